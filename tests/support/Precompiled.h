@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

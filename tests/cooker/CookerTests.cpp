@@ -1,0 +1,127 @@
+#include "cooker/AtlasPacker.h"
+#include "cooker/Bitmap.h"
+#include "cooker/Cook.h"
+#include "cooker/Synthesiser.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+using namespace Cooker;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class CookerTest : public testing::Test {
+protected:
+    CookerTest() { Write("art/palettes.yaml", "Palettes: {red: ['#ff0000', '#ff0000']}"); }
+    ~CookerTest() override { remove_all(m_Root); }
+
+    void Write(const std::string& path, const std::string& text) { WriteFile(m_Folders.Content / path, text); }
+    std::vector<std::string> CookAll() {
+        Problems problems;
+        Cook(m_Folders, problems);
+        return problems.Messages();
+    }
+    nlohmann::json Index(const char* name) { return nlohmann::json::parse(ReadFile(m_Folders.Output / name)); }
+    Path TextureOf(const std::string& sprite) {
+        const auto index = Index("sprites.json");
+        return m_Folders.Output / index["Textures"][index["Sprites"][sprite]["Texture"]]["File"];
+    }
+
+    Path m_Root = testing::TempDir() + "dorevi-cooker-" + std::to_string(getpid());
+    Folders m_Folders{m_Root / "content", PACKAGES_FOLDER, m_Root / "cooked"};
+};
+
+TEST_F(CookerTest, DrawsATemplateIntoItsRectangleWithEdgesThatFilterCleanly) {
+    Write("art/half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="{{Width}}" height="{{Height|4}}">
+                               <rect width="50%" height="100%" fill="{{Paint}}"/></svg>)");
+    Write("art/a.yaml", "Sprites: {half-*: {Svg: half.svg, Palettes: [red], With: {Width: 8}, Scale: 2}}");
+    ASSERT_THAT(CookAll(), IsEmpty());
+
+    const std::vector<int> rect = Index("sprites.json")["Sprites"]["half-red"]["Rect"];
+    ASSERT_THAT(rect, ElementsAre(AtlasPage::Margin, AtlasPage::Margin, 16, 8));
+    const Bitmap atlas = Bitmap::Load(TextureOf("half-red"));
+    EXPECT_EQ(atlas.At(rect[0] - 1, rect[1]).Alpha, 255) << "the margin repeats the edge";
+    EXPECT_EQ(atlas.At(rect[0] + 8, rect[1]).Alpha, 0);
+    EXPECT_EQ(atlas.At(rect[0] + 8, rect[1]).Red, 255) << "clear pixels take their neighbour's colour";
+}
+
+TEST_F(CookerTest, RedoesOnlyWhatChanged) {
+    const std::string kept = "Sprites:\n  kept: {Glyph: oak, Palette: red, Atlas: own}\n";
+    Write("art/a.yaml", kept + "  edited: {Glyph: cog, Palette: red}");
+    ASSERT_THAT(CookAll(), IsEmpty());
+    const auto written = last_write_time(TextureOf("kept"));
+    const Path stale = TextureOf("edited");
+    const std::string before = ReadFile(stale);
+
+    Write("art/a.yaml", kept + "  edited: {Glyph: key, Palette: red}");
+    ASSERT_THAT(CookAll(), IsEmpty());
+    EXPECT_EQ(last_write_time(TextureOf("kept")), written);
+    EXPECT_NE(ReadFile(TextureOf("edited")), before);
+    EXPECT_FALSE(exists(stale));
+}
+
+TEST_F(CookerTest, ReportsMistakesWithFileAndLineOnEveryRun) {
+    Write("art/broken.svg", "<svg width='4' height='4'><g></svg>");
+    Write("art/needy.svg", "<svg>{{Width}}</svg>");
+    const struct {
+        std::string File, Text, Expected;
+    } cases[] = {
+        {"art/a.yaml", "Sprites:\n  a: {Glyph: no-such, Palette: red}", "unknown glyph 'no-such'"},
+        {"art/a.yaml", "Sprites:\n  a: {Glyph: oak, Palette: mauve}", "unknown palette 'mauve'"},
+        {"art/a.yaml", "Sprites:\n  a: {Glyph: oak, Colour: red}", "unknown key 'Colour'"},
+        {"art/a.yaml", "Sprites:\n  a: {Glyph: oak, Plain: true, Size: big}", "not a number"},
+        {"art/a.yaml", "Sprites:\n  a: {Glyph: oak, Plain: true, Border: 70}", "larger than the sprite"},
+        {"art/a.yaml", "Sprites:\n  a: {Svg: needy.svg}", "parameter 'Width'"},
+        {"art/a.yaml", "Sprites:\n  a: {Svg: broken.svg}", "cannot be drawn"},
+        {"art/a.yaml", "Sprites: {a: &a {Glyph: oak, Plain: true},\n  a: *a}", "already declared"},
+        {"sounds/a.yaml", "Clips:\n  a: {Layers: [{Notes: C4 H4}]}", "'H4' is not a note"},
+        {"sounds/a.yaml", "Groups:\n  a: [missing]", "unknown clip 'missing'"},
+    };
+    for (const auto& [file, text, expected] : cases) {
+        Write(file, text);
+        for (int run = 0; run < 2; ++run)
+            EXPECT_THAT(CookAll(), ElementsAre(AllOf(HasSubstr(file + ":2: "), HasSubstr(expected))));
+        remove(m_Folders.Content / file);
+    }
+}
+
+TEST_F(CookerTest, PlaysATuneAtItsPitchAndTime) {
+    Write("sounds/a.yaml", "Clips: {tune: {Loop: 2, Layers: [{Notes: '-:2 A4:2', Step: 0.5, Release: 0.001}]}}");
+    ASSERT_THAT(CookAll(), IsEmpty());
+    const auto clip = Index("sounds.json")["Clips"]["tune"];
+    EXPECT_EQ(clip["Length"], 2.0);
+
+    const std::string wav = ReadFile(m_Folders.Output / clip["File"]);
+    const std::string lastSecond = wav.substr(wav.size() - 2 * SampleRate);
+    int cycles = 0;
+    for (size_t high = 3; high < lastSecond.size(); high += 2)
+        cycles += int8_t(lastSecond[high - 2]) < 0 && int8_t(lastSecond[high]) >= 0;
+    EXPECT_NEAR(cycles, 440, 1);
+}
+
+TEST(AtlasPacker, KeepsSpritesApartAndOnTheirPages) {
+    std::vector<Placement> sprites;
+    for (int index = 0; index < 120; ++index)
+        sprites.push_back({std::to_string(index), 30 + index * 37 % 500, 30 + index * 91 % 400});
+
+    size_t placed = 0;
+    constexpr int Gap = 2 * AtlasPage::Margin;
+    for (const AtlasPage& page : PackAtlas(sprites)) {
+        EXPECT_LE(std::max(page.Width, page.Height), AtlasPage::Side);
+        for (const Placement& a : page.Sprites) {
+            ++placed;
+            EXPECT_LE(a.X + a.Width + AtlasPage::Margin, page.Width);
+            EXPECT_LE(a.Y + a.Height + AtlasPage::Margin, page.Height);
+            for (const Placement& b : page.Sprites)
+                EXPECT_TRUE(&a == &b || a.X + a.Width + Gap <= b.X || b.X + b.Width + Gap <= a.X ||
+                            a.Y + a.Height + Gap <= b.Y || b.Y + b.Height + Gap <= a.Y);
+        }
+    }
+    EXPECT_EQ(placed, sprites.size());
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "cooker/ArtCooker.h"
+
+#include "cooker/AtlasPacker.h"
+#include "cooker/Bitmap.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace Cooker {
+
+namespace {
+
+using Json = nlohmann::json;
+
+class ArtCooker {
+public:
+    ArtCooker(const Folders& folders, Problems& problems)
+        : m_Folders(folders), m_Problems(problems), m_Catalogue(folders, problems) {}
+
+    void Cook() {
+        DrawSprites();
+        if (!m_Problems.Any())
+            LayOut();
+        RunJobs("Packing textures", m_TextureJobs, m_Problems);
+        if (m_Problems.Any())
+            return;
+        WriteFile(m_Folders.Output / "sprites.json", m_Index.dump());
+        RemoveOthers(m_Folders.Output / "textures", m_TextureFiles);
+    }
+
+private:
+    void DrawSprites() {
+        std::vector<Job> jobs;
+        std::set<std::string> wanted;
+        for (const auto& [name, sprite] : m_Catalogue.Sprites()) {
+            const Path& picture = m_Pictures[name] = CachedPicture(m_Folders, sprite);
+            if (wanted.insert(picture.filename()).second && !exists(picture))
+                jobs.push_back({sprite.Place, [&] { Bitmap::FromSvg(sprite.Svg, sprite.Scale).Save(picture); }});
+        }
+        RunJobs("Drawing sprites", jobs, m_Problems);
+        if (!m_Problems.Any())
+            RemoveOthers(m_Folders.Output / "cache", wanted);
+    }
+
+    void LayOut() {
+        std::map<std::string, std::vector<Placement>> groups;
+        for (const auto& [name, sprite] : m_Catalogue.Sprites())
+            m_Problems.Attempt(sprite.Place, [&] {
+                const auto [width, height] = Bitmap::SizeOf(m_Pictures.at(name));
+                const Placement whole{name, width, height};
+                if ((sprite.Border[0] + sprite.Border[2]) * sprite.Scale > width ||
+                    (sprite.Border[1] + sprite.Border[3]) * sprite.Scale > height)
+                    throw std::runtime_error("the Border is larger than the sprite");
+                if (sprite.Atlas == SpriteRecipe::OwnTexture)
+                    AddTexture(name, {width, height, {whole}}, 0);
+                else if (FitsAtlas(whole))
+                    groups[sprite.Atlas].push_back(whole);
+                else
+                    throw std::runtime_error("the sprite is too large for an atlas; give it Atlas: own");
+            });
+        for (const auto& [group, sprites] : groups) {
+            int number = 0;
+            for (const AtlasPage& page : PackAtlas(sprites))
+                AddTexture(fmt::format("atlas/{}-{}", group, ++number), page, AtlasPage::Margin);
+        }
+    }
+
+    /// A texture's file is named for what is on it, so one that exists is up to date.
+    void AddTexture(const std::string& name, const AtlasPage& page, int margin) {
+        std::string contents = std::to_string(margin);
+        for (const Placement& placed : page.Sprites) {
+            const SpriteRecipe& sprite = m_Catalogue.Sprites().at(placed.Name);
+            contents += fmt::format(" {} {} {}", m_Pictures.at(placed.Name).stem().string(), placed.X, placed.Y);
+            m_Index["Sprites"][placed.Name] = {{"Texture", name},
+                                               {"Rect", {placed.X, placed.Y, placed.Width, placed.Height}},
+                                               {"Scale", sprite.Scale},
+                                               {"Border", sprite.Border},
+                                               {"Pivot", sprite.Pivot}};
+        }
+        const std::string fileName = Fingerprint(contents) + ".png";
+        m_Index["Textures"][name] = {
+            {"File", "textures/" + fileName}, {"Width", page.Width}, {"Height", page.Height}, {"Shared", margin > 0}};
+
+        const Path file = m_Folders.Output / "textures" / fileName;
+        if (m_TextureFiles.insert(fileName).second && !exists(file))
+            m_TextureJobs.push_back({name, [this, page, margin, file] { Assemble(page, margin).Save(file); }});
+    }
+
+    Bitmap Assemble(const AtlasPage& page, int margin) const {
+        Bitmap texture(page.Width, page.Height);
+        for (const Placement& placed : page.Sprites)
+            texture.Paste(Bitmap::Load(m_Pictures.at(placed.Name)), placed.X, placed.Y, margin);
+        return texture;
+    }
+
+    const Folders& m_Folders;
+    Problems& m_Problems;
+    ArtCatalogue m_Catalogue;
+    std::map<std::string, Path> m_Pictures;
+    std::set<std::string> m_TextureFiles;
+    std::vector<Job> m_TextureJobs;
+    Json m_Index{{"Textures", Json::object()}, {"Sprites", Json::object()}};
+};
+
+} // namespace
+
+void CookArt(const Folders& folders, Problems& problems) {
+    ArtCooker(folders, problems).Cook();
+}
+
+Path CachedPicture(const Folders& folders, const SpriteRecipe& sprite) {
+    return folders.Output / "cache" / (Fingerprint(fmt::format("{} {}", sprite.Scale, sprite.Svg)) + ".png");
+}
+
+} // namespace Cooker

@@ -31,8 +31,9 @@ protected:
         return m_Folders.Output / index["Textures"][index["Sprites"][sprite]["Texture"]]["File"];
     }
 
+    Path m_Program = std::filesystem::read_symlink("/proc/self/exe");
     Path m_Root = testing::TempDir() + "dorevi-cooker-" + std::to_string(getpid());
-    Folders m_Folders{m_Root / "content", PACKAGES_FOLDER, m_Root / "cooked"};
+    Folders m_Folders{m_Root / "content", m_Program.parent_path() / "../../node_modules", m_Root / "cooked"};
 };
 
 TEST_F(CookerTest, DrawsATemplateIntoItsRectangleWithEdgesThatFilterCleanly) {

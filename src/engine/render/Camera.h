@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace Engine {
+
+class Texture;
+
+/// Shows the world, looking along its own z axis: it usually stands at z = -10. Cameras draw in the order of their
+/// depths, each over the whole screen. Screen points are reference pixels from the lower left corner.
+class Camera final : public Component {
+public:
+    static void Describe(Class<Camera>& type);
+    static constexpr const char* MainTag = "MainCamera";
+
+    /// The first enabled camera whose object has the tag "MainCamera"; empty if there is none.
+    static Ref<Camera> Main();
+    /// The enabled cameras in drawing order.
+    static std::vector<Ref<Camera>> All();
+
+    bool IsOrthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool orthographic);
+    /// Half the height of an orthographic view, in units.
+    float OrthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float size);
+    /// The vertical angle of a perspective view, in degrees.
+    float FieldOfView() const { return m_FieldOfView; }
+    void SetFieldOfView(float degrees);
+    int Depth() const { return m_Depth; }
+    void SetDepth(int depth);
+    /// What it paints the screen with first. A clear one leaves what earlier cameras drew.
+    Color Background() const { return m_Background; }
+    void SetBackground(Color color);
+    /// Whether, within a layer and order, what stands lower is drawn in front, instead of what is nearer.
+    bool SortsByHeight() const { return m_SortByHeight; }
+    /// By its fields `Layers` (all, if empty) and `OwnSceneOnly`.
+    bool Sees(const Drawable& drawable) const;
+
+    /// z becomes the distance in front of the camera.
+    Vector3 WorldToScreen(Vector3 worldPoint) const;
+    /// z is the distance in front of the camera.
+    Vector3 ScreenToWorld(Vector3 screenPoint) const;
+    /// The world point seen there on the plane with that z.
+    Vector3 ScreenToPlane(Vector2 screenPoint, float worldZ = 0) const;
+    /// From (0, 0) to (1, 1) across the screen.
+    Vector3 WorldToViewport(Vector3 worldPoint) const;
+    Vector3 ScreenToViewport(Vector3 screenPoint) const;
+    Vector3 ViewportToWorld(Vector3 viewportPoint) const;
+    /// How much it sees at that distance, in units.
+    Vector2 ViewSize(float distance = 0) const;
+    /// Its transform's placement without any scale.
+    Matrix ViewToWorld() const;
+    Matrix WorldToClip() const;
+
+    /// Draws what it sees, without overlays, into a new texture. Where nothing can draw, that is the background alone.
+    std::shared_ptr<Texture> Capture(Vector2Int size);
+
+    void WhenSettingsChanged() override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    bool m_Orthographic = true;
+    float m_OrthographicSize = 5.4f;
+    float m_FieldOfView = 60;
+    int m_Depth = 0;
+    Color m_Background = Color::Black();
+    std::vector<SortingLayer> m_Layers;
+    bool m_OwnSceneOnly = false;
+    bool m_SortByHeight = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+class Material;
+class Texture;
+
+/// What a mesh is drawn with.
+struct Paint {
+    const Texture* Picture = nullptr; ///< None for plain white.
+    const Material* Look = nullptr;   ///< None for the default, with which unlike textures share a draw call.
+    Color Tint;                       ///< Multiplies the vertices' tints; its opacity also that of their outlines.
+    bool Additive = false;            ///< Adds light instead of covering.
+};
+
+/// Takes one view's meshes, from back to front. Every `Push` is ended by its `Pop`.
+///
+/// For a camera, `toWorld` leads into the world; for overlays, to the reference pixels of the screen.
+class Painter {
+public:
+    virtual void Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) = 0;
+
+    /// Confines what follows to the upright box around `area` on the screen. It costs no draw call.
+    virtual void PushClip(const Rect& area, const Matrix& toWorld) = 0;
+    virtual void PopClip() = 0;
+    /// Confines what follows to where the mesh is mostly opaque, or if `inverted` to where it is not. The mesh itself
+    /// is not shown. It costs three draw calls.
+    virtual void PushMask(const Mesh& mesh, const Matrix& toWorld, const Texture* picture, bool inverted = false) = 0;
+    virtual void PopMask() = 0;
+    /// Multiplies the opacity of what follows.
+    virtual void PushOpacity(float opacity) = 0;
+    virtual void PopOpacity() = 0;
+
+    /// Whether any of `area` could be seen, within the view and the clip. For skipping work.
+    virtual bool IsInView(const Rect& area, const Matrix& toWorld) const = 0;
+
+protected:
+    ~Painter() = default;
+};
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/math/Vectors.h"
+
+namespace Engine {
+
+/// What a colour is multiplied by when it is blended. Material properties hold these numbers.
+enum class BlendFactor {
+    Zero,
+    One,
+    DestinationColor,
+    SourceColor,
+    OneMinusDestinationColor,
+    SourceAlpha,
+    OneMinusSourceColor,
+    DestinationAlpha,
+    OneMinusDestinationAlpha,
+    SourceAlphaSaturate,
+    OneMinusSourceAlpha
+};
+ENGINE_ENUM(BlendFactor, Zero, One, DestinationColor, SourceColor, OneMinusDestinationColor, SourceAlpha,
+            OneMinusSourceColor, DestinationAlpha, OneMinusDestinationAlpha, SourceAlphaSaturate, OneMinusSourceAlpha);
+
+/// How pixels are coloured: the file `content/shaders/<name>.glsl`, as docs/rendering.md describes it.
+///
+///     #include "Common/Hue.glsl"
+///     #pragma blend SourceAlpha One
+///     uniform float _Glow = 0.5;
+///     vec4 Shade() { return Graphic() * _Glow; }
+class Shader final : public Asset {
+public:
+    /// A uniform, which materials fill from their property of that name.
+    struct Property {
+        std::string Name;
+        int Components = 1; ///< 0 for a texture.
+        Vector4 Default;
+    };
+
+    /// Empty if there is no such file.
+    static Ref<Shader> Find(std::string_view name);
+    explicit Shader(std::string_view source);
+
+    /// With the included files, and without what only the engine reads.
+    const std::string& Source() const { return m_Source; }
+    const std::vector<Property>& Properties() const { return m_Properties; }
+    const Property* FindProperty(std::string_view name) const;
+    /// Each is the name of a `BlendFactor` or of a property that holds one; both are empty for plain transparency.
+    const std::string& SourceBlend() const { return m_SourceBlend; }
+    const std::string& DestinationBlend() const { return m_DestinationBlend; }
+
+private:
+    void Read(std::string_view source, int depth);
+
+    std::string m_Source;
+    std::vector<Property> m_Properties;
+    std::string m_SourceBlend;
+    std::string m_DestinationBlend;
+};
+
+} // namespace Engine

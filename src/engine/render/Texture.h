@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/math/Vectors.h"
+
+#include <filesystem>
+#include <span>
+
+namespace Engine {
+
+enum class TextureFormat {
+    Rgba,         ///< Four bytes a pixel, with straight (not premultiplied) alpha.
+    DistanceField ///< One byte a pixel: 128 on a shape's edge, more inside it. Drawn sharp at any size.
+};
+
+/// A grid of pixels. Row 0 is the bottom one, and texture coordinates run from (0, 0) at the lower left to (1, 1).
+///
+/// It reaches the graphics card when it is first drawn, so it can be made and used where there is none.
+class Texture final : public Asset {
+public:
+    /// A blank texture, all of its bytes zero.
+    static std::shared_ptr<Texture> Create(Vector2Int size, TextureFormat format = TextureFormat::Rgba);
+    /// Of a picture file whose size is known. The file is read only when its pixels are needed.
+    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vector2Int size,
+                                             TextureFormat format = TextureFormat::Rgba);
+    /// From the bytes of a PNG or JPEG file. Throws `FormatError` for anything else.
+    static std::shared_ptr<Texture> Decode(std::string_view fileBytes);
+
+    Vector2Int Size() const { return m_Size; }
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    TextureFormat Format() const { return m_Format; }
+
+    /// Whether it tiles beyond its edges, instead of stretching them.
+    bool Repeats() const { return m_Repeats; }
+    void SetRepeats(bool repeats);
+    /// How many halved copies keep it smooth when it is drawn small.
+    int MipLevels() const { return m_MipLevels; }
+    void SetMipLevels(int levels);
+
+    /// Beyond an edge lies the edge's pixel.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    /// Row by row, without padding.
+    std::span<const std::uint8_t> Bytes() const;
+    /// The same for writing. Ask again for each change.
+    std::span<std::uint8_t> EditBytes();
+    void SavePng(const std::filesystem::path& file) const;
+
+    /// Counts its changes.
+    std::uint32_t Revision() const { return m_Revision; }
+    /// Frees the pixels that can be read from its file again.
+    void ReleaseFilePixels() const;
+
+private:
+    int BytesPerPixel() const { return m_Format == TextureFormat::Rgba ? 4 : 1; }
+    void MarkChanged();
+
+    Vector2Int m_Size;
+    TextureFormat m_Format = TextureFormat::Rgba;
+    std::filesystem::path m_File; ///< Empty once the pixels differ from the file's.
+    mutable std::vector<std::uint8_t> m_Bytes;
+    std::uint32_t m_Revision = 1;
+    int m_MipLevels = 0;
+    bool m_Repeats = false;
+};
+
+} // namespace Engine

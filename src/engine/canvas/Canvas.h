@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/RectTransform.h"
+
+namespace Engine {
+
+class Camera;
+
+enum class CanvasMode {
+    Overlay, ///< Covers the screen, over all that cameras draw. Its world coordinates are those of the screen.
+    Camera,  ///< Covers the screen, at a distance before its camera, and sorts among that camera's sprites.
+    World    ///< Lies where its rectangle is put, and is seen by its camera.
+};
+ENGINE_ENUM(CanvasMode, Overlay, Camera, World);
+
+/// Draws the graphics on and below its object, parents first and siblings in order, and lets the pointer hit them.
+///
+/// A canvas within another takes over the outermost one's mode and camera. It is drawn at its own order and free of
+/// the masks above it. Disabling a canvas hides its graphics and leaves their objects active.
+class Canvas final : public Component {
+public:
+    static void Describe(Class<Canvas>& type);
+
+    /// The nearest canvas on or above that object.
+    static Ref<Canvas> Of(const Transform& transform);
+    /// The outermost canvas on or above its object.
+    Ref<Canvas> RootCanvas() const;
+
+    CanvasMode Mode() const;
+    void SetMode(CanvasMode mode);
+    /// The main camera unless set; none for an overlay.
+    Ref<Camera> GetCamera() const;
+    void SetCamera(Ref<Camera> camera);
+
+    /// A canvas of a higher order is drawn over, and hit before, one of a lower.
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order);
+
+    /// Units of the screen for one of the canvas, unless it lies in the world.
+    float ScaleFactor() const;
+    void SetScaleFactor(float factor);
+
+    Vector2 WorldToScreen(Vector3 worldPoint) const;
+    /// The point in the plane of the canvas.
+    Vector3 ScreenToWorld(Vector2 screenPoint) const;
+
+    /// Makes an outermost canvas cover the screen again. The engine calls it in every frame.
+    void FitToScreen();
+    void WhenSettingsChanged() override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    CanvasMode m_Mode = CanvasMode::Overlay;
+    Ref<Camera> m_Camera;
+    float m_PlaneDistance = 100;
+    int m_SortingOrder = 0;
+    float m_ScaleFactor = 1;
+};
+
+// Conversions for any object, through its canvas or, where it has none, the main camera.
+
+Vector2 LocalToScreen(const Transform& transform, Vector3 localPoint = {});
+Vector2 ScreenToLocal(const Transform& transform, Vector2 screenPoint);
+/// The point of the world, in the object's plane, that is seen there.
+Vector3 ScreenToWorld(const Transform& transform, Vector2 screenPoint);
+/// The upright rectangle of the screen that it covers.
+Rect ScreenRect(const RectTransform& rect);
+bool ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+
+} // namespace Engine

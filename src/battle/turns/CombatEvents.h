@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/turns/CombatResults.h"
+
+namespace Dorevi {
+
+/// Both armies stand on the field, and the first round is about to begin.
+struct CombatStartedEvent {};
+
+/// Once a battle: a moment after its end, or at once when it is left.
+struct CombatEndedEvent {
+    PlayerResult PlayerOneResult; ///< Side 0, the player's.
+    PlayerResult PlayerTwoResult;
+};
+
+} // namespace Dorevi

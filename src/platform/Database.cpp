@@ -1,0 +1,85 @@
+#include "platform/Database.h"
+
+#include <sqlite3.h>
+
+namespace Platform {
+
+namespace {
+
+/// How long to wait for another game that is writing the same file.
+constexpr int BusyMilliseconds = 2000;
+
+int Bind(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
+    if (const auto* number = std::get_if<std::int64_t>(&parameter)) {
+        return sqlite3_bind_int64(statement, position, *number);
+    }
+    const std::string_view text = std::get<std::string_view>(parameter);
+    return sqlite3_bind_text64(statement, position, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+} // namespace
+
+std::int64_t Database::Row::Integer(int column) const {
+    return sqlite3_column_int64(m_Statement, column);
+}
+
+std::string Database::Row::Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_Statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(m_Statement, column)) : std::string();
+}
+
+Database::Database(const std::filesystem::path& file) : m_Name(file.string()), m_Connection(nullptr, &sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+    m_Connection.reset(connection);
+    Check(status);
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+}
+
+void Database::Run(const char* sql, std::initializer_list<Parameter> parameters,
+                   const std::function<void(const Row&)>& eachRow) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, &sqlite3_finalize);
+    int position = 0;
+    for (const Parameter& parameter : parameters) {
+        Check(Bind(prepared, ++position, parameter));
+    }
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        if (eachRow) {
+            eachRow(Row(prepared));
+        }
+    }
+    Check(status);
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::SetTidiesOnClose(bool tidies) {
+    Check(sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{!tidies}, nullptr));
+}
+
+void Database::Check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE) {
+        return;
+    }
+    const std::string message = m_Name + ": " + sqlite3_errmsg(m_Connection.get());
+    // Our statements are sound, so a plain error means that the tables are not the ones that we made.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+        throw DamagedDatabase(message);
+    }
+    throw Engine::Error(message);
+}
+
+} // namespace Platform

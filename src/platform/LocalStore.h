@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/app/Runtime.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace Platform {
+
+class Database;
+
+/// The device's key-value store: `save.db` in the data folder.
+///
+/// All writes of one frame commit together at its end. If that fails, the last good save stays and they are tried
+/// again. Once it exists, any thread may use it. A key that holds another kind of value reads as the fallback.
+class LocalStore final : public Engine::Module {
+public:
+    /// Throws if another game is using the data folder, or if the folder cannot be used.
+    LocalStore();
+    ~LocalStore() override;
+    static LocalStore& Get() { return Engine::Runtime::Get<LocalStore>(); }
+
+    bool HasKey(const std::string& key) const;
+    std::optional<std::string> FindString(const std::string& key) const { return Find(key, Kind::Text); }
+    std::string GetString(const std::string& key, std::string fallback = {}) const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+
+    void SetString(const std::string& key, std::string value);
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Has this frame's commit wait for the disk. Every commit survives a crash; this one also survives a power cut.
+    void Flush();
+
+    /// Where a file that was found damaged at launch has been put. The store then began empty.
+    const std::optional<std::filesystem::path>& DamagedFile() const { return m_DamagedFile; }
+
+    void EndFrame() override;
+    void PauseChanged(bool paused) override;
+
+private:
+    /// The numbers are stored.
+    enum class Kind { Text = 0, Int = 1, Float = 2 };
+    struct Entry {
+        Kind Type;
+        std::string Text;
+
+        bool operator==(const Entry&) const = default;
+    };
+    class FolderLock;
+
+    static std::int64_t Checksum(const std::string& key, const Entry& entry);
+    void Open(const std::filesystem::path& file);
+    void Commit();
+    std::optional<std::string> Find(const std::string& key, Kind kind) const;
+    void Set(const std::string& key, Entry entry);
+
+    std::unique_ptr<FolderLock> m_Lock;
+    std::unique_ptr<Database> m_Database;
+    std::optional<std::filesystem::path> m_DamagedFile;
+
+    mutable std::mutex m_Mutex;
+    std::map<std::string, Entry> m_Entries;
+    std::set<std::string> m_Changed; ///< Keys that were set or deleted since the last commit.
+    bool m_FlushWanted = false;
+    std::optional<Engine::TimeSpan> m_RetryAt; ///< Real time since launch; set while commits fail.
+};
+
+} // namespace Platform

@@ -1,0 +1,59 @@
+#include "platform/Settings.h"
+
+#include "engine/Engine.h"
+#include "platform/Files.h"
+
+using namespace Engine;
+
+namespace Platform {
+
+namespace {
+
+Value ReadSettings(const std::filesystem::path& file) {
+    const auto text = Files::Read(file);
+    if (!text) {
+        throw Error("Cannot read the settings file " + file.string() + ".");
+    }
+    try {
+        if (Value values = Json::Parse(*text); values.IsMap()) {
+            return values;
+        }
+    } catch (const FormatError&) {
+        // The parser's message quotes the text, which may hold a secret.
+    }
+    throw FormatError("The settings file " + file.string() + " must hold one JSON object.");
+}
+
+} // namespace
+
+Settings::Settings() : m_Values(ReadSettings(Content::Folder() / "settings.json")) {
+    std::filesystem::path file = Runtime::Current().Options().SettingsFile;
+    if (file.empty()) {
+        file = Application::DataFolder() / "settings.json";
+        if (!std::filesystem::exists(file)) {
+            return;
+        }
+    }
+    const Value overrides = ReadSettings(file);
+    for (const Value& setting : overrides.Items()) {
+        if (m_Values.Find(setting.Key())) {
+            m_Values.Set(setting.Key(), setting);
+        } else {
+            Console::Warning(Format("{0}: there is no setting \"{1}\".", file.string(), setting.Key()));
+        }
+    }
+}
+
+void Settings::Override(std::string_view key, Value value) {
+    Lookup(key);
+    m_Values.Set(key, std::move(value));
+}
+
+const Value& Settings::Lookup(std::string_view key) const {
+    if (const Value* value = m_Values.Find(key)) {
+        return *value;
+    }
+    throw ArgumentError(Format("There is no setting \"{0}\". Add it to content/settings.json.", key));
+}
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+#include "platform/cloud/RemoteConfig.h"
+
+#include "engine/Engine.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
+
+using namespace Engine;
+
+namespace Platform {
+
+Task<RemoteConfig::FetchStatus> RemoteConfig::FetchAndActivate() {
+    if (!co_await Reach()) {
+        co_return m_Status = FetchStatus::Failure;
+    }
+    const auto file = Application::DataFolder() / Settings::Get().Text("RemoteConfig.File");
+    try {
+        m_Values = Json::Parse(Files::Read(file).value_or("{}"));
+        co_return m_Status = FetchStatus::Success;
+    } catch (const FormatError& mistake) {
+        Console::Warning(Format("{0}: {1}", file.string(), mistake.what()));
+        co_return m_Status = FetchStatus::Failure;
+    }
+}
+
+std::string RemoteConfig::Text(std::string_view key) const {
+    const Value& value = m_Values.Find(key) ? m_Values[key] : m_Defaults[key];
+    return value.IsNull() ? "" : value.IsText() ? value.AsText() : Json::Print(value);
+}
+
+std::int64_t RemoteConfig::Integer(std::string_view key) const {
+    return ParseInt64(Text(key)).value_or(0);
+}
+
+} // namespace Platform

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "battle/turns/CombatResults.h"
+#include "framework/events/IEventAggregator.h"
 
 namespace Dorevi {
 
 /// Both armies stand on the field, and the first round is about to begin.
-struct CombatStartedEvent {};
+struct CombatStartedEvent : Zelkra::IValueEvent {};
 
 /// Once a battle: a moment after its end, or at once when it is left.
-struct CombatEndedEvent {
+struct CombatEndedEvent : Zelkra::IEvent {
     PlayerResult PlayerOneResult; ///< Side 0, the player's.
     PlayerResult PlayerTwoResult;
 };

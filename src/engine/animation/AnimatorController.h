@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+
+namespace Engine {
+
+/// A test of one parameter. Content writes `Attack`, `not Attack`, `Speed > 0.1` or `Speed < 0.1`.
+struct AnimatorCondition {
+    enum class Test { Set, Clear, Above, Below };
+
+    static void Describe(Class<AnimatorCondition>& type);
+    void ReadShorthand(const Value& data);
+    bool Holds(float value) const;
+
+    std::string Parameter;
+    Test Kind = Test::Set;
+    float Threshold = 0;
+};
+
+struct AnimatorTransition {
+    static void Describe(Class<AnimatorTransition>& type);
+
+    std::string From; ///< Empty for any state but `To`.
+    std::string To;
+    std::vector<AnimatorCondition> When; ///< All must hold.
+    float ExitTime = 0;                  ///< The share of its clip that `From` must have played.
+    float Fade = 0;                      ///< Seconds.
+};
+
+/// One of the clips among which a state chooses.
+struct AnimatorChoice {
+    static void Describe(Class<AnimatorChoice>& type);
+
+    Vector2 At;
+    Ref<AnimationClip> Clip;
+};
+
+struct AnimatorState {
+    static void Describe(Class<AnimatorState>& type);
+
+    Ref<AnimationClip> Clip; ///< With none, and no choices, the fields are at rest.
+    float Speed = 1;
+    std::string SpeedParameter;  ///< A float by which the speed is multiplied.
+    std::string OffsetParameter; ///< A float: the share of the clip at which it begins.
+    /// In place of `Clip`, the choice plays that is nearest to the point given by these two floats.
+    std::string ChooseByX, ChooseByY;
+    std::vector<AnimatorChoice> Choices;
+};
+
+/// A state machine. It begins in its first state, and takes the first transition that is open.
+struct AnimatorLayer {
+    static void Describe(Class<AnimatorLayer>& type);
+    /// Those of all its states, in the order written.
+    std::vector<Ref<AnimationClip>> Clips() const;
+
+    OrderedMap<std::string, AnimatorState> States;
+    std::vector<AnimatorTransition> Transitions;
+};
+
+/// Says which clips an `Animator` plays for which parameters. Its layers play side by side, on different fields.
+class AnimatorController final : public Asset {
+public:
+    static void Describe(Class<AnimatorController>& type);
+
+    /// 0 for a bool or a trigger; none if there is no such parameter.
+    std::optional<float> FirstValueOf(const std::string& parameter) const;
+    bool IsTrigger(const std::string& parameter) const;
+    const std::vector<AnimatorLayer>& Layers() const { return m_Layers; }
+    /// What plays in place of a state's clip: its override, if it has one.
+    Ref<AnimationClip> Overridden(const Ref<AnimationClip>& clip) const;
+    /// What its states play, after the overrides.
+    std::vector<Ref<AnimationClip>> Clips() const;
+
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+private:
+    std::vector<std::string> m_Bools;
+    OrderedMap<std::string, float> m_Floats;
+    std::vector<std::string> m_Triggers;
+    std::vector<AnimatorLayer> m_Layers;
+    /// By the name of the clip that is replaced: for a controller that is `like` another.
+    OrderedMap<std::string, Ref<AnimationClip>> m_Overrides;
+};
+
+} // namespace Engine

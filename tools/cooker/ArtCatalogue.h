@@ -15,7 +15,7 @@ struct SpriteRecipe {
     std::string Svg;
     std::string Atlas;
     double Scale = 1;                       ///< Texture pixels to each pixel of the reference screen.
-    std::vector<double> Border{0, 0, 0, 0}; ///< Left, bottom, right, top, in reference pixels.
+    std::vector<double> Border{0, 0, 0, 0}; ///< Left, top, right, bottom, in reference pixels.
     std::vector<double> Pivot{0.5, 0.5};    ///< Shares of the size, from the lower left corner.
 };
 

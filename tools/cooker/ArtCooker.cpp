@@ -12,6 +12,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// A backdrop of this size is never drawn much smaller, and does without mip-maps.
+constexpr int ScreenHeight = 1080;
+
 class ArtCooker {
 public:
     ArtCooker(const Folders& folders, Problems& problems)
@@ -52,7 +55,7 @@ private:
                     (sprite.Border[1] + sprite.Border[3]) * sprite.Scale > height)
                     throw std::runtime_error("the Border is larger than the sprite");
                 if (sprite.Atlas == SpriteRecipe::OwnTexture)
-                    AddTexture(name, {width, height, {whole}}, 0);
+                    AddTexture("textures/" + name, {width, height, {whole}}, 0);
                 else if (FitsAtlas(whole))
                     groups[sprite.Atlas].push_back(whole);
                 else
@@ -61,7 +64,7 @@ private:
         for (const auto& [group, sprites] : groups) {
             int number = 0;
             for (const AtlasPage& page : PackAtlas(sprites))
-                AddTexture(fmt::format("atlas/{}-{}", group, ++number), page, AtlasPage::Margin);
+                AddTexture(fmt::format("atlases/{}-{}", group, ++number), page, AtlasPage::Margin);
         }
     }
 
@@ -78,8 +81,10 @@ private:
                                                {"Pivot", sprite.Pivot}};
         }
         const std::string fileName = Fingerprint(contents) + ".png";
-        m_Index["Textures"][name] = {
-            {"File", "textures/" + fileName}, {"Width", page.Width}, {"Height", page.Height}, {"Shared", margin > 0}};
+        m_Index["Textures"][name] = {{"File", "textures/" + fileName},
+                                     {"Width", page.Width},
+                                     {"Height", page.Height},
+                                     {"Mipmapped", std::min(page.Width, page.Height) < ScreenHeight || margin > 0}};
 
         const Path file = m_Folders.Output / "textures" / fileName;
         if (m_TextureFiles.insert(fileName).second && !exists(file))

@@ -2,6 +2,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/audio/Mixer.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/content/CookedIndex.h"
 
 namespace Engine {
@@ -35,6 +36,12 @@ std::shared_ptr<Asset> LoadClip(const std::string& name) {
 
 class AudioModule final : public Module {
 public:
+    void BeginFrame() override {
+        if (Device && !std::exchange(m_HearsButtons, true)) {
+            Button::OnAnyClicked.Subscribe([] { Audio::Play(Audio::RandomClipOf("button")); });
+        }
+    }
+
     void EndFrame() override {
         StartedThisFrame.clear();
         if (Device && !Tracks.empty() && !Device->IsMusicPlaying()) {
@@ -49,6 +56,7 @@ public:
     }
 
     void Reset() override {
+        m_HearsButtons = false;
         OnPlayed.Clear();
         ChangeMusic({}, {});
     }
@@ -77,6 +85,8 @@ private:
         std::rotate(tracks.begin(), tracks.begin() + 1, tracks.end());
         Tracks = std::move(tracks);
     }
+
+    bool m_HearsButtons = false;
 };
 
 AudioModule& State() {

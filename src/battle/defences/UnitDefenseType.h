@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/units/IUnit.h"
-#include "framework/core/TextReference.h"
+#include "framework/core/text/TextReference.h"
 
 namespace Dorevi {
 

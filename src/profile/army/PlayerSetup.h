@@ -1,0 +1,70 @@
+#pragma once
+
+#include "profile/army/UnitArmy.h"
+
+namespace Dorevi {
+
+class IDoreviPlayer;
+
+/// One side of one battle: who plays it, with which stacks, and where they start.
+class IPlayerSetup {
+public:
+    /// The position of a stack that has no slot of its own.
+    static constexpr int NoPosition = -1;
+
+    virtual ~IPlayerSetup() = default;
+
+    virtual std::shared_ptr<IDoreviPlayer> Player() const = 0;
+    /// The army's power, for the battle's result.
+    virtual float PlayerArmyScore() const = 0;
+    /// The number of slots, into which the side's edge of the field is divided.
+    virtual int MaxArmySize() const = 0;
+    /// Whether the units fight with the army's own stacks, so that their losses stay.
+    virtual bool PersistLoses() const = 0;
+    virtual bool ShowHero() const = 0;
+    virtual StackList GetArmy() const = 0;
+    virtual int GetUnitLevel(const IUnitTemplate& unit) const = 0;
+    /// Its slot, or `NoPosition`.
+    virtual int GetUnitPosition(const IUnitTemplate& unit) const = 0;
+};
+
+template <class S>
+class BasePlayerSetup : public Engine::Object, public virtual IPlayerSetup {
+public:
+    std::shared_ptr<IDoreviPlayer> Player() const override { return m_Player; }
+    void SetPlayer(std::shared_ptr<IDoreviPlayer> player) { m_Player = std::move(player); }
+    float PlayerArmyScore() const override { return m_PlayerArmyScore; }
+    void SetPlayerArmyScore(float score) { m_PlayerArmyScore = score; }
+    int MaxArmySize() const override { return m_MaxArmySize; }
+    void SetMaxArmySize(int slots) { m_MaxArmySize = slots; }
+    bool PersistLoses() const override { return m_PersistLoses; }
+    void SetPersistLoses(bool persist) { m_PersistLoses = persist; }
+    bool ShowHero() const override { return m_ShowHero; }
+    void SetShowHero(bool show) { m_ShowHero = show; }
+    /// The hero's own army, not a copy.
+    const std::shared_ptr<BaseArmy<S>>& Units() const { return m_Units; }
+    void SetUnits(std::shared_ptr<BaseArmy<S>> army) { m_Units = std::move(army); }
+
+    StackList GetArmy() const override { return m_Units ? m_Units->Stacks() : StackList(); }
+    int GetUnitLevel(const IUnitTemplate&) const override { return 1; }
+    int GetUnitPosition(const IUnitTemplate&) const override { return NoPosition; }
+    virtual float GetArmyScore() const { return 1; }
+
+private:
+    std::shared_ptr<IDoreviPlayer> m_Player;
+    bool m_PersistLoses = false;
+    bool m_ShowHero = true;
+    int m_MaxArmySize = 0;
+    float m_PlayerArmyScore = 0;
+    std::shared_ptr<BaseArmy<S>> m_Units;
+};
+
+class DoreviPlayerSetup final : public BasePlayerSetup<UnitStack> {};
+
+/// A side whose stacks start where its hero has slotted them.
+class CardDoreviPlayerSetup final : public BasePlayerSetup<CardUnitStack> {
+public:
+    int GetUnitPosition(const IUnitTemplate& unit) const override;
+};
+
+} // namespace Dorevi

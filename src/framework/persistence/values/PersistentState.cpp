@@ -1,0 +1,53 @@
+#include "framework/persistence/values/PersistentState.h"
+
+#include "engine/render/Sprite.h"
+#include "platform/Files.h"
+
+using namespace Engine;
+
+namespace Zelkra {
+
+void StringWrapper::SetString(std::string text) {
+    m_String = std::move(text);
+    ChangeStateRaise(m_String, m_String);
+}
+
+void PersistentString::Describe(Class<PersistentString>& type) {
+    type.Include<PersistentStateScriptableAsset>();
+}
+ENGINE_CLASS(PersistentString, Asset);
+
+void PathBasedGraphic::Describe(Class<PathBasedGraphic>& type) {
+    type.Field("Default", &PathBasedGraphic::m_Default);
+}
+ENGINE_CLASS(PathBasedGraphic, PersistentString);
+
+Ref<Sprite> PathBasedGraphic::Graphic() {
+    if (!m_Graphic) {
+        LoadGraphic();
+    }
+    return m_Graphic ? Ref<Sprite>(m_Graphic) : m_Default;
+}
+
+void PathBasedGraphic::SetImagePath(std::string path) {
+    Value().SetString(std::move(path));
+    LoadGraphic();
+}
+
+void PathBasedGraphic::LoadGraphic() {
+    const auto bytes = Platform::Files::Read(Value().String());
+    if (!bytes) {
+        return;
+    }
+    try {
+        const auto texture = Texture::Decode(*bytes);
+        const SpriteLayout layout{.Area = {0, 0, float(texture->Width()), float(texture->Height())},
+                                  .Pivot = Vector2(0),
+                                  .Density = 1 / PixelsPerUnit};
+        m_Graphic = std::make_shared<Sprite>(texture, layout);
+    } catch (const FormatError&) {
+        Console::Info(Value().String() + " is no picture.");
+    }
+}
+
+} // namespace Zelkra

@@ -30,3 +30,6 @@ if(CCACHE)
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
+
+# libstdc++ 12 uses a function of its own that it has deprecated, in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)

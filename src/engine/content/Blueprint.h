@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Library;
+
+/// One object of a prefab or scene, with its nested prefabs and their overrides worked in.
+struct Blueprint {
+    std::string Name;
+    Location Where;
+    /// The files whose root it is. References that were written in one of them look no further up.
+    std::vector<const std::string*> RootOf;
+    Value Settings = Value::Map();   ///< Its own keys: active, tag, rect, transform.
+    Value Components = Value::Map(); ///< Their fields, by class.
+    std::vector<Blueprint> Children;
+
+    // Filled in when it is built. The list of a scene's roots has a blueprint, but no object.
+    const Blueprint* Parent = nullptr;
+    Ref<SceneObject> Built;
+
+    /// Works in what a file says about this object.
+    void Apply(const Value& object, Library& library);
+    /// The same for a map of children.
+    void ApplyChildren(const Value& children, Library& library);
+
+    /// Makes the objects and their components. The topmost become roots of `scene`.
+    void MakeObjects(const Ref<Scene>& scene, Library& library);
+    /// Reads the components' fields, once all objects are there for references to point at.
+    void FillComponents(Library& library) const;
+
+private:
+    Blueprint* FindChild(std::string_view path);
+
+    std::vector<std::pair<Ref<Component>, const Value*>> m_Made;
+};
+
+/// Merges maps key by key; anything else in `changes` replaces what `target` has, and `remove` takes a key away.
+void Merge(Value& target, const Value& changes);
+
+} // namespace Engine

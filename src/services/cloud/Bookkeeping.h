@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What the save store notes about itself in the local store. None of it is mirrored, and none is ever imported.
+namespace Dorevi::Bookkeeping {
+
+constexpr auto DataIdKey = "firebaseDataId_gvMygD";
+constexpr auto DeviceIdKey = "firebaseDeviceId_gvMygD";
+constexpr auto CounterKey = "firebaseDataCounter_gvMygD";
+constexpr auto SignInType = "frbSignInSrv_gvMygD";
+constexpr auto SystemSignInLinked = "_appleSignInLinked__gvMygD";
+
+// What a profile reset leaves for the next start.
+constexpr auto ForceClearFlag = "frbClrFlag_gvMygD";
+constexpr auto ForceClearCounter = "frbClrCounter_gvMygD";
+constexpr auto ForceClearSignedIn = "frbClrSignedIn_gvMygD";
+
+bool IsOwnKey(const std::string& key);
+
+/// The salted hash of a device's or an account's identifier: 32 lowercase hexadecimal digits.
+std::string IdHash(std::string_view identifier);
+std::string DeviceId();
+/// The path of the player's cloud record: the linked account's id, or else the device's.
+std::string DataId();
+/// An empty one goes back to the device's.
+void SetDataId(std::string id);
+
+/// Steps with every save, and so tells which of two profiles is the newer.
+std::int64_t Counter();
+/// It is stored as a float, and stops at the last number that one can count to.
+void SetCounter(std::int64_t counter);
+
+} // namespace Dorevi::Bookkeeping

@@ -1,0 +1,221 @@
+// The save store's start-up, values and uploads. FirebaseServiceAccounts.cpp has linking, resuming and resetting.
+
+#include "services/cloud/FirebaseService.h"
+
+#include "framework/persistence/IPersistenceManager.h"
+#include "platform/LocalStore.h"
+#include "platform/cloud/CloudDatabase.h"
+#include "platform/cloud/SignIn.h"
+#include "services/cloud/Bookkeeping.h"
+
+using namespace Engine;
+using namespace Platform;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+namespace {
+
+constexpr TimeSpan UploadInterval{TimeSpan::TicksPerMinute};
+
+void RestoreCounterAfterReset() {
+    LocalStore& local = LocalStore::Get();
+    if (local.GetInt(Bookkeeping::ForceClearFlag) == 1) {
+        Bookkeeping::SetCounter(TruncateToInt(local.GetFloat(Bookkeeping::ForceClearCounter)));
+        local.SetInt(Bookkeeping::ForceClearFlag, 0);
+        local.SetFloat(Bookkeeping::ForceClearCounter, 0);
+        local.Flush();
+    }
+}
+
+Task<std::optional<UserData>> SignInAndRead(std::string dataId) {
+    try {
+        if (CloudSignIn::Get().HasUser() || co_await CloudSignIn::Get().SignInAnonymously()) {
+            const std::optional<std::string> text = co_await CloudDatabase::Get().Read(dataId);
+            co_return text ? UserData::Parse(*text) : UserData{};
+        }
+    } catch (const Error& failure) {
+        Console::Warning(Format("Cannot read the cloud record: {0}", failure.what()));
+    }
+    co_return std::nullopt;
+}
+
+Task<> WriteQuietly(std::string dataId, std::string text) {
+    try {
+        co_await CloudDatabase::Get().Write(dataId, text);
+    } catch (const Error& failure) {
+        Console::Info(Format("Cannot write the cloud record: {0}", failure.what()));
+    }
+}
+
+} // namespace
+
+Task<> FirebaseService::StartUp() {
+    if (m_State != State::Starting) {
+        co_return;
+    }
+    RestoreCounterAfterReset();
+    CloudDatabase::Get().PurgeOutstandingWrites();
+    const std::optional<UserData> record = co_await ReadRecord(DataId());
+    if (!record) {
+        ContinueOffline();
+    } else if (m_State == State::Starting) {
+        if (record->Counter > Bookkeeping::Counter()) {
+            ParseProfileAndFillToPrefs(*record);
+        }
+        m_State = State::Ready;
+    }
+}
+
+void FirebaseService::ContinueOffline() {
+    if (m_State == State::Starting) {
+        RestoreCounterAfterReset();
+        m_UnreadSince = Bookkeeping::Counter();
+        m_State = State::Ready;
+    }
+}
+
+void FirebaseService::Initialize(IDoreviGameContext& context) {
+    m_Context = context;
+    LocalStore& local = LocalStore::Get();
+    const auto type = static_cast<SignInServiceType>(local.GetInt(Bookkeeping::SignInType));
+    if (type == SignInServiceType::Facebook) {
+        m_SignInService = Find<IFacebookService>();
+    } else if (type == SignInServiceType::Apple) {
+        m_SignInService = Find<IAppleSignService>();
+    }
+    if (!m_SignInService) {
+        m_SignInService = context.ServiceLocator().Require<IDefaultSignService>();
+    }
+    if (local.GetInt(Bookkeeping::ForceClearSignedIn) == 1) {
+        m_SignInService->SetLinked();
+        local.SetInt(Bookkeeping::ForceClearSignedIn, 0);
+    }
+}
+
+std::string FirebaseService::DataId() const {
+    return Bookkeeping::DataId();
+}
+
+std::string FirebaseService::GetData(const std::string& key) const {
+    return LocalStore::Get().GetString(key);
+}
+
+bool FirebaseService::HasKey(const std::string& key) const {
+    return LocalStore::Get().HasKey(key);
+}
+
+void FirebaseService::SaveData(const std::string& key, const std::string& value,
+                               PersistentDataDestination destination) {
+    if (key.empty() || !Initialized()) {
+        return;
+    }
+    LocalStore::Get().SetString(key, value);
+    if (destination == PersistentDataDestination::Local || !CloudSignIn::Get().HasUser()) {
+        return;
+    }
+    if (value.empty()) {
+        RemoveFirst(m_DataKeys, key);
+    } else if (!Contains(m_DataKeys, key)) {
+        m_DataKeys.push_back(key);
+    }
+}
+
+void FirebaseService::Delete(const std::string& key) {
+    if (Initialized()) {
+        LocalStore::Get().DeleteKey(key);
+        RemoveFirst(m_DataKeys, key);
+    }
+}
+
+void FirebaseService::SaveAllObjects() {
+    if (const auto manager = Find<IPersistenceManager>()) {
+        manager->SaveAll();
+    }
+}
+
+void FirebaseService::WriteAllData() {
+    if (!Initialized()) {
+        return;
+    }
+    if (m_Holds == 0) {
+        Bookkeeping::SetCounter(Bookkeeping::Counter() + 1);
+    }
+    LocalStore::Get().Flush();
+}
+
+Task<> FirebaseService::WriteAllDataAsync(bool force) {
+    if (force) {
+        SaveAllObjects();
+    }
+    WriteAllData();
+
+    const DateTime now = Time::UtcNow();
+    // An upload that lies ahead of a clock which was set back holds up no other.
+    const bool throttled = m_LastWriteTime && *m_LastWriteTime <= now && now - *m_LastWriteTime < UploadInterval;
+    if (!Initialized() || m_Holds > 0 || (throttled && !force)) {
+        co_return;
+    }
+    m_LastWriteTime = now;
+    if (m_UnreadSince) {
+        if (co_await CatchUp()) {
+            co_await WriteAllDataAsync(true);
+        }
+    } else if (CloudSignIn::Get().HasUser()) {
+        co_await Upload();
+    }
+}
+
+Task<> FirebaseService::Upload() {
+    CloudRecord record{.Counter = Bookkeeping::Counter(),
+                       .DataId = DataId(),
+                       .UtcTime = Time::UtcNow(),
+                       .SignIn = IsLoggedIn() ? std::optional(m_SignInService->Type()) : std::nullopt,
+                       .Summary = CurrentSummary()};
+    for (const std::string& key : m_DataKeys) {
+        record.Values.emplace_back(key, GetData(key));
+    }
+    CloudDatabase::Get().PurgeOutstandingWrites();
+    return WriteRecord(record.DataId, record.Text(), CloudTimeout);
+}
+
+ProfileSummary FirebaseService::CurrentSummary() const {
+    ProfileSummary summary;
+    if (const auto sources = m_Context ? m_Context->ServiceLocator().GetAll<IProfileSummarySource>() : std::nullopt) {
+        for (const auto& source : *sources) {
+            source->AddToSummary(summary);
+        }
+    }
+    return summary;
+}
+
+Task<std::optional<UserData>> FirebaseService::ReadRecord(std::string dataId) {
+    const auto read = SignInAndRead(std::move(dataId));
+    co_return co_await EndsWithin(read, CloudTimeout) ? read.Result() : std::nullopt;
+}
+
+Task<> FirebaseService::WriteRecord(std::string dataId, std::string text, TimeSpan limit) {
+    return EndsWithin(WriteQuietly(std::move(dataId), std::move(text)), limit);
+}
+
+bool FirebaseService::ParseProfileAndFillToPrefs(const UserData& record) {
+    SavedValues values;
+    try {
+        values = record.Values();
+    } catch (const FormatError& damage) {
+        Console::Error(Format("The cloud record is damaged, and nothing of it was loaded: {0}", damage.what()));
+        return false;
+    }
+    if (!values.empty()) {
+        Bookkeeping::SetCounter(record.Counter);
+    }
+    for (const auto& [key, value] : values) {
+        if (!value.empty() && !Bookkeeping::IsOwnKey(key)) {
+            LocalStore::Get().SetString(key, value);
+        }
+    }
+    LocalStore::Get().Flush();
+    return true;
+}
+
+} // namespace Dorevi

@@ -1,0 +1,153 @@
+// The part of the save store that decides between profiles: linking, resuming and resetting.
+
+#include "platform/LocalStore.h"
+#include "platform/cloud/CloudDatabase.h"
+#include "services/cloud/Bookkeeping.h"
+#include "services/cloud/FirebaseService.h"
+
+using namespace Engine;
+using namespace Platform;
+
+namespace Dorevi {
+
+namespace {
+
+constexpr TimeSpan ResetTimeout{6 * TimeSpan::TicksPerSecond};
+
+std::optional<GameInfo> SummaryOf(const UserData& record) {
+    try {
+        return GameInfo::Decode(record.Info);
+    } catch (const FormatError& damage) {
+        Console::Error(Format("The summary of the cloud record is damaged: {0}", damage.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void FirebaseService::SetAccount(Ref<ISignInService> service, std::string dataId) {
+    m_SignInService = service;
+    LocalStore::Get().SetInt(Bookkeeping::SignInType, static_cast<int>(service->Type()));
+    Bookkeeping::SetDataId(std::move(dataId));
+}
+
+Task<bool> FirebaseService::LinkWithSignInService(Ref<ISignInService> service, std::string userId) {
+    const std::string accountId = Bookkeeping::IdHash(userId);
+    bool settled = false;
+    if (Initialized() && m_Holds == 0) {
+        const Hold hold(*this);
+        const std::optional<UserData> record = co_await ReadRecord(accountId);
+        settled = record && Initialized() && (record->Counter == 0 || co_await SettleConflict(*record));
+    }
+    if (!settled) {
+        service->Logout();
+        co_return false;
+    }
+    SetAccount(service, accountId);
+    m_UnreadSince.reset();
+    co_await WriteAllDataAsync(true);
+    co_return true;
+}
+
+Task<> FirebaseService::UnLinkFromSignInService() {
+    while (m_Holds > 0) {
+        co_await NextFrame();
+    }
+    CloudDatabase::Get().PurgeOutstandingWrites();
+    SetAccount(Find<IDefaultSignService>(), {});
+    co_await WriteAllDataAsync(true);
+}
+
+Task<bool> FirebaseService::SettleConflict(UserData record) {
+    const auto dialogs = Find<ISaveDialogs>();
+    const std::optional<GameInfo> found = SummaryOf(record);
+    if (!dialogs || !found) {
+        co_return false;
+    }
+    const Task<ISaveDialogs::Choice> choice = dialogs->ChooseProfile(*found, CurrentSummary().Info);
+    co_await WhenAny({choice});
+    if (!choice.Succeeded() || choice.Result() == ISaveDialogs::Choice::Dismissed || !Initialized()) {
+        co_return false;
+    }
+    if (choice.Result() == ISaveDialogs::Choice::LoadFound) {
+        co_return LoadProfileToPrefs(record);
+    }
+    Bookkeeping::SetCounter(std::max(Bookkeeping::Counter(), record.Counter));
+    co_return true;
+}
+
+bool FirebaseService::LoadProfileToPrefs(const UserData& record) {
+    const std::int64_t counter = std::max(Bookkeeping::Counter(), record.Counter);
+    if (!Initialized() || !ParseProfileAndFillToPrefs(record)) {
+        return false;
+    }
+    Bookkeeping::SetCounter(counter);
+    m_State = State::Closed;
+    Application::Restart("Loading");
+    return true;
+}
+
+Task<bool> FirebaseService::CatchUp() {
+    const Hold hold(*this);
+    const std::optional<UserData> record = co_await ReadRecord(DataId());
+    if (!record || !Initialized() || (record->Counter > *m_UnreadSince && !co_await SettleConflict(*record))) {
+        co_return false;
+    }
+    m_UnreadSince.reset();
+    co_return true;
+}
+
+Task<> FirebaseService::OnPause(bool paused) {
+    if (paused) {
+        LocalStore::Get().Flush();
+    }
+    if (paused || !Initialized() || !IsLoggedIn() || m_Holds > 0) {
+        co_return;
+    }
+    const Hold hold(*this);
+    const std::optional<UserData> record = co_await ReadRecord(DataId());
+    if (record && record->Counter <= Bookkeeping::Counter()) {
+        co_return;
+    }
+    // Whatever goes wrong from here on, the next upload must look at the record first.
+    m_UnreadSince = m_UnreadSince.value_or(Bookkeeping::Counter());
+    if (const auto found = record && Initialized() ? SummaryOf(*record) : std::nullopt) {
+        if (const auto dialogs = Find<ISaveDialogs>()) {
+            co_await dialogs->AnnounceNewerProfile(m_SignInService->Type(), *found);
+        }
+        LoadProfileToPrefs(*record);
+    }
+}
+
+Task<> FirebaseService::Clear(bool quitApp) {
+    if (!Initialized()) {
+        co_return;
+    }
+    m_State = State::Closed;
+    CloudDatabase::Get().PurgeOutstandingWrites();
+
+    LocalStore& local = LocalStore::Get();
+    const std::int64_t counter = Bookkeeping::Counter();
+    const int signInType = local.GetInt(Bookkeeping::SignInType);
+    const bool loggedIn = IsLoggedIn();
+    const std::string dataId = DataId();
+    co_await WriteRecord(dataId, CloudRecord::ResetText(dataId), ResetTimeout);
+    if (const std::string deviceId = Bookkeeping::DeviceId(); deviceId != dataId) {
+        co_await WriteRecord(deviceId, CloudRecord::ResetText(deviceId), ResetTimeout);
+    }
+
+    local.DeleteAll();
+    local.SetInt(Bookkeeping::ForceClearFlag, 1);
+    local.SetFloat(Bookkeeping::ForceClearCounter, static_cast<float>(counter));
+    local.SetInt(Bookkeeping::ForceClearSignedIn, loggedIn);
+    local.SetInt(Bookkeeping::SignInType, signInType);
+    if (loggedIn) {
+        Bookkeeping::SetDataId(dataId);
+    }
+    local.Flush();
+    if (quitApp) {
+        Application::Quit();
+    }
+}
+
+} // namespace Dorevi

@@ -18,8 +18,6 @@ ENGINE_ENUM(SortingLayer, Background, Ground, Default, Effects, Foreground, Inte
 class Drawable : public Component {
 public:
     static void Describe(Class<Drawable>& type);
-    Drawable();
-    ~Drawable() override;
 
     SortingLayer GetSortingLayer() const { return m_SortingLayer; }
     void SetSortingLayer(SortingLayer layer);

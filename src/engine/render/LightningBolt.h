@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Has the `LineRenderer` of its object flicker as a jagged bolt between two points.
+/// Has the line renderers of its object flicker as a jagged bolt between two points.
 class LightningBolt final : public Component {
 public:
     static void Describe(Class<LightningBolt>& type);

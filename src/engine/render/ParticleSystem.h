@@ -41,7 +41,7 @@ public:
     static void Describe(Class<ParticleSystem>& type);
 
     // These reach the systems below it too.
-    /// Emits from the beginning: the burst at once, and at its rate for its duration.
+    /// Emits from the beginning: the burst in this frame, and at its rate for its duration.
     void Play();
     /// Emits no more; living particles fade as usual.
     void Stop();
@@ -109,6 +109,7 @@ private:
 
     std::vector<Particle> m_Particles;
     bool m_Emitting = false;
+    bool m_BurstDue = false;
     float m_Time = 0; ///< Seconds into the round.
     float m_Owed = 0; ///< The part of a particle that the rate has built up.
     Mesh m_Mesh;

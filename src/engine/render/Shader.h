@@ -41,6 +41,11 @@ public:
     static Ref<Shader> Find(std::string_view name);
     explicit Shader(std::string_view source);
 
+    /// The source of the look that everything has without a material.
+    static constexpr std::string_view PlainSource = "vec4 Shade() { return Graphic(); }";
+
+    /// Whether it looks as no material does.
+    bool IsPlain() const { return m_Plain; }
     /// With the included files, and without what only the engine reads.
     const std::string& Source() const { return m_Source; }
     const std::vector<Property>& Properties() const { return m_Properties; }
@@ -56,6 +61,7 @@ private:
     std::vector<Property> m_Properties;
     std::string m_SourceBlend;
     std::string m_DestinationBlend;
+    bool m_Plain = false;
 };
 
 } // namespace Engine

@@ -21,8 +21,7 @@ public:
     /// A blank texture, all of its bytes zero.
     static std::shared_ptr<Texture> Create(Vector2Int size, TextureFormat format = TextureFormat::Rgba);
     /// Of a picture file whose size is known. The file is read only when its pixels are needed.
-    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vector2Int size,
-                                             TextureFormat format = TextureFormat::Rgba);
+    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vector2Int size);
     /// From the bytes of a PNG or JPEG file. Throws `FormatError` for anything else.
     static std::shared_ptr<Texture> Decode(std::string_view fileBytes);
 

@@ -1,0 +1,168 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+
+std::uint8_t Times(unsigned first, unsigned second) {
+    return static_cast<std::uint8_t>((first * second + 127) / 255);
+}
+
+/// Materials that look like the default are drawn as it, so that they share its draw calls.
+const Material* Distinct(const Material* material) {
+    if (!material || material->GetCutOut() != CutOut::None) {
+        return material;
+    }
+    const Ref<Shader>& shader = material->GetShader();
+    return shader && !shader->IsPlain() ? material : nullptr;
+}
+
+} // namespace
+
+void Batcher::Box::Add(const Vector4& clipPoint) {
+    // What reaches behind the camera may cover any part of the screen.
+    const bool isInFront = clipPoint.w > 0;
+    const Vector2 point = isInFront ? Vector2(clipPoint) / clipPoint.w : Vector2();
+    Min = glm::min(Min, isInFront ? point : Vector2(-1));
+    Max = glm::max(Max, isInFront ? point : Vector2(1));
+}
+
+void Batcher::Begin(const Matrix& worldToClip) {
+    m_List.Vertices.clear();
+    m_List.Indices.clear();
+    m_List.Batches.clear();
+    m_WorldToClip = worldToClip;
+    m_Clips.assign(1, {Vector2(-1), Vector2(1)});
+    m_Masks.clear();
+    m_Opacities.assign(1, 1);
+}
+
+void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
+    Paint faded = paint;
+    faded.Tint.a *= m_Opacities.back();
+    if (faded.Tint.a > 0) {
+        Append(mesh, m_WorldToClip * toWorld, faded, {Distinct(paint.Look), MaskDepth()});
+    }
+}
+
+void Batcher::PushClip(const Rect& area, const Matrix& toWorld) {
+    m_Clips.push_back(BoxAround(area, toWorld).Within(m_Clips.back()));
+}
+
+void Batcher::PushMask(const Mesh& mesh, const Matrix& toWorld, const Texture* picture, bool inverted) {
+    const Matrix toClip = m_WorldToClip * toWorld;
+    Box entered;
+    if (inverted) {
+        entered = m_Clips.back();
+        Cover(entered, {.MaskDepth = MaskDepth(), .Step = MaskStep::Enter});
+        Append(mesh, toClip, {picture}, {.MaskDepth = MaskDepth() + 1, .Step = MaskStep::Leave});
+    } else {
+        for (const Vertex& vertex : mesh.Vertices) {
+            entered.Add(toClip * Vector4(vertex.Position, 1));
+        }
+        Append(mesh, toClip, {picture}, {.MaskDepth = MaskDepth(), .Step = MaskStep::Enter});
+    }
+    m_Masks.push_back(entered.Within(m_Clips.back()));
+}
+
+void Batcher::PopMask() {
+    Cover(m_Masks.back(), {.MaskDepth = MaskDepth(), .Step = MaskStep::Leave});
+    m_Masks.pop_back();
+}
+
+bool Batcher::IsInView(const Rect& area, const Matrix& toWorld) const {
+    return !BoxAround(area, toWorld).Within(m_Clips.back()).IsEmpty();
+}
+
+Batcher::Box Batcher::BoxAround(const Rect& area, const Matrix& toWorld) const {
+    const Vector4 corner = m_WorldToClip * (toWorld * Vector4(area.Min(), 0, 1));
+    const Vector4 across = m_WorldToClip * toWorld[0] * area.Width;
+    const Vector4 up = m_WorldToClip * toWorld[1] * area.Height;
+    Box box;
+    for (const Vector4& point : {corner, corner + across, corner + up, corner + across + up}) {
+        box.Add(point);
+    }
+    return box;
+}
+
+void Batcher::Cover(const Box& box, const BatchState& state) {
+    if (box.IsEmpty()) {
+        return;
+    }
+    // The margin takes in the pixels on the rim, however they are rounded.
+    constexpr float margin = 0.01f;
+    Mesh quad;
+    quad.AddRect(Rect::Between(box.Min - margin, box.Max + margin), {});
+    Append(quad, Matrix(1), {}, state);
+}
+
+void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state) {
+    const Box& clip = m_Clips.back();
+    if (mesh.IsEmpty() || clip.IsEmpty()) {
+        return;
+    }
+    const Vector4 steps = (Vector4(clip.Min, clip.Max) + 1.0f) * Vector4(Screen::Size(), Screen::Size()) *
+                          (PackedVertex::ClipSteps / 2);
+    const bool isField = paint.Picture && paint.Picture->Format() == TextureFormat::DistanceField;
+    PackedVertex shared{.Slot = Continue(state, paint.Picture)};
+    shared.Flags = (isField ? PackedVertex::DistanceField : 0) | (paint.Additive ? PackedVertex::Additive : 0);
+    for (int side = 0; side < 4; ++side) {
+        shared.Clip[side] = static_cast<std::int16_t>(steps[side] + 0.5f);
+    }
+
+    const Color32 tint = paint.Tint;
+    const bool isTinted = tint != Color32();
+    const auto base = static_cast<std::uint32_t>(m_List.Vertices.size());
+    m_List.Vertices.resize(base + mesh.Vertices.size(), shared);
+    PackedVertex* packed = &m_List.Vertices[base];
+    for (const Vertex& vertex : mesh.Vertices) {
+        packed->Position = toClip * Vector4(vertex.Position, 1);
+        packed->Uv = vertex.Uv;
+        packed->Tint = vertex.Tint;
+        if (isField) {
+            packed->Outline = vertex.Outline;
+            packed->OutlineWidth = Color32::ToByte(vertex.OutlineWidth * 2);
+            packed->Weight = Color32::ToByte(vertex.Weight + 0.5f);
+        }
+        if (isTinted) {
+            packed->Tint.r = Times(vertex.Tint.r, tint.r);
+            packed->Tint.g = Times(vertex.Tint.g, tint.g);
+            packed->Tint.b = Times(vertex.Tint.b, tint.b);
+            packed->Tint.a = Times(vertex.Tint.a, tint.a);
+            packed->Outline.a = Times(vertex.Outline.a, tint.a);
+        }
+        ++packed;
+    }
+
+    const std::size_t first = m_List.Indices.size();
+    m_List.Indices.resize(first + mesh.Indices.size());
+    std::transform(mesh.Indices.begin(), mesh.Indices.end(), &m_List.Indices[first],
+                   [base](std::uint32_t index) { return base + index; });
+    m_List.Batches.back().IndexCount += mesh.Indices.size();
+}
+
+std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture) {
+    std::vector<Batch>& batches = m_List.Batches;
+    if (batches.empty() || batches.back().State != state) {
+        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size()});
+    }
+    if (!texture) {
+        return PackedVertex::NoTexture;
+    }
+    for (int slot = 0; slot < batches.back().TextureCount; ++slot) {
+        if (batches.back().Textures[slot] == texture) {
+            return static_cast<std::uint8_t>(slot);
+        }
+    }
+    if (batches.back().TextureCount == Batch::Slots) {
+        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size()});
+    }
+    Batch& batch = batches.back();
+    batch.Textures[batch.TextureCount] = texture;
+    return static_cast<std::uint8_t>(batch.TextureCount++);
+}
+
+} // namespace Engine

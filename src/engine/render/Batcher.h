@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+
+namespace Engine {
+
+/// Joins a view's meshes into as few draw calls as their order allows. It needs no graphics card.
+class Batcher final : public Painter {
+public:
+    void Begin(const Matrix& worldToClip);
+    const DrawList& Result() const { return m_List; }
+
+    void Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) override;
+    void PushClip(const Rect& area, const Matrix& toWorld) override;
+    void PopClip() override { m_Clips.pop_back(); }
+    void PushMask(const Mesh& mesh, const Matrix& toWorld, const Texture* picture, bool inverted) override;
+    void PopMask() override;
+    void PushOpacity(float opacity) override { m_Opacities.push_back(m_Opacities.back() * opacity); }
+    void PopOpacity() override { m_Opacities.pop_back(); }
+    bool IsInView(const Rect& area, const Matrix& toWorld) const override;
+
+private:
+    /// The upright box on the screen around what has been added to it.
+    struct Box {
+        Vector2 Min{INFINITY};
+        Vector2 Max{-INFINITY};
+
+        void Add(const Vector4& clipPoint);
+        Box Within(const Box& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+        bool IsEmpty() const { return !(Min.x < Max.x && Min.y < Max.y); }
+    };
+
+    Box BoxAround(const Rect& area, const Matrix& toWorld) const;
+    void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state);
+    void Cover(const Box& box, const BatchState& state);
+    /// Makes the last batch one of that state which holds the texture, and gives its slot there.
+    std::uint8_t Continue(const BatchState& state, const Texture* texture);
+    int MaskDepth() const { return static_cast<int>(m_Masks.size()); }
+
+    DrawList m_List;
+    Matrix m_WorldToClip;
+    std::vector<Box> m_Clips; ///< In clip space, as are the masks.
+    std::vector<Box> m_Masks;
+    std::vector<float> m_Opacities;
+};
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <array>
+
+namespace Engine {
+
+/// A vertex as the graphics card takes it.
+struct PackedVertex {
+    enum Flag : std::uint8_t { DistanceField = 1, Additive = 2 };
+    static constexpr std::uint8_t NoTexture = 255;
+    /// The clip is kept in this many steps to a reference pixel.
+    static constexpr float ClipSteps = 8;
+
+    Vector4 Position; ///< In clip space.
+    Vector2 Uv;
+    Color32 Tint;
+    Color32 Outline;
+    std::array<std::int16_t, 4> Clip; ///< Left, bottom, right and top on the screen.
+    std::uint8_t Slot;                ///< Which of its batch's textures it shows.
+    std::uint8_t Flags;
+    std::uint8_t OutlineWidth; ///< 255 is half of the field's range.
+    std::uint8_t Weight; ///< 255 is the whole range, and 128 leaves the edge where it is.
+};
+
+/// What a batch does with the count of masks that each pixel lies within.
+enum class MaskStep : std::uint8_t { None, Enter, Leave };
+
+/// What all triangles of one draw call share.
+struct BatchState {
+    const Material* Look = nullptr;
+    int MaskDepth = 0; ///< Only pixels with this count are touched.
+    MaskStep Step = MaskStep::None;
+
+    bool operator==(const BatchState&) const = default;
+};
+
+struct Batch {
+    static constexpr int Slots = 8;
+
+    BatchState State;
+    std::array<const Texture*, Slots> Textures{};
+    int TextureCount = 0;
+    std::size_t FirstIndex = 0;
+    std::size_t IndexCount = 0;
+};
+
+/// One view, ready to be drawn. It points at textures and materials, so it is good for this frame only.
+struct DrawList {
+    std::vector<PackedVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    std::vector<Batch> Batches;
+};
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/app/Stopwatch.h"
+#include "engine/app/Window.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine {
+
+namespace {
+
+void Fill(Texture& texture, Color32 color) {
+    const std::span<std::uint8_t> bytes = texture.EditBytes();
+    for (std::size_t at = 0; at < bytes.size(); at += sizeof color) {
+        std::memcpy(&bytes[at], &color, sizeof color);
+    }
+}
+
+} // namespace
+
+Renderer::Renderer(Window& window, Drawing drawing)
+    : m_Window(window), m_Drawing(drawing), m_Device(std::make_unique<Device>()),
+      m_Batcher(std::make_unique<Batcher>()) {}
+
+Renderer::~Renderer() = default;
+
+std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera) {
+    const std::shared_ptr<Texture> picture = Texture::Create(size);
+    Renderer* renderer = Runtime::Find<Renderer>();
+    if (!renderer) {
+        Fill(*picture, camera ? camera->Background().WithAlpha(1) : Color::Black());
+        return picture;
+    }
+    renderer->m_Device->DrawInto(*picture, [&] { camera ? renderer->DrawView(camera) : renderer->DrawScreen(); });
+    renderer->m_Statistics = renderer->m_Device->Statistics();
+    return picture;
+}
+
+void Renderer::Compile(const Shader& shader) {
+    m_Device->Compile(shader);
+}
+
+void Renderer::Draw() {
+    m_Device->ForgetDestroyed();
+    if (m_Drawing == Drawing::CapturesOnly || m_DrawnChanges == Scenes::ChangeCount()) {
+        return;
+    }
+    m_Device->BeginFrame(Screen::FitInto(m_Window.PixelSize()));
+    DrawScreen();
+    m_Statistics = m_Device->Statistics();
+    const Stopwatch presenting;
+    m_Window.Present();
+    m_Statistics.DriverSeconds += presenting.Seconds();
+
+    ++m_FramesDrawn;
+    m_DrawnChanges = m_Device->ShowedTime() ? std::nullopt : std::optional(Scenes::ChangeCount());
+}
+
+void Renderer::DrawScreen() {
+    for (const Ref<Camera>& camera : Camera::All()) {
+        DrawView(camera.Get());
+    }
+    DrawView(nullptr);
+}
+
+void Renderer::DrawView(const Camera* camera) {
+    constexpr float overlayDepth = 100'000;
+    m_Batcher->Begin(camera ? camera->WorldToClip()
+                            : glm::orthoLH_NO<float>(0, Screen::Width, 0, Screen::Height, -overlayDepth, overlayDepth));
+    m_Order.Draw(*m_Batcher, camera);
+    m_Device->Draw(m_Batcher->Result(), camera ? camera->Background() : Color::Clear());
+}
+
+} // namespace Engine

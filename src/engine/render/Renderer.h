@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/app/Runtime.h"
+#include "engine/render/DrawOrder.h"
+
+namespace Engine {
+
+class Batcher;
+class Device;
+class Shader;
+class Texture;
+class Window;
+
+/// What the last frame that was drawn cost.
+struct FrameStatistics {
+    int DrawCalls = 0;
+    int Vertices = 0;
+    double DriverSeconds = 0; ///< Spent in the graphics driver and waiting for the display.
+};
+
+/// Draws the scenes into a window, whenever they have changed. A game without this module draws nothing.
+class Renderer final : public Module {
+public:
+    enum class Drawing { EveryChange, CapturesOnly };
+
+    /// The window must outlive the runtime.
+    Renderer(Window& window, Drawing drawing);
+    ~Renderer() override;
+
+    /// What `camera` sees, or without one the whole screen.
+    static std::shared_ptr<Texture> Capture(Vector2Int size, const Camera* camera);
+
+    /// The window has lost its picture or changed its size.
+    void Invalidate() { m_DrawnChanges.reset(); }
+    /// Logs an error unless the shader compiles.
+    void Compile(const Shader& shader);
+
+    std::int64_t FramesDrawn() const { return m_FramesDrawn; }
+    const FrameStatistics& Statistics() const { return m_Statistics; }
+
+    void Draw() override;
+    void Reset() override { m_Order = {}; }
+
+private:
+    void DrawScreen();
+    void DrawView(const Camera* camera);
+
+    Window& m_Window;
+    Drawing m_Drawing;
+    std::unique_ptr<Device> m_Device;
+    std::unique_ptr<Batcher> m_Batcher;
+    DrawOrder m_Order;
+    std::optional<std::uint64_t> m_DrawnChanges;
+    std::int64_t m_FramesDrawn = 0;
+    FrameStatistics m_Statistics;
+};
+
+} // namespace Engine

@@ -1,0 +1,146 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Mesh.h"
+
+#include <SDL_image.h>
+
+namespace Engine {
+
+ENGINE_CLASS(Texture, Asset);
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Takes over what SDL has read, or failed to.
+Surface AsRgba(SDL_Surface* loaded, std::string_view what) {
+    Surface surface(loaded, SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        throw FormatError(Format("Cannot read {0}: {1}", what, IMG_GetError()));
+    }
+    return surface;
+}
+
+std::uint8_t* RowFromBottom(const SDL_Surface& surface, int row) {
+    return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::size_t>(surface.h - 1 - row) * surface.pitch;
+}
+
+std::vector<std::uint8_t> BottomRowFirst(const SDL_Surface& surface) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(surface.w) * surface.h * 4);
+    for (int y = 0; y < surface.h; ++y) {
+        const std::uint8_t* row = RowFromBottom(surface, y);
+        bytes.insert(bytes.end(), row, row + surface.w * 4);
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::Create(Vector2Int size, TextureFormat format) {
+    if (size.x < 1 || size.y < 1) {
+        throw ArgumentError(Engine::Format("A texture cannot be {0} by {1} pixels.", size.x, size.y));
+    }
+    const auto texture = std::make_shared<Texture>();
+    texture->m_Size = size;
+    texture->m_Format = format;
+    texture->m_Bytes.resize(static_cast<std::size_t>(size.x) * size.y * texture->BytesPerPixel());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vector2Int size) {
+    const auto texture = std::make_shared<Texture>();
+    texture->m_Size = size;
+    texture->m_File = std::move(file);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view fileBytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
+    const Surface surface = AsRgba(IMG_Load_RW(stream, true), "the picture");
+    const auto texture = std::make_shared<Texture>();
+    texture->m_Size = {surface->w, surface->h};
+    texture->m_Bytes = BottomRowFirst(*surface);
+    return texture;
+}
+
+void Texture::SetRepeats(bool repeats) {
+    m_Repeats = repeats;
+    MarkChanged();
+}
+
+void Texture::SetMipLevels(int levels) {
+    m_MipLevels = levels;
+    MarkChanged();
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const std::size_t index = Clamp(y, 0, m_Size.y - 1) * m_Size.x + Clamp(x, 0, m_Size.x - 1);
+    const std::uint8_t* pixel = &Bytes()[index * BytesPerPixel()];
+    if (m_Format == TextureFormat::DistanceField) {
+        return Color::White().WithAlpha(pixel[0] / 255.0f);
+    }
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= m_Size.x || y >= m_Size.y) {
+        throw ArgumentError(Engine::Format("The texture has no pixel at {0}, {1}.", x, y));
+    }
+    const Color32 bytes(color);
+    std::uint8_t* pixel = &EditBytes()[static_cast<std::size_t>(y * m_Size.x + x) * BytesPerPixel()];
+    if (m_Format == TextureFormat::DistanceField) {
+        *pixel = bytes.a;
+    } else {
+        std::memcpy(pixel, &bytes, sizeof bytes);
+    }
+}
+
+std::span<const std::uint8_t> Texture::Bytes() const {
+    if (m_Bytes.empty()) {
+        const Surface surface = AsRgba(IMG_Load(m_File.c_str()), m_File.string());
+        if (Vector2Int(surface->w, surface->h) != m_Size) {
+            throw FormatError(m_File.string() + " has changed its size; start the game again.");
+        }
+        m_Bytes = BottomRowFirst(*surface);
+    }
+    return m_Bytes;
+}
+
+std::span<std::uint8_t> Texture::EditBytes() {
+    Bytes();
+    m_File.clear();
+    MarkChanged();
+    return m_Bytes;
+}
+
+void Texture::SavePng(const std::filesystem::path& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (m_Format != TextureFormat::Rgba || !surface) {
+        throw Error("Only a texture of colours can be saved.");
+    }
+    const std::size_t stride = static_cast<std::size_t>(m_Size.x) * 4;
+    for (int y = 0; y < m_Size.y; ++y) {
+        std::memcpy(RowFromBottom(*surface, y), &Bytes()[y * stride], stride);
+    }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw Error(Engine::Format("Cannot write {0}: {1}", file.string(), IMG_GetError()));
+    }
+}
+
+void Texture::ReleaseFilePixels() const {
+    if (!m_File.empty()) {
+        m_Bytes = std::vector<std::uint8_t>();
+    }
+}
+
+void Texture::MarkChanged() {
+    ++m_Revision;
+    Scenes::MarkChanged();
+}
+
+} // namespace Engine

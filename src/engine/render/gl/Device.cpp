@@ -1,0 +1,210 @@
+#include "engine/render/gl/Device.h"
+
+#include "engine/app/Stopwatch.h"
+
+namespace Engine {
+
+namespace {
+
+// The stencil buffer counts the masks around a pixel in its lower bits, and marks cut-outs in the highest.
+constexpr GLuint s_DepthBits = 0x7f;
+constexpr GLuint s_CutOutBit = 0x80;
+
+GLenum ToGl(BlendFactor factor) {
+    static constexpr std::array<GLenum, 11> factors{GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR,
+        GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE,
+        GL_ONE_MINUS_SRC_ALPHA};
+    return factors.at(static_cast<std::size_t>(factor));
+}
+
+void SetStencil(const BatchState& state, CutOut cutOut) {
+    if (state.MaskDepth == 0 && state.Step == MaskStep::None && cutOut == CutOut::None) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    const bool testsCutOut = cutOut == CutOut::Inside || cutOut == CutOut::Outside;
+    const bool wantsCutOut = cutOut == CutOut::Inside || cutOut == CutOut::Mark;
+    const GLenum change = cutOut == CutOut::Mark          ? GL_REPLACE
+                          : state.Step == MaskStep::Enter ? GL_INCR_WRAP
+                          : state.Step == MaskStep::Leave ? GL_DECR_WRAP
+                                                          : GL_KEEP;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, state.MaskDepth | (wantsCutOut ? s_CutOutBit : 0),
+                  s_DepthBits | (testsCutOut ? s_CutOutBit : 0));
+    glStencilOp(GL_KEEP, GL_KEEP, change);
+    glStencilMask(cutOut == CutOut::Mark ? s_CutOutBit : s_DepthBits);
+}
+
+/// A colour and a stencil buffer that are drawn to for as long as this lives.
+class Offscreen {
+public:
+    explicit Offscreen(Vector2Int size) {
+        glGenFramebuffers(1, &m_Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+        glGenRenderbuffers(m_Buffers.size(), m_Buffers.data());
+        Attach(m_Buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
+        Attach(m_Buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size);
+    }
+    Offscreen(const Offscreen&) = delete;
+    ~Offscreen() {
+        glDeleteFramebuffers(1, &m_Framebuffer);
+        glDeleteRenderbuffers(m_Buffers.size(), m_Buffers.data());
+    }
+
+private:
+    static void Attach(GLuint buffer, GLenum format, GLenum attachment, Vector2Int size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+
+    GLuint m_Framebuffer = 0;
+    std::array<GLuint, 2> m_Buffers{};
+};
+
+} // namespace
+
+Device::Device() : m_White(Texture::Create({1, 1})) {
+    m_White->SetPixel(0, 0, Color::White());
+    glGenTextures(1, &m_Backdrop);
+    glGenVertexArrays(1, &m_VertexArray);
+    glBindVertexArray(m_VertexArray);
+    glGenBuffers(m_Buffers.size(), m_Buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Buffers[1]);
+
+    GLuint location = 0;
+    const auto attribute = [&](std::size_t offset, GLint count, GLenum type, bool normalized) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, normalized, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(offsetof(PackedVertex, Position), 4, GL_FLOAT, false);
+    attribute(offsetof(PackedVertex, Uv), 2, GL_FLOAT, false);
+    attribute(offsetof(PackedVertex, Tint), 4, GL_UNSIGNED_BYTE, true);
+    attribute(offsetof(PackedVertex, Outline), 4, GL_UNSIGNED_BYTE, true);
+    attribute(offsetof(PackedVertex, Clip), 4, GL_SHORT, false);
+    attribute(offsetof(PackedVertex, Slot), 4, GL_UNSIGNED_BYTE, false);
+
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+Device::~Device() {
+    glDeleteTextures(1, &m_Backdrop);
+    glDeleteBuffers(m_Buffers.size(), m_Buffers.data());
+    glDeleteVertexArrays(1, &m_VertexArray);
+}
+
+void Device::BeginFrame(const Rect& viewport) {
+    const Stopwatch driver;
+    m_Viewport = {viewport.Min(), viewport.Size()};
+    m_ShowedTime = false;
+    glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+    glColorMask(true, true, true, true);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_Statistics = {.DriverSeconds = driver.Seconds()};
+}
+
+void Device::DrawInto(Texture& target, const std::function<void()>& draw) {
+    const Offscreen offscreen(target.Size());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error(Format("The graphics driver cannot draw {0} by {1} pixels.", target.Width(), target.Height()));
+    }
+    BeginFrame(Rect::Between({}, target.Size()));
+    draw();
+    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, target.EditBytes().data());
+}
+
+void Device::Draw(const DrawList& list, Color background) {
+    const Stopwatch driver;
+    const bool usesStencil = std::ranges::any_of(list.Batches, [](const Batch& each) {
+        return each.State.Step != MaskStep::None || (each.State.Look && each.State.Look->GetCutOut() != CutOut::None);
+    });
+    if (usesStencil) {
+        glStencilMask(s_DepthBits | s_CutOutBit);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    if (background.a > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        glColorMask(true, true, true, true);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    if (!list.Batches.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices).size_bytes(), list.Indices.data(), GL_STREAM_DRAW);
+    }
+    for (const Batch& batch : list.Batches) {
+        DrawBatch(batch);
+    }
+    m_Statistics.DrawCalls += static_cast<int>(list.Batches.size());
+    m_Statistics.Vertices += static_cast<int>(list.Vertices.size());
+    m_Statistics.DriverSeconds += driver.Seconds();
+}
+
+void Device::DrawBatch(const Batch& batch) {
+    const Material* material = batch.State.Look;
+    const CutOut cutOut = material ? material->GetCutOut() : CutOut::None;
+    const auto blend = material ? material->Blend() : std::nullopt;
+    const bool isShape = batch.State.Step != MaskStep::None || cutOut == CutOut::Mark;
+    const ShaderOutput output = isShape ? ShaderOutput::Shape : blend ? ShaderOutput::Straight : ShaderOutput::Premultiplied;
+    const Program& program = material
+                                 ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, batch.TextureCount)
+                                 : m_Programs.Get(nullptr, {}, output, batch.TextureCount);
+
+    glUseProgram(program.Id);
+    glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);
+    if (program.Time >= 0) {
+        glUniform1f(program.Time, Time::SinceStart());
+        m_ShowedTime = true;
+    }
+    if (program.Backdrop >= 0) {
+        CopyBackdrop();
+    }
+    if (material) {
+        SetProperties(program, *material);
+    }
+    for (int slot = 0; slot < batch.TextureCount; ++slot) {
+        m_Uploads.Bind(*batch.Textures[slot], slot);
+    }
+
+    SetStencil(batch.State, cutOut);
+    glColorMask(!isShape, !isShape, !isShape, !isShape);
+    // The target stays opaque, whatever is drawn on it.
+    glBlendFuncSeparate(blend ? ToGl(blend->first) : GL_ONE, blend ? ToGl(blend->second) : GL_ONE_MINUS_SRC_ALPHA,
+                        GL_ZERO, GL_ONE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+}
+
+void Device::SetProperties(const Program& program, const Material& material) {
+    static constexpr std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+    int unit = Program::FirstMaterialUnit;
+    for (std::size_t index = 0; index < program.Properties.size(); ++index) {
+        const Shader::Property& property = material.GetShader()->Properties().at(index);
+        const GLint location = program.Properties[index];
+        if (location < 0) {
+            continue;
+        }
+        if (property.Components > 0) {
+            setters[property.Components - 1](location, 1, &material.GetVector(property.Name)[0]);
+        } else {
+            const Ref<Texture> texture = material.GetTexture(property.Name);
+            m_Uploads.Bind(texture ? *texture : *m_White, unit);
+            glUniform1i(location, unit++);
+        }
+    }
+}
+
+void Device::CopyBackdrop() {
+    glActiveTexture(GL_TEXTURE0 + Program::BackdropUnit);
+    glBindTexture(GL_TEXTURE_2D, m_Backdrop);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w, 0);
+}
+
+} // namespace Engine

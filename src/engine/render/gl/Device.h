@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Programs.h"
+#include "engine/render/gl/Uploads.h"
+
+namespace Engine {
+
+/// Carries out draw lists with OpenGL ES 3. It lives while a window's context is current.
+class Device {
+public:
+    Device();
+    Device(const Device&) = delete;
+    ~Device();
+
+    /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels.
+    void BeginFrame(const Rect& viewport);
+    /// Has `draw` draw a frame into the texture instead of the window.
+    void DrawInto(Texture& target, const std::function<void()>& draw);
+    /// One view, on its background unless that is clear.
+    void Draw(const DrawList& list, Color background);
+
+    void Compile(const Shader& shader) { m_Programs.Get(&shader, {}, ShaderOutput::Premultiplied, 1); }
+    void ForgetDestroyed() { m_Uploads.ForgetDestroyed(); }
+
+    const FrameStatistics& Statistics() const { return m_Statistics; }
+    /// Whether a shader of this frame moves by itself.
+    bool ShowedTime() const { return m_ShowedTime; }
+
+private:
+    void DrawBatch(const Batch& batch);
+    void SetProperties(const Program& program, const Material& material);
+    void CopyBackdrop();
+
+    Programs m_Programs;
+    Uploads m_Uploads;
+    std::shared_ptr<Texture> m_White; ///< For a material's texture that is not set.
+    GLuint m_VertexArray = 0;
+    std::array<GLuint, 2> m_Buffers{}; ///< Vertices and indices.
+    GLuint m_Backdrop = 0;
+    glm::ivec4 m_Viewport;
+    FrameStatistics m_Statistics;
+    bool m_ShowedTime = false;
+};
+
+} // namespace Engine

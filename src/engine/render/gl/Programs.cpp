@@ -1,0 +1,189 @@
+#include "engine/render/gl/Programs.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+#include <bit>
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* s_VertexSource = R"(#version 300 es
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aTint;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in vec4 aClip;
+layout(location = 5) in vec4 aStyle;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vOutline;
+flat out vec4 vClip;
+flat out vec4 vStyle;
+
+void main() {
+    gl_Position = aPosition;
+    vUv = aUv;
+    vColor = aTint;
+    vOutline = aOutline;
+    vClip = aClip;
+    vStyle = aStyle;
+})";
+
+/// What every shader may use. `vStyle` holds the slot, the flags, the outline's width and the weight.
+constexpr const char* s_FragmentHead = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vOutline;
+flat in vec4 vClip;
+flat in vec4 vStyle;
+out vec4 oColor;
+uniform sampler2D uSlots[SLOTS];
+uniform sampler2D uBackdrop;
+uniform vec4 uViewport;
+uniform float uTime;
+
+float Time() { return uTime; }
+vec2 ScreenShare() { return (gl_FragCoord.xy - uViewport.xy) / uViewport.zw; }
+vec2 ScreenPoint() { return ScreenShare() * SCREEN_SIZE; }
+vec4 Backdrop() { return texture(uBackdrop, ScreenShare()); }
+
+// The bias keeps small sprites crisp.
+#define TRY_SLOT(n) if (slot == n) { return texture(uSlots[n], uv, -0.4); }
+vec4 Sample(vec2 uv) {
+    int slot = int(vStyle.x);
+    TRY_EVERY_SLOT
+    return vec4(1.0);
+}
+
+vec4 Graphic() {
+    vec4 texel = Sample(vUv);
+    float pixel = max(length(vec2(dFdx(texel.r), dFdy(texel.r))), 0.001);
+    if ((int(vStyle.y) & 1) == 0) {
+        return texel * vColor;
+    }
+    float inside = texel.r - 0.5 + (vStyle.w - 128.0) / 255.0;
+    float face = clamp(inside / pixel + 0.5, 0.0, 1.0);
+    float rim = vStyle.z > 0.0 ? clamp((inside + vStyle.z / 510.0) / pixel + 0.5, 0.0, 1.0) - face : 0.0;
+    face *= vColor.a;
+    rim *= vOutline.a;
+    return vec4((vColor.rgb * face + vOutline.rgb * rim) / max(face + rim, 0.0001), face + rim);
+}
+#line 1
+)";
+
+constexpr const char* s_FragmentTail = R"(
+void main() {
+    vec4 color = clamp(Shade(), 0.0, 1.0);
+    vec2 point = ScreenPoint() * CLIP_STEPS;
+    if (any(lessThan(point, vClip.xy)) || any(greaterThan(point, vClip.zw))) {
+        discard;
+    }
+#if defined(OUTPUT_SHAPE)
+    if (color.a < 0.5) {
+        discard;
+    }
+#elif defined(OUTPUT_PREMULTIPLIED)
+    color = vec4(color.rgb * color.a, (int(vStyle.y) & 2) == 0 ? color.a : 0.0);
+#endif
+    oColor = color;
+})";
+
+std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput output) {
+    std::string macros = output == ShaderOutput::Shape           ? "#define OUTPUT_SHAPE\n"
+                         : output == ShaderOutput::Premultiplied ? "#define OUTPUT_PREMULTIPLIED\n"
+                                                                 : "";
+    for (const std::string& keyword : keywords) {
+        macros += "#define " + keyword + "\n";
+    }
+    return macros;
+}
+
+std::string FragmentSource(std::string_view shade, const std::string& macros, int slots) {
+    std::string source = "#version 300 es\n" + macros;
+    source += Format("#define SCREEN_SIZE vec2({0}, {1})\n#define CLIP_STEPS {2:F1}\n#define SLOTS {3}\n", Screen::Width,
+                     Screen::Height, PackedVertex::ClipSteps, slots);
+    source += "#define TRY_EVERY_SLOT";
+    for (int slot = 0; slot < slots; ++slot) {
+        source += Format(" TRY_SLOT({0})", slot);
+    }
+    return source.append(s_FragmentHead).append(shade).append(s_FragmentTail);
+}
+
+/// Throws the compiler's complaint.
+GLuint Link(const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    std::string complaint;
+    std::array<char, 1024> log{};
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, s_VertexSource), std::pair(GL_FRAGMENT_SHADER, fragmentSource.c_str())}) {
+        const GLuint stage = glCreateShader(kind);
+        glShaderSource(stage, 1, &source, nullptr);
+        glCompileShader(stage);
+        glGetShaderInfoLog(stage, log.size(), nullptr, log.data());
+        complaint += log.data();
+        glAttachShader(program, stage);
+        glDeleteShader(stage);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        glDeleteProgram(program);
+        throw Error(complaint + log.data());
+    }
+    return program;
+}
+
+Program Build(const Shader* shader, const std::string& macros, int slots) {
+    Program program{.Id = Link(FragmentSource(shader ? shader->Source() : Shader::PlainSource, macros, slots))};
+    const auto locate = [&](const std::string& name) { return glGetUniformLocation(program.Id, name.c_str()); };
+    program.Viewport = locate("uViewport");
+    program.Time = locate("uTime");
+    program.Backdrop = locate("uBackdrop");
+
+    glUseProgram(program.Id);
+    glUniform1i(program.Backdrop, Program::BackdropUnit);
+    for (int slot = 0; slot < slots; ++slot) {
+        glUniform1i(locate(Format("uSlots[{0}]", slot)), slot);
+    }
+    if (shader) {
+        for (const Shader::Property& property : shader->Properties()) {
+            program.Properties.push_back(locate(property.Name));
+        }
+    }
+    return program;
+}
+
+} // namespace
+
+Programs::~Programs() {
+    for (const auto& [key, program] : m_Compiled) {
+        glDeleteProgram(program.Id);
+    }
+}
+
+const Program& Programs::Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output,
+                             int slots) {
+    // Every slot costs time at each pixel where the driver draws in software, so there are variants with fewer.
+    slots = static_cast<int>(std::bit_ceil(static_cast<unsigned>(slots)));
+    const std::string macros = MacrosOf(keywords, output);
+    const std::string key = (shader ? shader->AssetName() : "") + macros + static_cast<char>('0' + slots);
+    if (const auto found = m_Compiled.find(key); found != m_Compiled.end()) {
+        return found->second;
+    }
+    try {
+        return m_Compiled[key] = Build(shader, macros, slots);
+    } catch (const Error& error) {
+        if (!shader) {
+            throw;
+        }
+        Console::Error(Format("content/shaders/{0}.glsl does not compile: {1}", shader->AssetName(), error.what()));
+        return m_Compiled[key] = Build(nullptr, macros, slots);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Shader.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+namespace Engine {
+
+/// A shader, compiled for one set of keywords.
+struct Program {
+    /// Texture units: first the batch's slots, then the material's textures, and last the backdrop.
+    static constexpr int FirstMaterialUnit = 8;
+    static constexpr int BackdropUnit = 15;
+
+    GLuint Id = 0;
+    GLint Viewport = -1;
+    GLint Time = -1;       ///< -1 unless it is used, as for the next.
+    GLint Backdrop = -1;
+    std::vector<GLint> Properties; ///< In the shader's order.
+};
+
+/// What a program does with the colour that its shader gives.
+enum class ShaderOutput {
+    Premultiplied, ///< For plain transparency.
+    Straight,      ///< For a shader's own blend factors.
+    Shape          ///< Drops the pixels that are mostly clear, for masks.
+};
+
+/// Compiles each variant of a shader once.
+class Programs {
+public:
+    Programs() = default;
+    Programs(const Programs&) = delete;
+    ~Programs();
+
+    /// Without a shader, or after logging that it does not compile, the plain look. `slots` is how many of a batch's
+    /// textures it must be able to show.
+    const Program& Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output, int slots);
+
+private:
+    /// By shader name and macros.
+    std::map<std::string, Program> m_Compiled;
+};
+
+} // namespace Engine

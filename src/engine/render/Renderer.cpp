@@ -46,7 +46,7 @@ void Renderer::Compile(const Shader& shader) {
 }
 
 void Renderer::Draw() {
-    m_Device->ForgetDestroyed();
+    m_Device->ForgetUnused();
     if (m_Drawing == Drawing::CapturesOnly || m_DrawnChanges == Scenes::ChangeCount()) {
         return;
     }

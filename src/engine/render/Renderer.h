@@ -15,7 +15,7 @@ class Window;
 struct FrameStatistics {
     int DrawCalls = 0;
     int Vertices = 0;
-    double DriverSeconds = 0; ///< Spent in the graphics driver and waiting for the display.
+    double DriverSeconds = 0; ///< Of the main thread's processor time, spent in the graphics driver.
 };
 
 /// Draws the scenes into a window, whenever they have changed. A game without this module draws nothing.

@@ -22,7 +22,7 @@ public:
     void Draw(const DrawList& list, Color background);
 
     void Compile(const Shader& shader) { m_Programs.Get(&shader, {}, ShaderOutput::Premultiplied, 1); }
-    void ForgetDestroyed() { m_Uploads.ForgetDestroyed(); }
+    void ForgetUnused() { m_Uploads.ForgetUnused(); }
 
     const FrameStatistics& Statistics() const { return m_Statistics; }
     /// Whether a shader of this frame moves by itself.

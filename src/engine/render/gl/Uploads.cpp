@@ -4,6 +4,10 @@ namespace Engine {
 
 namespace {
 
+constexpr TimeSpan s_KeptFor{60 * TimeSpan::TicksPerSecond};
+/// A texture up to this size is not worth the stutter of reading it again.
+constexpr int s_SmallPixels = 512 * 512;
+
 void Send(const Texture& texture) {
     const bool isField = texture.Format() == TextureFormat::DistanceField;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -31,6 +35,7 @@ Uploads::~Uploads() {
 
 void Uploads::Bind(const Texture& texture, int unit) {
     Upload& upload = m_Uploads[texture];
+    upload.LastUsed = m_LastUsed = Time::RealSinceStart();
     if (!upload.Id) {
         glGenTextures(1, &upload.Id);
     }
@@ -41,12 +46,15 @@ void Uploads::Bind(const Texture& texture, int unit) {
     }
 }
 
-void Uploads::ForgetDestroyed() {
-    std::erase_if(m_Uploads, [](const auto& entry) {
-        if (!entry.first) {
-            glDeleteTextures(1, &entry.second.Id);
+void Uploads::ForgetUnused() {
+    std::erase_if(m_Uploads, [this](const auto& entry) {
+        const auto& [texture, upload] = entry;
+        const bool isUnused =
+            !texture || (texture->Width() * texture->Height() > s_SmallPixels && m_LastUsed - upload.LastUsed > s_KeptFor);
+        if (isUnused) {
+            glDeleteTextures(1, &upload.Id);
         }
-        return !entry.first;
+        return isUnused;
     });
 }
 

@@ -17,16 +17,18 @@ public:
 
     /// Binds the texture to the unit, after sending it if it is new or has changed.
     void Bind(const Texture& texture, int unit);
-    /// Frees the copies of textures that are gone.
-    void ForgetDestroyed();
+    /// Frees the copies of textures that are gone, or that have not been in the picture for a while.
+    void ForgetUnused();
 
 private:
     struct Upload {
         GLuint Id = 0;
         std::uint32_t Revision = 0;
+        TimeSpan LastUsed;
     };
 
     std::unordered_map<Ref<const Texture>, Upload> m_Uploads;
+    TimeSpan m_LastUsed; ///< Of any texture: a picture that stands still lets none grow old.
 };
 
 } // namespace Engine

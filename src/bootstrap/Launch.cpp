@@ -1,0 +1,36 @@
+#include "bootstrap/Launch.h"
+
+#include "platform/LocalStore.h"
+
+using namespace Engine;
+
+namespace Dorevi {
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
+        return std::filesystem::path(data) / "dorevi";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local/share/dorevi";
+    }
+    throw Error("There is no home folder to save in; name a folder with --data-dir.");
+}
+
+std::unique_ptr<Runtime> Launch(const LaunchOptions& options) {
+    std::error_code failure;
+    std::filesystem::create_directories(options.DataFolder, failure);
+    if (failure) {
+        throw Error(Format("The data folder {0} cannot be made ({1}).", options.DataFolder.string(), failure.message()));
+    }
+    auto runtime = std::make_unique<Runtime>(options);
+    // Opened now, so that a folder that is taken stops the launch instead of the first save.
+    Platform::LocalStore::Get();
+    return runtime;
+}
+
+Task<> StartScene(std::string name) {
+    const SceneLoad load = Scenes::Load(std::move(name));
+    co_await load.Loaded;
+}
+
+} // namespace Dorevi

@@ -1,0 +1,30 @@
+#include "bootstrap/CommandLine.h"
+#include "bootstrap/Launch.h"
+#include "engine/app/MainLoop.h"
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+
+#include <iostream>
+
+using namespace Dorevi;
+using namespace Engine;
+
+int main(int count, char** arguments) try {
+    LaunchOptions options;
+    if (const std::optional<int> status = ReadCommandLine(count, arguments, options)) {
+        return *status;
+    }
+    if (options.DataFolder.empty()) {
+        options.DataFolder = DefaultDataFolder();
+    }
+
+    Window window(Window::Kind::Desktop, GameTitle, options);
+    const std::unique_ptr<Runtime> runtime = Launch(options);
+    Audio::OpenDevice();
+    StartScene(FirstScene);
+    RunMainLoop(*runtime, window);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,143 @@
+#include "engine/app/MainLoop.h"
+
+#include "engine/app/Window.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+/// How often a paused game looks for events.
+constexpr std::chrono::milliseconds s_PausedInterval(100);
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    static constexpr std::pair<SDL_Keycode, Key> keys[] = {
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
+        {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}};
+    const auto* found = FindIf(keys, [code](const auto& each) { return each.first == code; });
+    return found ? std::optional(found->second) : std::nullopt;
+}
+
+/// Passes the desktop's events on to the game. SDL reports the first finger as the mouse.
+class EventPump {
+public:
+    EventPump(Runtime& runtime, Window& window, Renderer& renderer)
+        : m_Runtime(runtime), m_Window(window), m_Renderer(renderer) {}
+
+    void Run() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            Handle(event);
+        }
+    }
+
+private:
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return m_Runtime.RequestQuit();
+        case SDL_WINDOWEVENT:
+            return HandleWindow(event.window);
+        case SDL_MOUSEMOTION:
+            return Input::FeedPointerMove(OnScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return HandleButton(event.button);
+        case SDL_MOUSEWHEEL:
+            return Input::FeedScroll({event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return HandleKey(event.key);
+        case SDL_TEXTINPUT:
+            return Input::FeedText(event.text.text);
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return m_Runtime.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            m_Renderer.Invalidate();
+            return m_Runtime.SetPaused(false);
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return m_Renderer.Invalidate();
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return m_Runtime.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        case SDL_WINDOWEVENT_LEAVE:
+            // A drag goes on beyond the window's edge.
+            if (!m_Pressing) {
+                Input::FeedPointerLeave();
+            }
+            return;
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) {
+            return;
+        }
+        m_Pressing = event.state == SDL_PRESSED;
+        (m_Pressing ? Input::FeedPointerDown : Input::FeedPointerUp)(OnScreen(event.x, event.y));
+        if (!m_Pressing && event.which == SDL_TOUCH_MOUSEID) {
+            Input::FeedPointerLeave();
+        }
+    }
+
+    static void HandleKey(const SDL_KeyboardEvent& event) {
+        const std::optional<Key> key = KeyOf(event.keysym.sym);
+        // Holding Escape goes back once.
+        if (key && !(event.repeat && key == Key::Escape)) {
+            Input::FeedKey(*key, event.state == SDL_PRESSED);
+        }
+    }
+
+    Vector2 OnScreen(int x, int y) const { return Screen::FromWindow(Vector2(x, y) + 0.5f, m_Window.Size()); }
+
+    Runtime& m_Runtime;
+    Window& m_Window;
+    Renderer& m_Renderer;
+    bool m_Pressing = false;
+};
+
+} // namespace
+
+TimeSpan FramePacer::Wait(int framesPerSecond) {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    m_Due = std::max(m_Due + Ticks(TimeSpan::TicksPerSecond / std::max(framesPerSecond, 1)), Clock::now());
+    std::this_thread::sleep_until(m_Due);
+    const Ticks elapsed = std::chrono::duration_cast<Ticks>(Clock::now() - m_Last);
+    m_Last += elapsed;
+    return {elapsed.count()};
+}
+
+void RunMainLoop(Runtime& runtime, Window& window) {
+    Renderer& renderer = runtime.Add(std::make_unique<Renderer>(window, Renderer::Drawing::EveryChange));
+    EventPump events(runtime, window, renderer);
+    FramePacer pacer;
+    while (!runtime.QuitRequested()) {
+        if (runtime.IsPaused()) {
+            std::this_thread::sleep_for(s_PausedInterval);
+            events.Run();
+            continue;
+        }
+        const TimeSpan elapsed = pacer.Wait(runtime.FrameCap());
+        events.Run();
+        if (!runtime.IsPaused()) {
+            runtime.Step(elapsed);
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+#include <chrono>
+
+namespace Engine {
+
+class Runtime;
+class Window;
+
+/// Spaces frames evenly on the real clock.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and gives the time since the last.
+    TimeSpan Wait(int framesPerSecond);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point m_Last = Clock::now();
+    Clock::time_point m_Due = m_Last;
+};
+
+/// Plays the game in the window on the real clock, until it quits, the window is closed or a signal asks for the end.
+/// While the window is minimised the game is paused.
+void RunMainLoop(Runtime& runtime, Window& window);
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr Vector2Int s_SmallestSize{320, 180};
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+bool ConnectToDisplay() {
+    if (IsSet("SDL_VIDEODRIVER")) {
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    // Left to itself, SDL would settle for a driver that shows nothing.
+    const std::string drivers = std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland" : "");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    return !drivers.empty() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool StartOffscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads its events, so a signal must end the process as usual instead of becoming one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+} // namespace
+
+Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!(kind == Kind::Desktop ? ConnectToDisplay() : StartOffscreen())) {
+        throw Error(kind == Kind::Desktop ? "There is no display to open a window on; start the game from a desktop."
+                                          : "This SDL cannot draw without a display.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const bool fillsScreen = options.Fullscreen && kind == Kind::Desktop;
+    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.WindowSize.x,
+                                options.WindowSize.y,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (fillsScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    if (!m_Context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw Error("The game needs OpenGL ES 3, which this graphics driver does not offer (" + reason + ").");
+    }
+    if (kind == Kind::Desktop) {
+        SDL_SetWindowMinimumSize(m_Window, s_SmallestSize.x, s_SmallestSize.y);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Close() {
+    SDL_GL_DeleteContext(m_Context);
+    SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vector2Int Window::Size() const {
+    Vector2Int size;
+    SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    return size;
+}
+
+Vector2Int Window::PixelSize() const {
+    Vector2Int size;
+    SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
+
+} // namespace Engine

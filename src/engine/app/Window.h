@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/app/Runtime.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+/// A window with an OpenGL ES 3 context, which is current for as long as it lives.
+class Window {
+public:
+    enum class Kind {
+        Desktop,
+        Offscreen ///< Needs no display.
+    };
+
+    /// Throws an `Error` of one sentence if there is no display or no OpenGL ES 3.
+    Window(Kind kind, const char* title, const LaunchOptions& options);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// In the units of the mouse, which are larger than pixels on some displays.
+    Vector2Int Size() const;
+    Vector2Int PixelSize() const;
+    /// Shows what has been drawn.
+    void Present();
+
+private:
+    void Close();
+
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/app/MainLoop.h"
+#include "engine/app/Window.h"
+#include "engine/input/Input.h"
+#include "playtest/Registry.h"
+
+namespace Playtest {
+
+/// The real game with the shipped content, offscreen, and a finger to play it with. Whatever cannot be done throws.
+class Game {
+public:
+    enum class Mode {
+        Blind,   ///< On the virtual clock, with nothing to draw on.
+        Shots,   ///< On the virtual clock, drawn only for screenshots.
+        RealTime ///< Every frame is waited for and drawn.
+    };
+
+    static constexpr int FramesPerSecond = 60;
+    /// Seconds for which something that is about to be touched or read may take to arrive.
+    static constexpr float Patience = 5;
+    static constexpr float LongestWait = 60;
+
+    /// It has no scene yet, and a fresh data folder unless the options name one.
+    explicit Game(Engine::LaunchOptions options, Mode mode = Mode::Shots);
+    Game(const Game&) = delete;
+    ~Game();
+
+    /// Begins the game as a player's launch does.
+    void Start();
+    /// Quits properly, and after `closedFor` on the wall clock starts again on the same data.
+    void Restart(Engine::TimeSpan closedFor = {});
+    /// The same without starting.
+    void Relaunch(Engine::TimeSpan closedFor = {});
+    Engine::Runtime& Runtime() { return *m_Runtime; }
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Runs frames until the condition holds, and tells whether it did in time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds);
+    /// By its class or its object's name. What is no screen or popup need only be active.
+    void WaitFor(std::string_view view, float limitSeconds = LongestWait);
+
+    /// A point at which a finger reaches an object of that path, as soon as there is one.
+    Engine::Vector2 Reach(std::string_view path);
+    void Tap(std::string_view path) { Tap(Reach(path)); }
+    void Tap(Engine::Vector2 point, float heldSeconds = 0);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to);
+    void Press(Engine::Key key);
+    /// Runs frames until all input has been taken.
+    void Flush();
+
+    /// Saves the screen as a PNG file, which is below `ShotFolder` unless its path is absolute.
+    void Shot(const std::filesystem::path& file);
+    std::filesystem::path ShotFolder;
+    Engine::Event<const std::filesystem::path&> OnShot;
+
+    /// Those logged so far that nobody expected. Quitting may log more.
+    const std::vector<std::string>& Errors() const { return m_Errors; }
+    /// Takes the errors that contain the text off that list, and tells whether there were any.
+    bool Expect(std::string_view error);
+    void Quit() { m_Runtime.reset(); }
+
+private:
+    void Launch();
+    void Log(Engine::Console::Level level, std::string_view message);
+
+    Engine::LaunchOptions m_Options;
+    Mode m_Mode;
+    std::filesystem::path m_FreshFolder; ///< Removed at the end.
+    std::vector<std::string> m_Errors;
+    Engine::FramePacer m_Pacer;
+    std::optional<Engine::Window> m_Window;
+    std::unique_ptr<Engine::Runtime> m_Runtime;
+};
+
+} // namespace Playtest

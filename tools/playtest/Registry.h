@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/app/Runtime.h"
+
+// What playtest can do is gathered from its files, each of which adds its part at namespace scope:
+//
+//     const Added s_Step(Step{"pay", "GOLD", [](Game& game, const Arguments& arguments) { ... }});
+
+namespace Playtest {
+
+class Arguments;
+class Game;
+
+/// What the command line gave.
+struct Invocation {
+    Engine::LaunchOptions Options;
+    std::string Argument;
+};
+
+struct Command {
+    const char* Name;
+    const char* Argument; ///< Its name for the help, as "FILE"; empty if it takes none.
+    const char* Help;
+    /// Sets the keys of the last line, and tells whether all went well. Throwing counts as a failure.
+    bool (*Run)(const Invocation& invocation, Engine::Value& summary);
+};
+
+/// A kind of line in a script. It throws to fail.
+struct Step {
+    const char* Name;
+    const char* Usage;
+    void (*Run)(Game& game, const Arguments& arguments);
+    bool BringsScene = false; ///< A script that begins with it starts without the game's first scene.
+};
+
+/// A number in the last line of `check`.
+struct ContentCount {
+    const char* Key;
+    std::size_t (*Count)();
+};
+
+/// Views for `gallery` that a script cannot reach. It gets a newly launched game, and takes a `Shot` of each.
+struct GalleryPage {
+    const char* Name;
+    void (*Visit)(Game& game);
+};
+
+/// A stretch of play whose frames `bench` measures. It gets a newly launched game, and sets it going.
+struct BenchScene {
+    const char* Name;
+    void (*Open)(Game& game);
+};
+
+/// How to ask the game about its screens and popups.
+struct ViewSource {
+    /// Empty while there is none, or while it is still on its way in.
+    Engine::Ref<Engine::Component> (*Top)();
+    bool (*IsView)(const Engine::SceneObject& object);
+};
+
+/// Runs a line of the game's debug console, and throws if it is refused.
+struct DebugConsole {
+    void (*Run)(const std::string& line);
+};
+
+template <class Part>
+std::vector<Part>& All() {
+    static std::vector<Part> s_Parts;
+    return s_Parts;
+}
+
+struct Added {
+    template <class... Parts>
+    explicit Added(Parts... parts) {
+        (All<Parts>().push_back(parts), ...);
+    }
+};
+
+} // namespace Playtest

@@ -1,0 +1,184 @@
+#include "playtest/Sight.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Masks.h"
+#include "engine/canvas/Text.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "playtest/Registry.h"
+
+using namespace Engine;
+
+namespace Playtest {
+
+namespace {
+
+/// Below this opacity nobody sees it.
+constexpr float s_Faintest = 0.02f;
+
+const SceneObject* ParentOf(const SceneObject& object) {
+    const Ref<Transform>& parent = object.GetTransform()->Parent();
+    return parent ? parent->GetSceneObject().Get() : nullptr;
+}
+
+/// Its name, with its number if active siblings share it or if `always`.
+std::string NumberedName(const SceneObject& object, bool always) {
+    int number = 1, namesakes = 0;
+    if (const Ref<Transform>& parent = object.GetTransform()->Parent()) {
+        for (const Ref<Transform>& child : parent->Children()) {
+            const SceneObject& sibling = *child->GetSceneObject();
+            namesakes += sibling.IsActive() && sibling.Name() == object.Name();
+            number = &sibling == &object ? namesakes : number;
+        }
+    }
+    return namesakes > 1 || always ? Format("{0}[{1}]", object.Name(), number) : object.Name();
+}
+
+bool EndsIn(const SceneObject* object, const std::vector<std::string>& names) {
+    for (auto name = names.rbegin(); name != names.rend(); ++name, object = ParentOf(*object)) {
+        if (!object || !name->starts_with(object->Name()) ||
+            (*name != object->Name() && *name != NumberedName(*object, true))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Ref<Component> TopView() {
+    return All<ViewSource>().empty() ? nullptr : All<ViewSource>().front().Top();
+}
+
+bool HasClass(const SceneObject& object, const ClassRef& type) {
+    return type && std::ranges::any_of(object.Components(), [&](const auto& each) { return type.Includes(*each); });
+}
+
+Rect Overlap(const Rect& first, const Rect& second) {
+    return Rect::Between(glm::max(first.Min(), second.Min()), glm::min(first.Max(), second.Max()));
+}
+
+template <class T>
+bool HasLive(const SceneObject& object) {
+    const Ref<T> component = object.GetComponent<T>();
+    return component && component->IsActiveAndEnabled();
+}
+
+bool IsWithin(const Ref<SceneObject>& inner, const SceneObject& outer) {
+    return inner && inner->GetTransform()->IsChildOf(*outer.GetTransform());
+}
+
+/// Its rectangle within the screen and the masks above it; for an object of the world, a point.
+Rect UncutRect(const SceneObject& object) {
+    if (!object.GetRect()) {
+        const Vector2 point = LocalToScreen(*object.GetTransform());
+        return Overlap(Rect::Between(point, point + 1.0f), Screen::SafeArea());
+    }
+    Rect area = Overlap(ScreenRect(*object.GetRect()), Screen::SafeArea());
+    for (const SceneObject* above = &object; above; above = ParentOf(*above)) {
+        if (above->GetRect() && (HasLive<RectMask>(*above) || HasLive<Mask>(*above))) {
+            area = Overlap(area, ScreenRect(*above->GetRect()));
+        }
+        if (above->GetComponent<Canvas>()) {
+            break;
+        }
+    }
+    return area;
+}
+
+bool IsEmpty(const Rect& area) {
+    return !(area.Width > 0.5f && area.Height > 0.5f);
+}
+
+/// Whether a finger there lands on the object, on something within it, or on the control that it is a part of.
+bool Lands(const SceneObject& object, Vector2 point) {
+    const Ref<SceneObject> hit = Input::ObjectAt(point);
+    if (!object.GetRect()) {
+        return !hit || IsWithin(hit, object);
+    }
+    const Ref<SceneObject> receiver = Input::TapReceiverAt(point);
+    if (Input::IsTappable(object)) {
+        return receiver == &object;
+    }
+    return IsWithin(hit, object) || IsWithin(receiver, object) || (receiver && object.GetTransform()->IsChildOf(*receiver->GetTransform()));
+}
+
+} // namespace
+
+std::string PathOf(const SceneObject& object) {
+    const SceneObject* parent = ParentOf(object);
+    return (parent ? PathOf(*parent) + "/" : "") + NumberedName(object, false);
+}
+
+std::vector<Ref<SceneObject>> ObjectsAt(std::string_view path) {
+    const std::vector<std::string> names = Split(path, '/');
+    return Filtered(Scenes::AllObjects(), [&](const Ref<SceneObject>& each) { return EndsIn(each.Get(), names); });
+}
+
+std::string TopViewName() {
+    const Ref<Component> top = TopView();
+    return top ? top->ClassName() : "none";
+}
+
+bool IsShowing(std::string_view name) {
+    const ClassRef type = ClassInfo::Find(name);
+    const std::vector<std::string> names = Split(name, '/');
+    const Ref<Component> top = TopView();
+    return std::ranges::any_of(Scenes::AllObjects(), [&](const Ref<SceneObject>& each) {
+        if (!EndsIn(each.Get(), names) && !HasClass(*each, type)) {
+            return false;
+        }
+        const bool isView = !All<ViewSource>().empty() && All<ViewSource>().front().IsView(*each);
+        return !isView || (top && top->GetSceneObject() == each);
+    });
+}
+
+std::optional<Rect> VisibleRect(const SceneObject& object) {
+    float opacity = object.IsActive() ? 1 : 0;
+    for (const Ref<CanvasGroup>& group : object.GetComponentsInParent<CanvasGroup>()) {
+        opacity *= group->IsEnabled() ? group->Alpha() : 1;
+    }
+    for (const Ref<Canvas>& canvas : object.GetComponentsInParent<Canvas>()) {
+        opacity *= canvas->IsEnabled() ? 1 : 0;
+    }
+    const Rect area = UncutRect(object);
+    return opacity < s_Faintest || IsEmpty(area) ? std::nullopt : std::optional(area);
+}
+
+std::vector<Ref<Text>> VisibleTexts() {
+    return Filtered(Scenes::FindComponents<Text>(), [](const Ref<Text>& text) {
+        return text->IsEnabled() && text->Alpha() >= s_Faintest && !text->GetText().empty() &&
+               VisibleRect(*text->GetSceneObject());
+    });
+}
+
+std::optional<Vector2> TouchPoint(const SceneObject& object) {
+    const Rect area = UncutRect(object);
+    if (IsEmpty(area)) {
+        return std::nullopt;
+    }
+    static constexpr std::array shares{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
+    for (const float up : shares) {
+        for (const float across : shares) {
+            if (const Vector2 point = area.Min() + area.Size() * Vector2(across, up); Lands(object, point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string WhyUntouchable(const SceneObject& object) {
+    const Rect area = UncutRect(object);
+    if (IsEmpty(area)) {
+        return PathOf(object) + " is off the screen, cut off or scaled to nothing";
+    }
+    const Ref<SceneObject> cover = Input::ObjectAt(area.Center());
+    return PathOf(object) + (cover ? " is covered by " + PathOf(*cover) : " does not catch the pointer");
+}
+
+std::vector<Ref<SceneObject>> Tappables() {
+    return Filtered(Scenes::AllObjects(),
+                    [](const Ref<SceneObject>& each) { return Input::IsTappable(*each) && TouchPoint(*each); });
+}
+
+} // namespace Playtest

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Engine {
+class Text;
+}
+
+// What a player can see and touch in the running game.
+//
+// A path is the end of an active object's path, as "Slot/Open". Where active siblings share a name, "Slot[2]" is the
+// second of them and "Slot" any.
+
+namespace Playtest {
+
+/// From its root, with numbers where they are needed.
+std::string PathOf(const Engine::SceneObject& object);
+/// In the order of the hierarchy.
+std::vector<Engine::Ref<Engine::SceneObject>> ObjectsAt(std::string_view path);
+
+/// Its class, or "none".
+std::string TopViewName();
+/// Whether the top view has that class or name, or else some active object that is no view has.
+bool IsShowing(std::string_view name);
+
+/// The part of the screen on which it shows; none if it is faded out, cut off or scaled to nothing. It may be covered.
+std::optional<Engine::Rect> VisibleRect(const Engine::SceneObject& object);
+/// Those that say something.
+std::vector<Engine::Ref<Engine::Text>> VisibleTexts();
+
+/// Where a finger reaches it, by preference its middle; none if it is covered or off the screen.
+std::optional<Engine::Vector2> TouchPoint(const Engine::SceneObject& object);
+std::string WhyUntouchable(const Engine::SceneObject& object);
+/// The objects that handle taps and that a finger can reach.
+std::vector<Engine::Ref<Engine::SceneObject>> Tappables();
+
+} // namespace Playtest

@@ -1,0 +1,65 @@
+#include "engine/canvas/Text.h"
+#include "playtest/Script.h"
+#include "playtest/Sight.h"
+
+#include <iostream>
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+/// What the visible texts on and below the objects of that path say.
+std::vector<std::string> TextsAt(std::string_view path) {
+    const std::vector<Ref<Text>> visible = VisibleTexts();
+    std::vector<std::string> said;
+    for (const Ref<SceneObject>& object : ObjectsAt(path)) {
+        for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
+            if (Contains(visible, text)) {
+                said.push_back(ReplaceAll(text->PlainText(), "\n", " "));
+            }
+        }
+    }
+    return said;
+}
+
+void ExpectText(Game& game, const Arguments& arguments) {
+    const std::string &path = arguments.Word(0), wanted = arguments.From(1);
+    if (!game.RunUntil([&] { return Contains(TextsAt(path), wanted); }, Game::Patience)) {
+        const std::vector<std::string> said = TextsAt(path);
+        throw Error(said.empty() ? "no text is visible there" : Format("it says \"{0}\"", Join(said, "\", \"")));
+    }
+}
+
+void ExpectError(Game& game, const Arguments& arguments) {
+    if (!game.RunUntil([&] { return game.Expect(arguments.From(0)); }, Game::Patience)) {
+        throw Error("no such error was logged");
+    }
+}
+
+void Shot(Game& game, const Arguments& arguments) {
+    game.Shot(arguments.From(0));
+}
+
+std::string Placed(const SceneObject& object) {
+    const Rect area = VisibleRect(object).value_or(Rect());
+    return Format("{0} [{1:0} {2:0} {3:0} {4:0}]", PathOf(object), area.X, area.Y, area.Width, area.Height);
+}
+
+void Dump(Game&, const Arguments&) {
+    std::cout << "view " << TopViewName() << '\n';
+    for (const Ref<Text>& text : VisibleTexts()) {
+        std::cout << "text " << Placed(*text->GetSceneObject()) << ' ' << Json::Print(text->PlainText())
+                  << (text->IsClipped() ? " clipped\n" : "\n");
+    }
+    for (const Ref<SceneObject>& object : Tappables()) {
+        std::cout << "tap  " << Placed(*object) << '\n';
+    }
+    std::cout.flush();
+}
+
+const Added s_Steps(Step{"expect-text", "PATH TEXT", ExpectText}, Step{"expect-error", "TEXT", ExpectError},
+                    Step{"shot", "FILE", Shot}, Step{"dump", "", Dump});
+
+} // namespace
+} // namespace Playtest

@@ -104,11 +104,12 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     if (mesh.IsEmpty() || clip.IsEmpty()) {
         return;
     }
-    const Vector4 steps = (Vector4(clip.Min, clip.Max) + 1.0f) * Vector4(Screen::Size(), Screen::Size()) *
-                          (PackedVertex::ClipSteps / 2);
+    const Vector4 steps =
+        (Vector4(clip.Min, clip.Max) + 1.0f) * Vector4(Screen::Size(), Screen::Size()) * (PackedVertex::ClipSteps / 2);
     const bool isField = paint.Picture && paint.Picture->Format() == TextureFormat::DistanceField;
     PackedVertex shared{.Slot = Continue(state, paint.Picture)};
-    shared.Flags = (isField ? PackedVertex::DistanceField : 0) | (paint.Additive ? PackedVertex::Additive : 0);
+    shared.Flags = (isField ? PackedVertex::DistanceField : 0) | (paint.Additive ? PackedVertex::Additive : 0) |
+                   (paint.Greyed ? PackedVertex::Greyed : 0);
     for (int side = 0; side < 4; ++side) {
         shared.Clip[side] = static_cast<std::int16_t>(steps[side] + 0.5f);
     }

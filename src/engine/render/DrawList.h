@@ -9,7 +9,7 @@ namespace Engine {
 
 /// A vertex as the graphics card takes it.
 struct PackedVertex {
-    enum Flag : std::uint8_t { DistanceField = 1, Additive = 2 };
+    enum Flag : std::uint8_t { DistanceField = 1, Additive = 2, Greyed = 4 };
     static constexpr std::uint8_t NoTexture = 255;
     /// The clip is kept in this many steps to a reference pixel.
     static constexpr float ClipSteps = 8;
@@ -22,7 +22,7 @@ struct PackedVertex {
     std::uint8_t Slot;                ///< Which of its batch's textures it shows.
     std::uint8_t Flags;
     std::uint8_t OutlineWidth; ///< 255 is half of the field's range.
-    std::uint8_t Weight; ///< 255 is the whole range, and 128 leaves the edge where it is.
+    std::uint8_t Weight;       ///< 255 is the whole range, and 128 leaves the edge where it is.
 };
 
 /// What a batch does with the count of masks that each pixel lies within.

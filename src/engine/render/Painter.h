@@ -13,6 +13,7 @@ struct Paint {
     const Material* Look = nullptr;   ///< None for the default, with which unlike textures share a draw call.
     Color Tint;                       ///< Multiplies the vertices' tints; its opacity also that of their outlines.
     bool Additive = false;            ///< Adds light instead of covering.
+    bool Greyed = false;              ///< Without its colours, as for a disabled button.
 };
 
 /// Takes one view's meshes, from back to front. Every `Push` is ended by its `Pop`.

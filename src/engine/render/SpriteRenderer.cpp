@@ -59,7 +59,7 @@ Rect SpriteRenderer::LocalRect() const {
 Rect SpriteRenderer::Bounds() const {
     const Rect local = LocalRect();
     Vector2 min(INFINITY), max(-INFINITY);
-    for (const Vector2 share : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& share : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 corner = GetTransform()->ToWorld({local.Min() + local.Size() * share, 0});
         min = glm::min(min, corner);
         max = glm::max(max, corner);

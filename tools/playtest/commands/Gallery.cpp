@@ -23,7 +23,8 @@ void Inspect(const std::filesystem::path& shot) {
     const std::string view = shot.stem();
     for (const Ref<Text>& text : VisibleTexts()) {
         if (text->IsClipped()) {
-            Console::Error(Format("{0}: \"{1}\" does not fit {2}", view, text->PlainText(), PathOf(*text->GetSceneObject())));
+            Console::Error(
+                Format("{0}: \"{1}\" does not fit {2}", view, text->PlainText(), PathOf(*text->GetSceneObject())));
         }
     }
     for (const Ref<SceneObject>& object : Tappables()) {
@@ -73,15 +74,17 @@ bool Gallery(const Invocation& invocation, Value& summary) {
     for (const GalleryPage& page : All<GalleryPage>()) {
         visit(page.Name, page.Visit);
     }
-    for (const std::filesystem::path& script : FilesBelow(Content::Folder() / "../tools/playtest/gallery", ".play")) {
-        visit(script.stem(), [&](Game& game) { PlayScript(game, script.lexically_normal()); });
+    const std::filesystem::path sources = std::filesystem::canonical(Content::Folder()).parent_path();
+    for (const std::filesystem::path& script : FilesBelow(sources / "tools/playtest/gallery", ".play")) {
+        visit(script.stem(), [&](Game& game) { PlayScript(game, script); });
     }
     summary.Set("views", views);
     summary.Set("problems", problems);
     return problems == 0;
 }
 
-const Added s_Command(Command{"gallery", "DIR", "Saves a picture of every view, and finds what is wrong in them", Gallery});
+const Added s_Command(Command{"gallery", "DIR", "Saves a picture of every view, and finds what is wrong in them",
+                              Gallery});
 
 } // namespace
 } // namespace Playtest

@@ -77,6 +77,9 @@ vec4 Graphic() {
 constexpr const char* s_FragmentTail = R"(
 void main() {
     vec4 color = clamp(Shade(), 0.0, 1.0);
+    if ((int(vStyle.y) & 4) != 0) {
+        color.rgb = vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11)));
+    }
     vec2 point = ScreenPoint() * CLIP_STEPS;
     if (any(lessThan(point, vClip.xy)) || any(greaterThan(point, vClip.zw))) {
         discard;
@@ -103,8 +106,8 @@ std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput outp
 
 std::string FragmentSource(std::string_view shade, const std::string& macros, int slots) {
     std::string source = "#version 300 es\n" + macros;
-    source += Format("#define SCREEN_SIZE vec2({0}, {1})\n#define CLIP_STEPS {2:F1}\n#define SLOTS {3}\n", Screen::Width,
-                     Screen::Height, PackedVertex::ClipSteps, slots);
+    source += Format("#define SCREEN_SIZE vec2({0}, {1})\n#define CLIP_STEPS {2:F1}\n#define SLOTS {3}\n",
+                     Screen::Width, Screen::Height, PackedVertex::ClipSteps, slots);
     source += "#define TRY_EVERY_SLOT";
     for (int slot = 0; slot < slots; ++slot) {
         source += Format(" TRY_SLOT({0})", slot);

@@ -18,6 +18,17 @@ struct ScriptableAssetsCollection {
 
     /// The listed ones, and then those of the class in the order of files and lines.
     std::vector<Engine::Ref<Engine::Asset>> Assets() const;
+    /// Those of them that are a `T`.
+    template <class T>
+    std::vector<Engine::Ref<T>> AssetsOf() const {
+        std::vector<Engine::Ref<T>> typed;
+        for (const Engine::Ref<Engine::Asset>& asset : Assets()) {
+            if (const Engine::Ref<T> match = asset.template As<T>()) {
+                typed.push_back(match);
+            }
+        }
+        return typed;
+    }
 };
 
 /// Assets by name.

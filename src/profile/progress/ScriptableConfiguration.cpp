@@ -1,0 +1,37 @@
+#include "profile/progress/ScriptableConfiguration.h"
+
+#include "framework/currencies/GameCurrency.h"
+#include "profile/army/UnitConfigurations.h"
+#include "profile/cards/SpellCard.h"
+#include "profile/cards/UnitCard.h"
+#include "profile/heroes/Hero.h"
+#include "profile/heroes/HeroConfigurations.h"
+#include "profile/heroes/LevelConfiguartion.h"
+#include "profile/progress/ArenaRanks.h"
+
+using namespace Engine;
+
+namespace Dorevi {
+
+void CurrencySettings::Describe(Class<CurrencySettings>& type) {
+    type.Required("Gold", &CurrencySettings::Gold)
+        .Required("Gems", &CurrencySettings::Gems)
+        .Required("Experience", &CurrencySettings::Experience)
+        .Required("HeroExperience", &CurrencySettings::HeroExperience)
+        .Required("Score", &CurrencySettings::Score);
+}
+ENGINE_CLASS(CurrencySettings, Asset);
+
+void ScriptableConfiguration::Describe(Class<ScriptableConfiguration>& type) {
+    type.Required("DefaultDorevi", &ScriptableConfiguration::DefaultDorevi)
+        .Field("DefaultCards", &ScriptableConfiguration::DefaultCards)
+        .Field("DefaultSpells", &ScriptableConfiguration::DefaultSpells)
+        .Required("HeroLevelConfig", &ScriptableConfiguration::HeroLevelConfig)
+        .Required("UnitConfig", &ScriptableConfiguration::UnitConfig)
+        .Required("HeroConfig", &ScriptableConfiguration::m_HeroConfig)
+        .Required("ArenaConfig", &ScriptableConfiguration::m_ArenaConfig)
+        .Required("CurrencyConfig", &ScriptableConfiguration::m_CurrencyConfig);
+}
+ENGINE_CLASS(ScriptableConfiguration, Asset);
+
+} // namespace Dorevi

@@ -62,6 +62,10 @@ Task<HttpResponse> Http::FetchStart(std::string address, std::size_t bytes) {
     return Send({.Address = std::move(address), .WantedBytes = bytes});
 }
 
+HttpResponse Http::FetchStartNow(std::string address, std::size_t bytes) {
+    return Perform(Completed({.Address = std::move(address), .WantedBytes = bytes}));
+}
+
 Task<HttpResponse> Http::PostForm(std::string address, FormFields fields) {
     std::vector<std::string> pairs;
     for (const auto& [name, value] : fields) {
@@ -89,9 +93,13 @@ Task<HttpResponse> Http::Send(Request request) {
     if (request.Address.empty()) {
         co_return HttpResponse{.NetworkError = "No address is set."};
     }
+    co_return co_await RunOnWorker([request = Completed(std::move(request))] { return Perform(request); });
+}
+
+Http::Request Http::Completed(Request request) const {
     request.TimeoutMilliseconds = std::max(1, RoundToInt(Settings::Get().Number("Http.TimeoutSeconds") * 1000));
     request.Abandoned = m_Abandoned;
-    co_return co_await RunOnWorker([request] { return Perform(request); });
+    return request;
 }
 
 HttpResponse Http::Perform(const Request& request) {

@@ -33,6 +33,8 @@ public:
     Engine::Task<HttpResponse> Fetch(std::string address);
     /// A GET that stops reading after that many bytes.
     Engine::Task<HttpResponse> FetchStart(std::string address, std::size_t bytes);
+    /// The same, holding up the frame until it is over.
+    HttpResponse FetchStartNow(std::string address, std::size_t bytes);
     /// A POST of the fields, percent-encoded.
     Engine::Task<HttpResponse> PostForm(std::string address, FormFields fields);
 
@@ -45,6 +47,8 @@ private:
     struct Request;
 
     Engine::Task<HttpResponse> Send(Request request);
+    /// With the settings that every request has.
+    Request Completed(Request request) const;
     static HttpResponse Perform(const Request& request);
 
     /// Shared with the requests under way, so that quitting need not wait for them.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 
+#include <filesystem>
 #include <typeinfo>
 
 namespace Zelkra {
@@ -45,8 +46,8 @@ namespace LoggingConfiguration {
 
 /// Reads content/logging.xml. Until then, and if the file is missing, the loggers write nothing.
 void Configure();
-/// The same from any text in that format.
-void Configure(std::string_view xml);
+/// The same from another file.
+void Configure(const std::filesystem::path& file);
 
 /// Dots in the name make a hierarchy.
 Logger GetLogger(std::string name);

@@ -4,7 +4,7 @@
 
 namespace Zelkra {
 
-/// Tints the image and the text of one scene object, and puts their colour back. Content names the object.
+/// Tints the image or the text of one scene object, and puts its colour back. Content names the object.
 class ColoredObject {
 public:
     ColoredObject() = default;
@@ -14,7 +14,7 @@ public:
 
     /// Remembers the present colour for `RestoreColor`, which gives white until then.
     void Init() { m_DefaultColor = GetColor(); }
-    /// Of the image, or else of the text, or else white.
+    /// White for an object that has neither.
     Engine::Color GetColor() const;
     void SetColor(Engine::Color color) const;
     void RestoreColor() const { SetColor(m_DefaultColor); }

@@ -25,6 +25,29 @@ T DeepClone(const T& original) {
     return copy;
 }
 
+/// Those of the listed objects or assets that are a `T`.
+template <class T, class List>
+std::vector<Engine::Ref<T>> OfType(const List& objects) {
+    std::vector<Engine::Ref<T>> found;
+    for (const auto& object : objects) {
+        if (const Engine::Ref<T> typed = object.template As<T>()) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+/// Object by object. Objects that are gone, or have no `T`, are passed over.
+template <class T>
+std::vector<Engine::Ref<T>> FirstComponentOfEach(const std::vector<Engine::Ref<Engine::SceneObject>>& objects) {
+    std::vector<Engine::Ref<T>> found;
+    for (const auto& object : objects) {
+        found.push_back(object ? object->GetComponent<T>() : nullptr);
+    }
+    std::erase(found, nullptr);
+    return found;
+}
+
 /// The components of the object and its descendants, depth first, and then the object's own first one once more.
 template <class T>
 std::vector<Engine::Ref<T>> GetComponentsWithChildren(const Engine::SceneObject& object,

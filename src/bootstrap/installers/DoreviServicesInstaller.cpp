@@ -1,0 +1,33 @@
+#include "framework/core/Services.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+/// Makes the services that are neither components nor assets. They start, and get their frames, in this order.
+class DoreviServicesInstaller final : public Component, public virtual IServiceInstaller {
+public:
+    void RegisterServices(IDependencyManager<IService>& manager) override {
+        // Battles
+
+        // Chest slots
+
+        // Asking for a rating
+
+        // Badges, then local notifications
+
+        // Healing
+
+        // The pointer on the map
+
+        // Coupons
+
+        // Cross-promotion, the offer wall, then interstitials
+
+        // Saved maps
+    }
+};
+ENGINE_CLASS(DoreviServicesInstaller, Component);
+
+} // namespace Dorevi

@@ -1,0 +1,17 @@
+#include "framework/core/Guard.h"
+
+#include "engine/Engine.h"
+
+using namespace Engine;
+
+namespace Zelkra {
+
+void Guard::ThrowMissingService(const std::type_info& service, std::source_location caller) {
+    std::string_view member = caller.function_name();
+    member = member.substr(0, member.find_last_of('('));
+    member = member.substr(member.find_last_of(": ") + 1);
+    throw ArgumentError(Format("{0} service not registered in game context locator!! while calling {1} at {2} ({3})",
+                               member, caller.file_name(), caller.line(), TypeName(service)));
+}
+
+} // namespace Zelkra

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/core/screen/ScreenSettings.h"
+#include "framework/core/update/FastUpdate.h"
+
+namespace Engine {
+class Camera;
+class Canvas;
+class Sprite;
+} // namespace Engine
+
+namespace Zelkra {
+
+/// How the reference area lies on a screen. Lengths are in pixels.
+struct CanvasFit {
+    Engine::Vector2 ScreenSize;
+    Engine::Vector2 Scale{1};
+    Engine::Vector2 DefaultOffset; ///< The margins that would centre it.
+    Engine::Vector2 Shift;         ///< From there, to keep clear of the insets.
+
+    /// `leftInset` is the left edge of the safe area, where that is used.
+    static CanvasFit Compute(const CanvasScalerSettings& settings, Engine::Vector2 screenSize, float leftInset = 0);
+    /// By how much content must move on so that the margin `defaultOffset` clears an inset before it and one after it.
+    static float GetOffset(float defaultOffset, float shiftMin, float shiftMax);
+};
+
+/// Fits a canvas of the world to the screen, once, when it starts. One unit of its camera becomes one pixel.
+class CanvasScalerCustom final : public UpdateInEditorCore {
+public:
+    static void Describe(Engine::Class<CanvasScalerCustom>& type);
+    /// The one that was created last.
+    static Engine::Ref<CanvasScalerCustom> Instance() { return *s_Instance; }
+    /// Of the last refresh, also when that scaler is gone.
+    static std::optional<Engine::Vector3> PublishedScale() { return *s_CanvasScale; }
+
+    const CanvasScalerSettings& Settings() const { return *m_Settings; }
+    const CanvasFit& Fit() const { return m_Fit; }
+    float CanvasScaleX() const { return m_Fit.Scale.x; }
+    float CanvasScaleY() const { return m_Fit.Scale.y; }
+    void SetCamera(Engine::Ref<Engine::Camera> camera) { m_Camera = std::move(camera); }
+
+    void Refresh();
+
+private:
+    void WhenCreated() override { *s_Instance = this; }
+    void WhenStarted() override { Refresh(); }
+    void WhenDestroyed() override { RemoveBorders(); }
+
+    void RenderBorder();
+    /// `side` points from the centre to the edge of the reference area that it lies beyond.
+    void AddBorder(const char* name, Engine::Vector2 side, Engine::Vector3 size);
+    void RemoveBorders();
+
+    static inline Engine::Global<Engine::Ref<CanvasScalerCustom>> s_Instance;
+    static inline Engine::Global<std::optional<Engine::Vector3>> s_CanvasScale;
+
+    Engine::Ref<Engine::Canvas> m_Canvas;
+    Engine::Ref<Engine::Camera> m_Camera;
+    Engine::Ref<CanvasScalerSettings> m_Settings;
+    bool m_UseScreenSafeArea = false;
+    bool m_WideSideBorders = true; ///< So that they also cover a notch.
+
+    CanvasFit m_Fit;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_Borders;
+    std::shared_ptr<Engine::Sprite> m_BorderSprite;
+};
+
+} // namespace Zelkra

@@ -1,0 +1,48 @@
+#include "framework/core/time/SerializableTime.h"
+
+#include <chrono>
+
+namespace Zelkra {
+
+namespace {
+
+constexpr int LastYear = 9999;
+
+[[noreturn]] void ThrowOutOfRange() {
+    throw Engine::ArgumentError("The moment lies outside the years 1 to 9999.");
+}
+
+} // namespace
+
+void SerializableTimeSpan::Describe(Engine::Class<SerializableTimeSpan>& type) {
+    type.Field("_ticks", &SerializableTimeSpan::m_Span);
+}
+
+void SerializableTimeSpan::ReadShorthand(const Engine::Value& data) {
+    m_Span = Engine::TimeSpan::Parse(data.AsText());
+}
+
+void SerializableDateTime::Describe(Engine::Class<SerializableDateTime>& type) {
+    type.Field("_ticks", &SerializableDateTime::m_Moment);
+}
+
+SerializableDateTime SerializableDateTime::Add(SerializableTimeSpan span) const {
+    const Engine::DateTime moment = m_Moment + span.TimeSpan();
+    if (moment.Ticks < 0 || moment.Date() > Engine::DateTime::FromDate(LastYear, 12, 31)) {
+        ThrowOutOfRange();
+    }
+    return moment;
+}
+
+SerializableDateTime SerializableDateTime::AddMonths(std::int64_t count) const {
+    const std::int64_t months = m_Moment.Year() * 12 + Month() - 1 + count;
+    if (months / 12 < 1 || months / 12 > LastYear) {
+        ThrowOutOfRange();
+    }
+    const int year = static_cast<int>(months / 12);
+    const int month = static_cast<int>(months % 12) + 1;
+    const auto lastDay = static_cast<unsigned>((std::chrono::year(year) / month / std::chrono::last).day());
+    return Engine::DateTime::FromDate(year, month, std::min<int>(Day(), lastDay)) + m_Moment.TimeOfDay();
+}
+
+} // namespace Zelkra

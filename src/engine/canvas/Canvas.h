@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Engine {
 
-class Camera;
+class CanvasTree;
 
 enum class CanvasMode {
     Overlay, ///< Covers the screen, over all that cameras draw. Its world coordinates are those of the screen.
@@ -15,11 +16,13 @@ ENGINE_ENUM(CanvasMode, Overlay, Camera, World);
 
 /// Draws the graphics on and below its object, parents first and siblings in order, and lets the pointer hit them.
 ///
-/// A canvas within another takes over the outermost one's mode and camera. It is drawn at its own order and free of
-/// the masks above it. Disabling a canvas hides its graphics and leaves their objects active.
-class Canvas final : public Component {
+/// A canvas within another takes over the outermost one's mode and camera. It is drawn at its own layer and order,
+/// free of the masks above it. Disabling a canvas hides its graphics and leaves their objects active.
+class Canvas final : public Drawable {
 public:
     static void Describe(Class<Canvas>& type);
+    Canvas();
+    ~Canvas() override;
 
     /// The nearest canvas on or above that object.
     static Ref<Canvas> Of(const Transform& transform);
@@ -32,10 +35,6 @@ public:
     Ref<Camera> GetCamera() const;
     void SetCamera(Ref<Camera> camera);
 
-    /// A canvas of a higher order is drawn over, and hit before, one of a lower.
-    int SortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order);
-
     /// Units of the screen for one of the canvas, unless it lies in the world.
     float ScaleFactor() const;
     void SetScaleFactor(float factor);
@@ -46,17 +45,30 @@ public:
 
     /// Makes an outermost canvas cover the screen again. The engine calls it in every frame.
     void FitToScreen();
-    void WhenSettingsChanged() override;
+    /// Whether it and the canvases around it are enabled.
+    bool IsShown() const;
+    /// Its active objects, as they stand now.
+    const CanvasTree& Tree();
+
+    void Draw(Painter& painter) override;
+    bool IsOverlay() const override;
+    bool IsSeenBy(const Camera& camera) const override;
+    bool DrawsDescendants() const override { return true; }
+    bool OverridesSorting() const override { return true; }
+    void CheckContent(std::vector<std::string>& problems) const override;
 
 private:
+    /// The next one out; empty for the outermost.
+    Ref<Canvas> Outer() const;
+
     void WhenEnabled() override;
     void WhenDisabled() override;
 
     CanvasMode m_Mode = CanvasMode::Overlay;
     Ref<Camera> m_Camera;
     float m_PlaneDistance = 100;
-    int m_SortingOrder = 0;
     float m_ScaleFactor = 1;
+    std::unique_ptr<CanvasTree> m_Tree;
 };
 
 // Conversions for any object, through its canvas or, where it has none, the main camera.

@@ -6,8 +6,8 @@
 namespace Engine {
 
 class Canvas;
-class GraphicMesh;
 class Material;
+struct GraphicMesh;
 
 /// The part of a graphic's rectangle that catches the pointer. The hexagon stands on a corner.
 enum class HitShape { Rectangle, Ellipse, Hexagon };
@@ -40,8 +40,10 @@ public:
 
     /// The nearest on or above its object.
     Ref<Canvas> GetCanvas() const;
-    /// Its triangles in its object's space, before its colour. They are rebuilt only after a change.
+    /// Its triangles in its object's space. They are rebuilt only after a change.
     const GraphicMesh& GetMesh();
+    /// What the mesh is multiplied by when it is drawn.
+    Color MeshTint() const { return ColorsMesh() ? Color::White().WithAlpha(m_Color.a) : m_Color; }
 
     void WhenSettingsChanged() override;
     void CheckContent(std::vector<std::string>& problems) const override;
@@ -51,6 +53,8 @@ protected:
 
     /// Fills the empty mesh.
     virtual void BuildMesh(GraphicMesh& mesh) = 0;
+    /// Whether `BuildMesh` applies the colour itself, all but its alpha.
+    virtual bool ColorsMesh() const { return false; }
     void MarkMeshDirty();
     /// For a change that also alters the room that it asks for.
     void MarkSizeDirty();
@@ -59,6 +63,7 @@ protected:
 
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenRectResized() override;
 
 private:
     Color m_Color;

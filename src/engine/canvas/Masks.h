@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Cuts the graphics on and below its object, and their touches, to its upright rectangle. The cheap mask.
+/// Cuts the graphics below its object, and their touches, to its upright rectangle. The cheap mask.
 class RectMask final : public Component {
 public:
     static void Describe(Class<RectMask>& type);

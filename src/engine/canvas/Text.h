@@ -6,7 +6,9 @@
 
 namespace Engine {
 
+struct Letter;
 struct TextBlock;
+struct TextSetting;
 
 /// A label. It understands `<b>`, `<color=#f00>`, `<color=green>`, `<size=36>`, `<size=70%>` and `<uppercase>`.
 ///
@@ -57,15 +59,15 @@ public:
 
 protected:
     void BuildMesh(GraphicMesh& mesh) override;
-    void WhenEnabled() override;
+    bool ColorsMesh() const override { return true; }
 
 private:
     struct Cache;
 
     void MarkTextDirty();
-    Cache& Shaped() const;
+    const std::vector<Letter>& Letters() const;
+    TextSetting Setting(float width) const;
     const TextBlock& Fitted() const;
-    TextBlock Flow(float scale, float width) const;
     bool HasOutline() const { return m_Outline.value_or(m_Style == TextStyle::Title); }
 
     std::string m_Text;
@@ -80,7 +82,7 @@ private:
     Color m_OutlineColor = InkColor;
     bool m_RichText = true;
 
-    mutable std::unique_ptr<Cache> m_Cache;
+    std::unique_ptr<Cache> m_Cache;
 };
 
 } // namespace Engine

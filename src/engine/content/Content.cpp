@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 
 #include "engine/content/Library.h"
+#include "engine/text/Localization.h"
 #include "engine/data/Codecs.h"
 
 #include <fmt/core.h>
@@ -63,7 +64,9 @@ void Content::AddFile(std::string path, std::string_view yaml) {
 }
 
 std::vector<std::string> Content::Check() {
-    return Library::Current().Check();
+    std::vector<std::string> problems = Library::Current().Check();
+    std::ranges::move(Localization::CheckTables(), std::back_inserter(problems));
+    return problems;
 }
 
 } // namespace Engine

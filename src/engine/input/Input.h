@@ -67,7 +67,7 @@ public:
     virtual ~IKeyboardHandler() = default;
     /// True keeps the key from `Input::KeyWentDown`.
     virtual bool OnKey(Key key) = 0;
-    virtual void OnText(const std::string& text) = 0;
+    virtual void OnText(const std::string& text) {}
 };
 
 } // namespace Engine

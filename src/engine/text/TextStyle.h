@@ -12,7 +12,6 @@ enum class TextStyle {
 ENGINE_ENUM(TextStyle, Title, Body);
 
 constexpr Color InkColor{0x1d / 255.0f, 0x14 / 255.0f, 0x26 / 255.0f, 1};
-/// What body text is drawn in while its own colour is plain white.
 constexpr Color BodyColor{0xd9 / 255.0f, 0xd3 / 255.0f, 0xf5 / 255.0f, 1};
 
 } // namespace Engine

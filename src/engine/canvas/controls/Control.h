@@ -50,6 +50,8 @@ public:
     void SetSprites(SpriteStates sprites);
 
     ControlLook Look() const;
+    /// Moves the dip on, and tells whether it has further to go. The engine calls it.
+    bool AdvanceDip(float seconds);
     /// Whether a point in its object's space is on the control or its invisible margin.
     bool TouchAreaContains(Vector2 localPoint) const;
 

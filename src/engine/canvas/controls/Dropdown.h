@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/input/Input.h"
 
 namespace Engine {
 
@@ -18,8 +19,8 @@ struct DropdownOption {
 /// A button that shows the chosen one of its options, and opens a list of them all over the rest of the screen.
 ///
 /// `List` is an inactive child. `Item` is a toggle within it, under a layout group, that is copied for each option:
-/// its first `Text` gets the option's text, and its descendant named "Icon", if any, the option's icon.
-class Dropdown final : public Button {
+/// its first `Text` gets the option's text, and its child named "Icon", if any, the option's icon.
+class Dropdown final : public Button, public virtual IKeyboardHandler {
 public:
     static void Describe(Class<Dropdown>& type);
 
@@ -38,12 +39,13 @@ public:
     void Open();
     void Close();
 
+    bool OnKey(Key key) override;
+
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void WhenClicked() override { Open(); }
-    void AddItem(int index);
-    void KeepListOnScreen();
+    Ref<SceneObject> AddItem(const Ref<SceneObject>& pattern, int index);
 
     std::vector<DropdownOption> m_Options;
     int m_Value = 0;
@@ -52,8 +54,7 @@ private:
     Ref<RectTransform> m_List;
     Ref<SceneObject> m_Item;
 
-    Ref<SceneObject> m_Blocker; ///< Takes the taps beside the open list.
-    Ref<SceneObject> m_OpenList;
+    Ref<SceneObject> m_Blocker; ///< Holds the open list, and takes the taps beside it.
 };
 
 } // namespace Engine

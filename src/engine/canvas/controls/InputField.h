@@ -53,6 +53,7 @@ private:
     int m_CharacterLimit = 0; ///< Of what is typed; 0 for none.
 
     bool m_Editing = false;
+    bool m_JustBegun = false;
     std::string m_TextBeforeEditing;
     int m_Caret = 0;      ///< The number of characters before it.
     int m_FirstShown = 0; ///< The characters before this one have scrolled out.

@@ -36,8 +36,8 @@ public:
     /// (0, 0) shows the lower left of the content, (1, 1) its upper right: a list begins at y = 1.
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
-    void SetHorizontalPosition(float position) { SetNormalizedPosition(0, position); }
-    void SetVerticalPosition(float position) { SetNormalizedPosition(1, position); }
+    void SetHorizontalPosition(float position) { SetAxisPosition(0, position); }
+    void SetVerticalPosition(float position) { SetAxisPosition(1, position); }
     /// Scrolls, by as little as it takes, until that part of the content is in view.
     void Reveal(const RectTransform& part);
 
@@ -61,7 +61,7 @@ protected:
 private:
     void AfterEveryFrame() override;
     void Coast(float seconds);
-    void SetNormalizedPosition(int axis, float position);
+    void SetAxisPosition(int axis, float position);
     /// 1 along the axes that scroll, else 0.
     Vector2 FreeAxes() const { return Vector2(m_Horizontal, m_Vertical); }
     /// In the viewport's space, and at least as large as the viewport.

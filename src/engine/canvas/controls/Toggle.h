@@ -26,6 +26,8 @@ protected:
 
 private:
     void Change(bool on, bool notify);
+    /// If it is on, switches the others of its group off.
+    void TellGroup(bool notify);
     void ShowValue();
 
     bool m_IsOn = false;
@@ -46,7 +48,7 @@ private:
     friend class Toggle;
 
     bool m_AllowSwitchOff = false; ///< Whether a tap on the one that is on turns it off.
-    std::vector<Ref<Toggle>> m_Members;
+    Ref<Toggle> m_Current; ///< The one that was on last.
 };
 
 } // namespace Engine

@@ -24,6 +24,7 @@ public:
 private:
     void WhenEnabled() override { WhenSettingsChanged(); }
     void WhenDisabled() override { WhenSettingsChanged(); }
+    void WhenRectResized() override { WhenSettingsChanged(); }
 
     bool m_Ignore = false;
     float m_MinWidth = -1, m_MinHeight = -1;

@@ -48,6 +48,7 @@ protected:
 private:
     bool Controls(int axis) const { return axis == 0 ? m_ControlWidth : m_ControlHeight; }
     LayoutWish WishOf(const RectTransform& child, int axis) const;
+    std::vector<LayoutWish> WishesOf(const std::vector<RectTransform*>& members, int axis) const;
     LayoutWish Combine(const std::vector<LayoutWish>& wishes, int axis) const;
 
     int m_Axis;
@@ -84,6 +85,7 @@ public:
     void ArrangeChildren(int axis) override;
 
 private:
+    bool FillsColumns() const { return m_Rows > 0 && m_Columns <= 0; }
     /// The columns and rows that so many cells take.
     Vector2Int Extent(int cells) const;
     float Length(int cells, int axis) const;

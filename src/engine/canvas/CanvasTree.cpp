@@ -1,0 +1,190 @@
+#include "engine/canvas/CanvasTree.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/GraphicMesh.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Masks.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+/// A cast by exact class, which is much quicker than one through the bases.
+template <class T>
+T* Exactly(Component& component) {
+    return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+}
+
+bool HasCanvas(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& each) { return Exactly<Canvas>(*each); });
+}
+
+bool IsFlat(const Transform& transform) {
+    return transform.LocalScale().x == 0 || transform.LocalScale().y == 0;
+}
+
+Matrix ScalingAbout(Vector3 point, float scale) {
+    return glm::translate(glm::scale(glm::translate(Matrix(1), point), Vector3(scale, scale, 1)), -point);
+}
+
+} // namespace
+
+void CanvasTree::Refresh(const Canvas& canvas) {
+    if (std::exchange(m_Structure, Scenes::StructureCount()) == Scenes::StructureCount()) {
+        return;
+    }
+    m_Nodes.clear();
+    Add(canvas.GetTransform());
+    m_OuterGroups.clear();
+    if (const Ref<Transform>& parent = canvas.GetTransform()->Parent()) {
+        m_OuterGroups = parent->GetSceneObject()->GetComponentsInParent<CanvasGroup>();
+        std::erase_if(m_OuterGroups, [](const auto& group) { return !group->IsEnabled(); });
+    }
+}
+
+void CanvasTree::Add(const Ref<Transform>& transform) {
+    Node node{.Place = transform};
+    const bool hasRect = Exactly<RectTransform>(*transform);
+    for (const std::shared_ptr<Component>& each : transform->GetSceneObject()->Components()) {
+        Component& component = *each;
+        if (&component == transform.Get() || !component.IsEnabled() || Exactly<Canvas>(component)) {
+            continue;
+        }
+        if (Graphic* graphic = dynamic_cast<Graphic*>(&component)) {
+            node.Picture = graphic;
+        } else if (auto* group = Exactly<CanvasGroup>(component)) {
+            node.Group = group;
+        } else if (auto* guest = dynamic_cast<Drawable*>(&component)) {
+            if (!guest->OverridesSorting()) {
+                node.Guests.emplace_back(guest);
+            }
+        } else if (!hasRect) {
+            continue;
+        } else if (auto* clip = Exactly<RectMask>(component)) {
+            node.Clip = clip;
+        } else if (auto* stencil = Exactly<Mask>(component)) {
+            node.Stencil = stencil;
+        } else if (auto* control = dynamic_cast<Control*>(&component)) {
+            node.Operable = control;
+        } else if (dynamic_cast<ScrollView*>(&component)) {
+            node.Scrolls = true;
+        }
+    }
+
+    const std::size_t index = m_Nodes.size();
+    m_Nodes.push_back(std::move(node));
+    for (const Ref<Transform>& child : transform->Children()) {
+        if (child->GetSceneObject()->IsActive() && !HasCanvas(*child->GetSceneObject())) {
+            Add(child);
+        }
+    }
+    m_Nodes[index].End = m_Nodes.size();
+}
+
+void CanvasTree::Draw(Painter& painter) const {
+    float opacity = 1;
+    for (const Ref<CanvasGroup>& group : m_OuterGroups) {
+        opacity *= group->Alpha();
+    }
+    if (opacity > 0) {
+        painter.PushOpacity(opacity);
+        DrawNode(painter, 0, {});
+        painter.PopOpacity();
+    }
+}
+
+void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look) const {
+    const Node& node = m_Nodes[index];
+    if (IsFlat(*node.Place) || (node.Group && node.Group->Alpha() <= 0)) {
+        return;
+    }
+    if (node.Operable) {
+        const ControlLook own = node.Operable->Look();
+        look.Brightness *= own.Brightness;
+        look.Greyed |= own.Greyed;
+        if (own.Scale != 1) {
+            const Vector3 middle = node.Place->ToWorld({node.Operable->GetRect()->LocalRect().Center(), 0});
+            look.Dip = look.Dip.value_or(Matrix(1)) * ScalingAbout(middle, own.Scale);
+        }
+    }
+    const Matrix toWorld = look.Dip ? *look.Dip * node.Place->LocalToWorld() : node.Place->LocalToWorld();
+    const bool masks = node.Stencil && node.Picture;
+
+    if (node.Group) {
+        painter.PushOpacity(node.Group->Alpha());
+    }
+    if (node.Picture && (!masks || node.Stencil->ShowsGraphic())) {
+        DrawGraphic(painter, *node.Picture, toWorld, look);
+    }
+    if (node.Clip) {
+        painter.PushClip(node.Clip->Window(), toWorld);
+    }
+    if (masks) {
+        const GraphicMesh& shape = node.Picture->GetMesh();
+        painter.PushMask(shape, toWorld, shape.Picture.Get());
+    }
+    for (const Ref<Drawable>& guest : node.Guests) {
+        guest->Draw(painter);
+    }
+    for (std::size_t child = index + 1; child < node.End; child = m_Nodes[child].End) {
+        DrawNode(painter, child, look);
+    }
+    if (masks) {
+        painter.PopMask();
+    }
+    if (node.Clip) {
+        painter.PopClip();
+    }
+    if (node.Group) {
+        painter.PopOpacity();
+    }
+}
+
+void CanvasTree::DrawGraphic(Painter& painter, Graphic& graphic, const Matrix& toWorld, const Look& look) {
+    const Material* material = graphic.GetMaterial().Get();
+    if (graphic.Alpha() <= 0 && !material) {
+        return;
+    }
+    const GraphicMesh& mesh = graphic.GetMesh();
+    if (!mesh.IsEmpty() && painter.IsInView(mesh.Bounds, toWorld)) {
+        const Color shade{look.Brightness, look.Brightness, look.Brightness, 1};
+        painter.Draw(mesh, toWorld,
+                     {.Picture = mesh.Picture.Get(), .Look = material, .Tint = graphic.MeshTint() * shade, .Greyed = look.Greyed});
+    }
+}
+
+std::vector<CanvasHit> CanvasTree::HitsAt(Vector3 worldPoint) const {
+    const Vector3 scale = m_Nodes.front().Place->WorldScale();
+    if (scale.x == 0 || scale.y == 0 || !std::ranges::all_of(m_OuterGroups, &CanvasGroup::CatchesPointer)) {
+        return {};
+    }
+    std::vector<CanvasHit> hits;
+    for (std::size_t index = 0; index < m_Nodes.size();) {
+        const Node& node = m_Nodes[index];
+        if (IsFlat(*node.Place) || (node.Group && !node.Group->CatchesPointer())) {
+            index = node.End;
+            continue;
+        }
+        const Ref<SceneObject>& object = node.Place->GetSceneObject();
+        const Vector2 point = node.Place->ToLocal(worldPoint);
+        const RectTransform* rect = Exactly<RectTransform>(*node.Place);
+        const bool inside = rect && rect->LocalRect().Contains(point);
+        if ((node.Picture && node.Picture->CatchesPointer() && node.Picture->HitAreaContains(point)) ||
+            (node.Scrolls && inside)) {
+            hits.push_back({object});
+        } else if (node.Operable && node.Operable->TouchAreaContains(point)) {
+            hits.push_back({object, !inside});
+        }
+        const bool cutOff = (node.Clip && !node.Clip->Window().Contains(point)) || (node.Stencil && !inside);
+        index = cutOff ? node.End : index + 1;
+    }
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+#include "CanvasFixture.h"
+
+#include "engine/canvas/GraphicMesh.h"
+#include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/text/RichText.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using TextTest = CanvasFixture;
+
+TEST_F(TextTest, TagsAreReadAndWhatOnlyLooksLikeOneStays) {
+    Show("{Label: {Text: {}}}");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<uppercase><color=#f00>Größe</color></uppercase>: <b>b</b>", ToUpper("Größe") + ": b"},
+        {"1 < 2 <b>and</b> 3 > 2 <", "1 < 2 and 3 > 2 <"},
+        {"<size=big><color=nope><i></size>", "<size=big><color=nope><i>"}};
+    for (const auto& [written, read] : cases) {
+        At<Text>("Label")->SetText(written);
+        EXPECT_EQ(At<Text>("Label")->PlainText(), read);
+    }
+
+    const std::vector<Letter> letters = ReadLetters("<size=65><color=#f00>a<size=50%><b>b</b></size></color>c", 40, true);
+    EXPECT_EQ(std::tuple(letters[0].Size, letters[1].Size, letters[2].Size), std::tuple(65, 20, 65));
+    EXPECT_TRUE(letters[1].Bold && letters[1].Tint == (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(letters[2].Bold || letters[2].Tint);
+}
+
+TEST_F(TextTest, WrapsThenShrinksThenReportsThatItIsClipped) {
+    Show("{Label: {rect: {}, Text: {Size: 50, Text: Greenwatch Vale}}}");
+    const Ref<Text> label = At<Text>("Label");
+    const float width = label->PreferredWidth();
+    const auto fit = [&](float share, float height) {
+        label->GetRect()->SetSize({width * share, height});
+        return std::pair(label->FittedSize(), label->IsClipped());
+    };
+    EXPECT_EQ(fit(1, 50), std::pair(50.0f, false));
+    EXPECT_EQ(fit(0.8f, 120), std::pair(50.0f, false));
+    EXPECT_NEAR(fit(0.8f, 50).first, 39, 1);
+    EXPECT_EQ(fit(0.3f, 40), std::pair(26.0f, true));
+    EXPECT_EQ(fit(0.3f, 200), std::pair(26.0f, false));
+    EXPECT_EQ(fit(-1, 0), std::pair(50.0f, false));
+}
+
+TEST_F(TextTest, BodyTextIsLilacUnlessItSaysOtherwiseAndTagsReplaceTheColour) {
+    Show(R"({Plain: {Text: {Style: Body, Text: "a<color=#00f>b"}}, White: {Text: {Style: Body, Color: "#fff"}}})");
+    const Ref<Text> plain = At<Text>("Plain");
+    EXPECT_EQ(plain->GetMesh().Vertices.front().Tint, Color32(BodyColor));
+    EXPECT_EQ(At<Text>("White")->GetColor(), Color::White());
+    plain->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(plain->GetMesh().Vertices.front().Tint, Color32(Color{1, 0, 0, 1}));
+    EXPECT_EQ(plain->GetMesh().Vertices.back().Tint.ToColor() * plain->MeshTint(), (Color{0, 0, 1, 1}));
+}
+
+TEST_F(TextTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
+    Content::AddFile("text/en/a.yaml", "Button: {Pay: 'Pay {0}', Back: Back}");
+    Content::AddFile("text/en/b.yaml", "Button: {Skip: Skip}");
+    Content::AddFile("text/de/a.yaml", "{Language/Name: Deutsch, Button: {Pay: '{0} zahlen', Back: Zurück}}");
+    Show("{Hidden: {active: false, Text: {Term: Button/Back}}, Set: {Text: {Term: Button/Back}}}");
+    EXPECT_EQ(At<Text>("Hidden")->PlainText(), "Back");
+    At<Text>("Set")->SetText("12");
+
+    EXPECT_FALSE(Localization::SetLanguage("fr"));
+    EXPECT_TRUE(Localization::SetLanguage("Deutsch"));
+    EXPECT_EQ(At<Text>("Hidden")->PlainText(), "Zurück");
+    EXPECT_EQ(At<Text>("Set")->PlainText(), "12");
+    EXPECT_EQ(Localization::Format("Button/Pay", 5), "5 zahlen");
+    EXPECT_EQ(Localization::Get("Button/Skip"), "Skip");
+    EXPECT_EQ(Localization::Get("Button/Lost"), "Button/Lost");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(TextTest, TheContentCheckFindsMistakesInTerms) {
+    Content::AddFile("text/en/a.yaml", "Pay: Pay {0}\nSkip: Skip");
+    Content::AddFile("text/en/b.yaml", "Pay: Pay up");
+    Content::AddFile("text/de/a.yaml", "Pay: Zahle {1}");
+    Content::AddFile("prefabs/Sign.yaml", "rect: {}\nText: {Term: Lost}");
+    const std::string problems = Join(Content::Check(), "\n");
+    for (const char* expected : {"Sign.yaml:2: Text: there is no term \"Lost\"", "en/b.yaml:1: the term \"Pay\" is already",
+                                 "en/a.yaml:2: the term \"Skip\" is missing", "de/a.yaml:1: the term \"Pay\" has other"}) {
+        EXPECT_NE(problems.find(expected), std::string::npos) << problems;
+    }
+}
+
+} // namespace
+} // namespace Testing

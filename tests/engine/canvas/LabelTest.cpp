@@ -9,9 +9,9 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
-using TextTest = CanvasFixture;
+using LabelTest = CanvasFixture;
 
-TEST_F(TextTest, TagsAreReadAndWhatOnlyLooksLikeOneStays) {
+TEST_F(LabelTest, TagsAreReadAndWhatOnlyLooksLikeOneStays) {
     Show("{Label: {Text: {}}}");
     const std::pair<std::string, std::string> cases[] = {
         {"<uppercase><color=#f00>Größe</color></uppercase>: <b>b</b>", ToUpper("Größe") + ": b"},
@@ -28,7 +28,7 @@ TEST_F(TextTest, TagsAreReadAndWhatOnlyLooksLikeOneStays) {
     EXPECT_FALSE(letters[2].Bold || letters[2].Tint);
 }
 
-TEST_F(TextTest, WrapsThenShrinksThenReportsThatItIsClipped) {
+TEST_F(LabelTest, WrapsThenShrinksThenReportsThatItIsClipped) {
     Show("{Label: {rect: {}, Text: {Size: 50, Text: Greenwatch Vale}}}");
     const Ref<Text> label = At<Text>("Label");
     const float width = label->PreferredWidth();
@@ -44,7 +44,7 @@ TEST_F(TextTest, WrapsThenShrinksThenReportsThatItIsClipped) {
     EXPECT_EQ(fit(-1, 0), std::pair(50.0f, false));
 }
 
-TEST_F(TextTest, BodyTextIsLilacUnlessItSaysOtherwiseAndTagsReplaceTheColour) {
+TEST_F(LabelTest, BodyTextIsLilacUnlessItSaysOtherwiseAndTagsReplaceTheColour) {
     Show(R"({Plain: {Text: {Style: Body, Text: "a<color=#00f>b"}}, White: {Text: {Style: Body, Color: "#fff"}}})");
     const Ref<Text> plain = At<Text>("Plain");
     EXPECT_EQ(plain->GetMesh().Vertices.front().Tint, Color32(BodyColor));
@@ -54,7 +54,7 @@ TEST_F(TextTest, BodyTextIsLilacUnlessItSaysOtherwiseAndTagsReplaceTheColour) {
     EXPECT_EQ(plain->GetMesh().Vertices.back().Tint.ToColor() * plain->MeshTint(), (Color{0, 0, 1, 1}));
 }
 
-TEST_F(TextTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
+TEST_F(LabelTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
     Content::AddFile("text/en/a.yaml", "Button: {Pay: 'Pay {0}', Back: Back}");
     Content::AddFile("text/en/b.yaml", "Button: {Skip: Skip}");
     Content::AddFile("text/de/a.yaml", "{Language/Name: Deutsch, Button: {Pay: '{0} zahlen', Back: Zurück}}");
@@ -72,7 +72,7 @@ TEST_F(TextTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-TEST_F(TextTest, TheContentCheckFindsMistakesInTerms) {
+TEST_F(LabelTest, TheContentCheckFindsMistakesInTerms) {
     Content::AddFile("text/en/a.yaml", "Pay: Pay {0}\nSkip: Skip");
     Content::AddFile("text/en/b.yaml", "Pay: Pay up");
     Content::AddFile("text/de/a.yaml", "Pay: Zahle {1}");

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -20,9 +22,28 @@ constexpr int AnyChannel = -1;
     throw Error(Format("The sound {0} cannot be played: {1}", file.string(), std::string(Mix_GetError())));
 }
 
+/// Silences the error stream while it lives. Sound drivers fill it with their own notes when they find no card.
+class QuietDrivers {
+public:
+    QuietDrivers() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietDrivers(const QuietDrivers&) = delete;
+    ~QuietDrivers() {
+        dup2(m_Original, STDERR_FILENO);
+        close(m_Original);
+    }
+
+private:
+    int m_Original = dup(STDERR_FILENO);
+};
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    const QuietDrivers quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }

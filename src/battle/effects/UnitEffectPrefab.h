@@ -38,6 +38,7 @@ protected:
 
     void WhenEnabled() override;
     void WhenDisabled() override;
+    virtual Engine::Ref<UnitEffectPrefab> TakeFromPool(Engine::Ref<Engine::Transform> parent);
     virtual void ReturnToPool(Moment moment);
     void SetLiveTime(float seconds) { m_LiveTime = seconds; }
 

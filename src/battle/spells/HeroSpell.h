@@ -56,18 +56,18 @@ public:
     void SetTarget(Engine::Ref<IUnit> unit, int magicStat, bool silent, int spellCardLevel);
 
     /// A hero's cast, paid with mana. `finishedCallback`, which may be empty, also runs if the target is gone.
-    virtual Engine::Task<> CastAsync(Battle grid, Player player, Origin from, std::function<void()> finishedCallback,
-                                     int spellCardLevel) = 0;
+    Engine::Task<> CastAsync(Battle grid, Player player, Origin from, std::function<void()> finishedCallback,
+                             int spellCardLevel);
     /// A unit's cast, which is free.
     virtual Engine::Task<> CastAsync(Battle grid, Origin from, int magicStat, int spellCardLevel) = 0;
 
 protected:
-    virtual AttackPrewiev CalcualtePrewiev(const SpellTarget& target, int magicStat, int level) const = 0;
+    virtual AttackPrewiev CalcualtePrewiev(const SpellTarget& target, int level) const = 0;
+    /// Plays a hero's cast, and tells whether it took effect and must be paid for.
+    virtual Engine::Task<bool> CastForHero(Battle grid, Player player, Origin from, int level) = 0;
 
     /// Shows the flash at the caster, and waits for it.
     Engine::Task<> CastEffect(Battle grid, Origin from);
-    /// Takes the mana.
-    void SpellCast(Player player) const;
     static int MagicOf(Player player);
 
     /// The units of that player's side, or of the other sides.

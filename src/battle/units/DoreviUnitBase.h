@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/grid/Cell.h"
 #include "battle/units/EffectsUnit.h"
 #include "battle/units/UnitStats.h"
 #include "engine/input/Pointer.h"
@@ -116,10 +117,15 @@ public:
     void OnUnitWasTargetted(Engine::Ref<IUnit> attacker) override;
     void OnUnitUntargetted() override;
 
-    void WhenPointerClicked(const Engine::PointerEvent& pointer) override;
+    void OnPointerClick(const Engine::PointerEvent& pointer) override;
+
+protected:
+    /// Its template, which its stack keeps alive. Throws if it has none.
+    const IUnitTemplate& Kind() const;
 
 private:
     void InitFromTemplate();
+    bool IsOnField() const { return Alive() && GetSceneObject()->IsActive(); }
     void ShowPreview(AttackPrewiev preview);
     template <class Marking>
     void TransitionTo() {
@@ -131,7 +137,6 @@ private:
     Engine::Ref<Engine::Image> m_HealthImage;
 
     Engine::Ref<ICombatStateMachine> m_BattleGrid;
-    Engine::CancellationToken m_BattleToken;
     bool m_Destroyed = true; ///< While it is part of no battle.
     std::shared_ptr<IUnitStack> m_UnitStack;
     Dorevi::UnitStats m_UnitStats;
@@ -146,7 +151,7 @@ private:
     bool m_Passed = false;
     UnitOrientation m_Orientation = UnitOrientation::Left;
     CellList m_OccupiedCells;
-    Engine::OrderedMap<Engine::Ref<Cell>, CellList> m_CachedPaths; ///< To the destinations of this turn.
+    CellPaths m_CachedPaths; ///< To the destinations of this turn.
 };
 
 } // namespace Dorevi

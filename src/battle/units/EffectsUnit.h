@@ -61,7 +61,7 @@ private:
     void ShowSelection(bool shown);
     void SetTargetTappable(bool tappable);
     void Glow(Engine::Color color, float cooloutTime);
-    void Pulse(float breakTime, float duration, float scaleFactor);
+    void Pulse(float duration, float scaleFactor);
     void StopPulse();
 
     int m_PlayerNumber = 0;

@@ -22,6 +22,8 @@ struct UnitStats : Zelkra::GameCardLevelAtributes {
 
     /// The first ability of that type, or none.
     const UnitAbilityStats* GetAbility(const Engine::Ref<UnitCardAbilityType>& type) const;
+    /// Whether every entry of `Abilities` names an ability. Logs an error if not.
+    bool CheckAbilities() const;
 };
 
 } // namespace Dorevi

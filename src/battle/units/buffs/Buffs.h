@@ -47,8 +47,8 @@ public:
     void Undo(IUnit& unit) override;
 
 private:
-    /// Applies those of the unit's damage buffs that are in force to the base damage, the oldest first.
-    void Recompute(IUnit& unit) const;
+    /// The unit's buffs of this class that are applied and not yet undone, the oldest first.
+    static std::vector<const DamageIncreaseBuff*> InForceOn(IUnit& unit);
 
     Engine::Vector2 m_BaseDamage; ///< Without any buff of this class.
     bool m_InForce = false;

@@ -54,7 +54,7 @@ Task<> BadMoraleEffect::Play(Battle grid, Leader hero, Unit unit, CancellationTo
     if (hero->Morale() <= 0) {
         co_await grid->Wait(CreateUnitEffect(unit, m_EffectPrefab)->WaitTime(), cancelToken);
         Zelkra::LoggingConfiguration::GetLogger<BadMoraleEffect>().Debug(
-            Format("Bad morale triggered {0} player {1}", unit->Name(), unit->PlayerNumber()));
+            "Bad morale triggered {0} player {1}", unit->Name(), unit->PlayerNumber());
         co_await grid->Skip(false, true);
     }
     AddUnitWithEffect(hero, unit);

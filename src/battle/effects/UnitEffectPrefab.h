@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "framework/core/IIdentificable.h"
+#include "framework/core/Identity.h"
 
 namespace Engine {
 class Image;
@@ -30,6 +30,8 @@ public:
     void SetSprite(Engine::Ref<Engine::Sprite> icon);
     /// Ends it now.
     void Finish();
+    /// Switches it off without handing it to the shared pool, for a caller that keeps it.
+    void Retire();
     /// Makes it ready for its next use.
     virtual void Reset();
 
@@ -40,6 +42,15 @@ protected:
     void WhenDisabled() override;
     virtual Engine::Ref<UnitEffectPrefab> TakeFromPool(Engine::Ref<Engine::Transform> parent);
     virtual void ReturnToPool(Moment moment);
+    /// The pool is gone when the whole scene is being destroyed.
+    template <class Pool, class Effect>
+    static void ReturnTo(const Engine::Ref<Pool>& pool, Effect* effect, Moment moment) {
+        if (pool && moment == Moment::Now) {
+            pool->Release(effect);
+        } else if (pool) {
+            pool->ReleaseInactive(effect);
+        }
+    }
     void SetLiveTime(float seconds) { m_LiveTime = seconds; }
 
 private:

@@ -90,8 +90,8 @@ bool HeroSpell::HasLiveTarget() const {
 
 void HeroSpell::ReportLostTarget(Origin from) const {
     const Ref<IUnit>& unit = m_TargettedUnit.Target;
-    Zelkra::LoggingConfiguration::GetLogger<HeroSpell>().Error(Format(
-        "Trying to cast spell on null target from {0} {1}", from->GetSceneObject()->Name(), unit ? unit->Name() : ""));
+    Zelkra::LoggingConfiguration::GetLogger<HeroSpell>().Error(
+        "Trying to cast spell on null target from {0} {1}", from->GetSceneObject()->Name(), unit ? unit->Name() : "");
 }
 
 Task<> HeroSpell::CastAsync(Battle grid, Player player, Origin from, std::function<void()> finishedCallback,

@@ -2,7 +2,7 @@
 
 #include "battle/units/UnitTemplate.h"
 #include "engine/canvas/Text.h"
-#include "framework/logging/Logging.h"
+#include "framework/logging/Log.h"
 
 using namespace Engine;
 

@@ -26,9 +26,7 @@ bool Merges(const IUnitBuff& present, const IUnitBuff& added) {
            present.BuffIcon()->AssetName() == added.BuffIcon()->AssetName();
 }
 
-void LogDebug(const std::string& line) {
-    Zelkra::LoggingConfiguration::GetLogger<DoreviUnitBase>().Debug(line);
-}
+const Zelkra::Logger s_Log = Zelkra::LoggingConfiguration::GetLogger<DoreviUnitBase>();
 
 } // namespace
 
@@ -69,7 +67,7 @@ void DoreviUnitBase::Initialise(Ref<ICombatStateMachine> grid) {
 
 void DoreviUnitBase::InitFromTemplate() {
     m_CurrentHealth = MaxHealth();
-    UnitGraphic()->SetSprite(Skin().UnitSprite);
+    ShowFigure(Skin().UnitSprite);
     if (m_UnitTypeImage) {
         m_UnitTypeImage->SetSprite(UnitType()->Icon);
     }
@@ -273,7 +271,7 @@ Task<> DoreviUnitBase::OnUnitFinished(bool withCallbacks) {
 
 void DoreviUnitBase::MarkAsFinished() {
     EffectsUnit::MarkAsFinished();
-    LogDebug(Format("Unit {0} player {1} mark as finished (callback triggered)", Name(), PlayerNumber()));
+    s_Log.Debug("Unit {0} player {1} mark as finished (callback triggered)", Name(), PlayerNumber());
 }
 
 void DoreviUnitBase::OnPointerClick(const PointerEvent&) {
@@ -311,7 +309,7 @@ Task<AttackResult> DoreviUnitBase::DealDamage(Ref<IUnit> other) {
         co_return co_await Attack()->Attack(m_BattleGrid, this, other);
     }
     co_await OnUnitFinished(true);
-    LogDebug(Format("{0} cannot attack: alive {1}, active {2}", Identification(), Alive(), GetSceneObject()->IsActive()));
+    s_Log.Debug("{0} cannot attack: alive {1}, active {2}", Identification(), Alive(), GetSceneObject()->IsActive());
     co_return AttackResult{.Failed = true};
 }
 

@@ -3,8 +3,7 @@
 #include "battle/units/IUnitTemplate.h"
 #include "battle/units/UnitAnimator.h"
 #include "engine/canvas/Image.h"
-#include "framework/core/ColoredObject.h"
-#include "framework/core/IdBasedTables.h"
+#include "framework/assets/IdTables.h"
 
 using namespace Engine;
 
@@ -35,6 +34,7 @@ void EffectsUnit::Describe(Class<EffectsUnit>& type) {
         .Field("RaycastTargetted", &EffectsUnit::m_RaycastTargetted)
         .Field("EffectAffectedTransforms", &EffectsUnit::m_EffectAffectedTransforms)
         .Required("UnitImage", &EffectsUnit::m_UnitImage)
+        .Field("FlashImage", &EffectsUnit::m_FlashImage)
         .Required("Animators", &EffectsUnit::m_Animators)
         .Required("UnitGraphicRoot", &EffectsUnit::m_UnitGraphicRoot);
 }
@@ -45,8 +45,8 @@ void EffectsUnit::Initialize() {
         m_Animator = GetComponent<IUnitAnimator>();
     }
     UnColorize();
-    for (const auto& part : m_ColorizeGraphic) {
-        part->Init();
+    for (auto& part : m_ColorizeGraphic) {
+        part.Init();
     }
     for (const auto& part : m_PlayerGraphics) {
         part->SetColor(PlayerColor());
@@ -116,13 +116,20 @@ void EffectsUnit::UnMark() {
 
 void EffectsUnit::ColorizeUnit(Color color) {
     for (const auto& part : m_ColorizeGraphic) {
-        part->SetColor(color);
+        part.SetColor(color);
     }
 }
 
 void EffectsUnit::UnColorize() {
     for (const auto& part : m_ColorizeGraphic) {
-        part->RestoreColor();
+        part.RestoreColor();
+    }
+}
+
+void EffectsUnit::ShowFigure(Ref<Sprite> figure) {
+    m_UnitImage->SetSprite(figure);
+    if (m_FlashImage) {
+        m_FlashImage->SetSprite(figure);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/units/IUnit.h"
+#include "framework/core/extensions/ColoredObject.h"
 
 namespace Zelkra {
-class ColoredObject;
 class IdBasedColor;
 class IdBasedGraphic;
 } // namespace Zelkra
@@ -46,6 +46,7 @@ protected:
     /// While it is a target, a tap on its figure counts too.
     void MarkAsTarget() { SetTargetTappable(true); }
     void UnMarkAsTarget() { SetTargetTappable(false); }
+    void ShowFigure(Engine::Ref<Engine::Sprite> figure);
     /// Puts back whatever an animation or effect has moved.
     void ClearEffectImpacts();
 
@@ -72,11 +73,12 @@ private:
     Engine::Ref<Engine::Image> m_TargetGraphic2; ///< Under the second cell of a large unit.
     Engine::Ref<Zelkra::IdBasedGraphic> m_TargetGraphicsSource;
     Images m_PlayerGraphics; ///< Always in the side's colour.
-    std::vector<Engine::Ref<Zelkra::ColoredObject>> m_ColorizeGraphic;
+    std::vector<Zelkra::ColoredObject> m_ColorizeGraphic;
     std::vector<Engine::Ref<Engine::RectTransform>> m_HeightComponents; ///< Raised to the top of the figure.
     Images m_RaycastTargetted;
     std::vector<Engine::Ref<Engine::RectTransform>> m_EffectAffectedTransforms;
-    Engine::Ref<Engine::Image> m_UnitImage;
+    Engine::Ref<Engine::Image> m_UnitImage; ///< A square, as high as the template says.
+    Engine::Ref<Engine::Image> m_FlashImage; ///< The figure once more, for the hit clip to light up.
     Engine::Ref<UnitAnimatorRepository> m_Animators;
     Engine::Ref<Engine::Transform> m_UnitGraphicRoot;
 

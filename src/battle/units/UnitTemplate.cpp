@@ -5,6 +5,7 @@
 #include "battle/grid/UnitMovementType.h"
 #include "battle/units/UnitType.h"
 #include "engine/render/Sprite.h"
+#include "framework/core/text/StringHelper.h"
 #include "profile/cards/Fraction.h"
 #include "profile/cards/UnitCard.h"
 
@@ -116,7 +117,7 @@ Ref<Sprite> UnitTemplateCard::Icon() const {
 }
 
 Ref<UnitType> UnitTemplateCard::UnitType() const {
-    return m_Card->Type().As<Dorevi::UnitType>();
+    return m_Card->UnitType();
 }
 
 Ref<Fraction> UnitTemplateCard::UnitFraction() const {

@@ -1,0 +1,75 @@
+#include "battle/effects/UnitEffectPrefab.h"
+
+#include "battle/effects/EffectPools.h"
+#include "engine/canvas/Image.h"
+
+using namespace Engine;
+
+namespace Dorevi {
+
+void UnitEffectPrefab::Describe(Class<UnitEffectPrefab>& type) {
+    type.Field("OnResetTarget", &UnitEffectPrefab::m_OnResetTarget)
+        .Field("Lenght", &UnitEffectPrefab::m_Lenght)
+        .Field("WaitTime", &UnitEffectPrefab::m_WaitTime)
+        .Field("ImageHolder", &UnitEffectPrefab::m_ImageHolder);
+}
+ENGINE_CLASS(UnitEffectPrefab, Component);
+
+Ref<UnitEffectPrefab> UnitEffectPrefab::ShowUnder(Ref<Transform> parent) {
+    const Ref<UnitEffectPrefab> effect = TakeFromPool(std::move(parent));
+    if (!effect->m_Alive) {
+        // Its parent is switched off, as a fallen unit is. Left there, it would play when that unit is reused.
+        effect->ReturnToPool(Moment::NextFrame);
+    }
+    return effect;
+}
+
+Ref<UnitEffectPrefab> UnitEffectPrefab::TakeFromPool(Ref<Transform> parent) {
+    return UnitEffectsPool::Instance()->GetEffect(this, parent);
+}
+
+void UnitEffectPrefab::ReturnToPool(Moment moment) {
+    ReturnTo(UnitEffectsPool::Instance(), this, moment);
+}
+
+void UnitEffectPrefab::SetSprite(Ref<Sprite> icon) {
+    if (m_ImageHolder) {
+        m_ImageHolder->SetSprite(std::move(icon));
+    }
+}
+
+void UnitEffectPrefab::Finish() {
+    if (std::exchange(m_Alive, false)) {
+        ReturnToPool(Moment::Now);
+    }
+}
+
+void UnitEffectPrefab::Retire() {
+    m_Alive = false;
+    SetObjectActive(false);
+}
+
+void UnitEffectPrefab::Reset() {
+    m_LiveTime = m_Lenght;
+    m_OnResetTarget.Raise();
+}
+
+void UnitEffectPrefab::WhenEnabled() {
+    m_Alive = true;
+}
+
+void UnitEffectPrefab::WhenDisabled() {
+    if (std::exchange(m_Alive, false)) {
+        ReturnToPool(Moment::NextFrame);
+    }
+}
+
+void UnitEffectPrefab::EveryFrame() {
+    if (m_LiveTime > 0) {
+        m_LiveTime -= Time::Delta();
+    } else {
+        Finish();
+    }
+}
+
+} // namespace Dorevi

@@ -60,6 +60,7 @@ void UnitEffectPrefab::WhenEnabled() {
 
 void UnitEffectPrefab::WhenDisabled() {
     if (std::exchange(m_Alive, false)) {
+        m_LiveTime = 0; // In case the pool goes to sleep too, and never takes it.
         ReturnToPool(Moment::NextFrame);
     }
 }

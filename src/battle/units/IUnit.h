@@ -16,11 +16,11 @@ class IUnitAnimator;
 class IUnitBuff;
 class IUnitTemplate;
 class UnitAttackType;
+class UnitCombat;
 class UnitDefenseType;
 class UnitMovementType;
 class UnitState;
 class UnitType;
-struct UnitCombat;
 struct UnitSkin;
 struct UnitStats;
 

@@ -1,0 +1,109 @@
+#include "platform/LocalStore.h"
+
+#include "platform/Database.h"
+#include "platform/Files.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Engine;
+using namespace Platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class LocalStoreTest : public Testing::EngineTest {
+protected:
+    static LocalStore& Store() { return LocalStore::Get(); }
+    std::filesystem::path File() const { return m_Options.DataFolder / "save.db"; }
+
+    /// What a game would find that started now, after this one had crashed.
+    std::vector<std::string> CommittedValues() const {
+        std::vector<std::string> values;
+        Database(File()).Run("SELECT value FROM entries ORDER BY key", {},
+                             [&](const Database::Row& row) { values.push_back(row.Text(0)); });
+        return values;
+    }
+};
+
+TEST_F(LocalStoreTest, KeepsEachKindOfValueAcrossLaunches) {
+    const std::string odd("a\0\xff'); DROP", 11);
+    Store().SetString("wiped", "x");
+    Step();
+    Store().DeleteAll();
+    Store().SetString(odd, odd);
+    Store().SetString("empty", "");
+    Store().SetInt("int", -7);
+    Store().SetFloat("float", 16777215.0f);
+    Relaunch();
+
+    EXPECT_EQ(Store().GetString(odd), odd);
+    EXPECT_EQ(Store().FindString("empty"), "");
+    EXPECT_EQ(Store().GetInt("int"), -7);
+    EXPECT_EQ(Store().GetFloat("float"), 16777215.0f);
+    EXPECT_EQ(Store().GetString("int", "another kind"), "another kind");
+    EXPECT_FALSE(Store().HasKey("wiped"));
+}
+
+TEST_F(LocalStoreTest, CommitsAFramesWritesTogether) {
+    Store().SetInt("gold", 90);
+    Store().Flush();
+    Store().SetInt("swords", 1);
+    EXPECT_THAT(CommittedValues(), ElementsAre());
+    Step();
+    EXPECT_THAT(CommittedValues(), ElementsAre("90", "1"));
+}
+
+TEST_F(LocalStoreTest, AFullDiskLeavesTheLastGoodSaveUntilThereIsRoom) {
+    Store().SetInt("gold", 100);
+    Step();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{100'000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store().SetInt("gold", 90);
+    Store().SetString("swords", std::string(200'000, 's'));
+    RunSeconds(5);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("last good save stays")));
+    EXPECT_THAT(CommittedValues(), ElementsAre("100"));
+    RunSeconds(3);
+    EXPECT_THAT(CommittedValues(), ElementsAre("90", testing::SizeIs(200'000)));
+}
+
+TEST_F(LocalStoreTest, RefusesASecondGameOnTheFolder) {
+    Store();
+    EXPECT_THAT([] { LocalStore second; }, testing::ThrowsMessage<Error>(HasSubstr("already running")));
+}
+
+TEST_F(LocalStoreTest, KeepsEveryDamagedFileAsideUntouched) {
+    Store().SetString("profile", "twelve dragons");
+    Relaunch();
+    const std::string sound = *Files::Read(File());
+    const std::vector<std::string> damaged{"no database at all", sound.substr(0, sound.size() / 2),
+                                           ReplaceAll(sound, "twelve", "twelvd"), ReplaceAll(sound, "kind", "kine")};
+
+    std::vector<std::filesystem::path> kept;
+    for (const std::string& bytes : damaged) {
+        Files::Write(File(), bytes);
+        EXPECT_FALSE(Store().HasKey("profile"));
+        kept.push_back(Store().DamagedFile().value());
+        Store().SetInt("fresh", 1);
+        Relaunch();
+        EXPECT_EQ(Store().GetInt("fresh"), 1);
+        EXPECT_FALSE(Store().DamagedFile());
+        Relaunch();
+    }
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        EXPECT_TRUE(Files::Read(kept[index]) == damaged[index]) << kept[index];
+    }
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+#include "engine/app/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color s_Red{1, 0, 0}, s_Green{0, 1, 0}, s_Blue{0, 0, 1}, s_Black = Color::Black();
+
+MATCHER_P(Looks, wanted, "looks " + wanted.ToHex()) {
+    *result_listener << "is " << arg.ToHex();
+    return glm::length(Vector3(arg.r - wanted.r, arg.g - wanted.g, arg.b - wanted.b)) < 0.02f;
+}
+
+/// An overlay that draws whatever a test tells it to.
+class Sketch final : public Drawable {
+public:
+    std::function<void(Painter&)> Strokes;
+
+    void Draw(Painter& painter) override { Strokes(painter); }
+    bool IsOverlay() const override { return true; }
+};
+
+/// The whole height of the screen between two x.
+Mesh Band(float left, float right) {
+    Mesh mesh;
+    mesh.AddRect({left, 0, right - left, Screen::Height}, {0, 0, 1, 1});
+    return mesh;
+}
+
+std::shared_ptr<Texture> Plain(Color color) {
+    const std::shared_ptr<Texture> texture = Texture::Create({1, 1});
+    texture->SetPixel(0, 0, color);
+    return texture;
+}
+
+/// Draws with the real graphics driver, offscreen.
+class RenderTest : public Testing::EngineTest {
+protected:
+    RenderTest() { m_Camera->GetTransform()->SetPosition({0, 0, -10}); }
+    ~RenderTest() override { m_Runtime.reset(); }
+
+    /// A square of one unit.
+    Ref<SpriteRenderer> AddSquare(Color color, Vector3 position, Ref<Transform> parent = {}) {
+        const Ref<SpriteRenderer> square = SceneObject::Create("Square", parent)->AddComponent<SpriteRenderer>();
+        square->SetSprite(m_White);
+        square->SetSize({1, 1});
+        square->SetColor(color);
+        square->GetTransform()->SetPosition(position);
+        return square;
+    }
+    void AddSketch(std::function<void(Painter&)> strokes) {
+        SceneObject::Create("Sketch")->AddComponent<Sketch>()->Strokes = std::move(strokes);
+    }
+    std::shared_ptr<Material> MaterialOf(std::string name, std::string_view source) {
+        m_Shaders.push_back(std::make_shared<Shader>(source));
+        m_Shaders.back()->SetAssetName(std::move(name));
+        return Material::Create(m_Shaders.back());
+    }
+    static Color At(float x = 960, float y = 540) {
+        return Screen::Capture({192, 108})->GetPixel(static_cast<int>(x / 10), static_cast<int>(y / 10));
+    }
+
+    Window m_Window{Window::Kind::Offscreen, "", {.WindowSize = {192, 108}}};
+    Renderer& m_Renderer = m_Runtime->Add(std::make_unique<Renderer>(m_Window, Renderer::Drawing::EveryChange));
+    Ref<Camera> m_Camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    std::shared_ptr<Sprite> m_White = Sprite::Create(Plain(Color::White()));
+    std::vector<std::shared_ptr<Shader>> m_Shaders;
+};
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenDistanceThenHierarchy) {
+    const Ref<SpriteRenderer> red = AddSquare(s_Red, {}), green = AddSquare(s_Green, {});
+    EXPECT_THAT(At(), Looks(s_Green));
+    red->GetTransform()->SetPosition({0, 0, -1});
+    EXPECT_THAT(At(), Looks(s_Red));
+    green->SetSortingOrder(1);
+    EXPECT_THAT(At(), Looks(s_Green));
+    red->SetSortingLayer(SortingLayer::Effects);
+    EXPECT_THAT(At(), Looks(s_Red));
+
+    const Ref<SortingGroup> group = red->GetSceneObject()->AddComponent<SortingGroup>();
+    AddSquare(s_Blue, {}, red->GetTransform())->SetSortingLayer(SortingLayer::Top);
+    EXPECT_THAT(At(), Looks(s_Green));
+    group->SetSortingOrder(2);
+    EXPECT_THAT(At(), Looks(s_Blue));
+}
+
+TEST_F(RenderTest, DrawsThingsWhereTheCameraSaysTheyAre) {
+    m_Camera->GetTransform()->SetPosition({1, -1, -10});
+    m_Camera->GetTransform()->SetLocalAngles({5, 0, 20});
+    const Vector3 place(4, 2, 0);
+    AddSquare(s_Red, place);
+    for (const bool orthographic : {true, false}) {
+        m_Camera->SetOrthographic(orthographic);
+        const Vector3 seen = m_Camera->WorldToScreen(place);
+        EXPECT_THAT(At(seen.x, seen.y), Looks(s_Red));
+        EXPECT_THAT(At(seen.x + 100, seen.y), Looks(s_Black));
+        EXPECT_LT(glm::distance(m_Camera->ScreenToWorld(seen), place), 0.001f);
+        EXPECT_LT(glm::distance(m_Camera->ScreenToPlane(seen), place), 0.001f);
+    }
+}
+
+TEST_F(RenderTest, CameraCaptureIsUprightAndLeavesOutOverlays) {
+    m_Camera->SetBackground(s_Blue);
+    const Ref<LineRenderer> line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPoints({{-9, 4, 0}, {0, 4, 0}, {0, 4, 0}, {9, 4, 0}});
+    line->SetWidth(2, 2);
+    AddSketch([](Painter& painter) { painter.Draw(Band(0, 1920), Matrix(1), {.Tint = s_Red}); });
+
+    const std::shared_ptr<Texture> picture = m_Camera->Capture({75, 42});
+    EXPECT_THAT(picture->GetPixel(30, 36), Looks(Color::White()));
+    EXPECT_THAT(picture->GetPixel(30, 5), Looks(s_Blue));
+}
+
+TEST_F(RenderTest, TexturesClipsAndLightShareDrawCalls) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int index = 0; index < 10; ++index) {
+        textures.push_back(Plain({static_cast<float>(index) / 10, 0, 0}));
+    }
+    AddSketch([&](Painter& painter) {
+        for (int index = 0; index < 10; ++index) {
+            painter.PushClip({static_cast<float>(index) * 100, 0, 100, 1080}, Matrix(1));
+            painter.Draw(Band(0, 1920), Matrix(1), {textures[index].get()});
+            painter.Draw(Band(0, 1920), Matrix(1), {.Tint = s_Green.WithAlpha(0.5f), .Additive = true});
+            painter.PopClip();
+        }
+    });
+    for (const float index : {0.0f, 3.0f, 7.0f, 9.0f}) {
+        EXPECT_THAT(At(index * 100 + 50), Looks(Color{index / 10, 0.5f, 0}));
+    }
+    EXPECT_THAT(At(1050), Looks(s_Black));
+    EXPECT_EQ(m_Renderer.Statistics().DrawCalls, 2);
+}
+
+TEST_F(RenderTest, MasksNestInvertAndEnd) {
+    AddSketch([](Painter& painter) {
+        painter.Draw(Band(0, 100), Matrix(1), {.Tint = s_Blue});
+        painter.PushMask(Band(200, 1000), Matrix(1), nullptr);
+        painter.Draw(Band(0, 1920), Matrix(1), {.Tint = s_Red});
+        painter.PushMask(Band(600, 1400), Matrix(1), nullptr, true);
+        painter.Draw(Band(400, 1920), Matrix(1), {.Tint = s_Green});
+        painter.PopMask();
+        painter.PopMask();
+        painter.Draw(Band(900, 1100), Matrix(1), {.Tint = s_Blue});
+    });
+    for (const auto& [x, color] : {std::pair(50, s_Blue), {150, s_Black}, {300, s_Red}, {500, s_Green}, {700, s_Red},
+                                   {950, s_Blue}, {1050, s_Blue}, {1200, s_Black}, {1500, s_Black}}) {
+        EXPECT_THAT(At(static_cast<float>(x)), Looks(color)) << "at " << x;
+    }
+}
+
+TEST_F(RenderTest, CutOutsKeepToTheMarkedShape) {
+    AddSquare(s_Blue, {})->OwnMaterial()->SetCutOut(CutOut::Mark);
+    const Ref<SpriteRenderer> fill = AddSquare(s_Red, {});
+    fill->SetSize({6, 6});
+    fill->OwnMaterial()->SetCutOut(CutOut::Inside);
+    EXPECT_THAT(At(), Looks(s_Red));
+    EXPECT_THAT(At(1160), Looks(s_Black));
+    fill->OwnMaterial()->SetCutOut(CutOut::Outside);
+    EXPECT_THAT(At(), Looks(s_Black));
+    EXPECT_THAT(At(1160), Looks(s_Red));
+}
+
+TEST_F(RenderTest, DistanceFieldsHaveAFaceAndAnOutline) {
+    const std::shared_ptr<Texture> ramp = Texture::Create({256, 1}, TextureFormat::DistanceField);
+    std::ranges::generate(ramp->EditBytes(), [next = 0]() mutable { return next++; });
+    Mesh mesh;
+    mesh.AddRect(Screen::SafeArea(), {0, 0, 1, 1}, {.Tint = s_Red, .Outline = s_Green, .OutlineWidth = 0.25f});
+    AddSketch([&](Painter& painter) { painter.Draw(mesh, Matrix(1), {ramp.get()}); });
+    EXPECT_THAT(At(440), Looks(s_Black));
+    EXPECT_THAT(At(520), Looks(s_Green));
+    EXPECT_THAT(At(1000), Looks(s_Red));
+}
+
+TEST_F(RenderTest, MaterialsFeedTheirShader) {
+    m_Camera->SetBackground({0.5f, 0.5f, 0.5f});
+    const std::shared_ptr<Material> shared = MaterialOf("Glow", R"(
+        #pragma blend One Kept
+        uniform vec4 _Color = vec4(0.0, 0.25, 0.0, 1.0);
+        uniform sampler2D _Pattern;
+        vec4 Shade() {
+        #ifdef INVERT
+            return 1.0 - Backdrop() / 2.0;
+        #endif
+            return _Color * texture(_Pattern, vUv);
+        })");
+    AddSquare({}, {})->SetMaterial(shared);
+    EXPECT_THAT(At(), Looks(Color{0, 0.25f, 0}));
+    shared->SetInt("Kept", static_cast<int>(BlendFactor::One));
+    EXPECT_THAT(At(), Looks(Color{0.5f, 0.75f, 0.5f}));
+    shared->SetInt("Kept", static_cast<int>(BlendFactor::Zero));
+
+    const Ref<SpriteRenderer> other = AddSquare({}, {2, 0, 0});
+    const std::shared_ptr<Texture> blue = Plain(s_Blue);
+    other->SetMaterial(shared);
+    other->OwnMaterial()->SetColor("_Color", Color::White());
+    other->OwnMaterial()->SetTexture("_Pattern", blue);
+    EXPECT_THAT(At(1160), Looks(s_Blue));
+    EXPECT_THAT(At(), Looks(Color{0, 0.25f, 0}));
+    other->OwnMaterial()->EnableKeyword("INVERT");
+    EXPECT_THAT(At(1160), Looks(Color{0.75f, 0.75f, 0.75f}));
+}
+
+TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawnPlain) {
+    const std::shared_ptr<Material> broken = MaterialOf("Broken", "vec4 Shade() { return nothing; }");
+    AddSquare(s_Red, {})->SetMaterial(broken);
+    Step();
+    EXPECT_THAT(At(), Looks(s_Red));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("content/shaders/Broken.glsl")));
+}
+
+TEST_F(RenderTest, DrawsAFrameOnlyAfterAChange) {
+    const Ref<SpriteRenderer> square = AddSquare(s_Red, {});
+    const std::shared_ptr<Material> pulsing = MaterialOf("Pulse", "vec4 Shade() { return vec4(sin(Time())); }");
+    const auto drawnOfFive = [&](const std::function<void()>& change) {
+        const std::int64_t before = m_Renderer.FramesDrawn();
+        change();
+        Step(5);
+        return m_Renderer.FramesDrawn() - before;
+    };
+    Step(2);
+    EXPECT_EQ(drawnOfFive([&] { square->SetColor(s_Red); }), 0);
+    EXPECT_EQ(drawnOfFive([&] { square->SetColor(s_Blue); }), 1);
+    EXPECT_EQ(drawnOfFive([&] { square->GetTransform()->SetPosition({1, 0, 0}); }), 1);
+    EXPECT_EQ(drawnOfFive([&] { m_White->GetTexture()->SetPixel(0, 0, s_Green); }), 1);
+    EXPECT_EQ(drawnOfFive([&] { m_Renderer.Invalidate(); }), 1);
+    EXPECT_EQ(drawnOfFive([&] { square->SetMaterial(pulsing); }), 5);
+    EXPECT_EQ(drawnOfFive([&] { square->DestroyComponent(); }), 1);
+}
+
+TEST(Screen, WindowPointsLandInTheLetterboxedPicture) {
+    struct Case {
+        Vector2Int Window;
+        Vector2 Point, OnScreen;
+    };
+    for (const Case& each : {Case{{1280, 720}, {320, 180}, {480, 810}}, Case{{960, 1000}, {0, 230}, {0, 1080}},
+                             Case{{2000, 540}, {1480, 540}, {1920, 0}}}) {
+        EXPECT_LT(glm::distance(Screen::FromWindow(each.Point, each.Window), each.OnScreen), 0.01f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "engine/app/Stopwatch.h"
+#include "engine/render/Renderer.h"
+#include "playtest/Game.h"
+#include "playtest/Sight.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int s_WarmUpFrames = 20;
+constexpr int s_MeasuredFrames = 300;
+/// How long the game may take to offer something to tap.
+constexpr float s_LongestLaunch = 30;
+
+struct Footprint {
+    double LaunchMs = 0;
+    double ResidentMb = 0;
+};
+
+struct FrameCost {
+    double CpuP99Ms = 0;
+    int MostDrawCalls = 0;
+};
+
+double MillisecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+/// From a process's "statm" line.
+double ResidentMb(std::istream&& statistics) {
+    double pages = 0, residentPages = 0;
+    statistics >> pages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+Footprint MeasureBareWindow(Vector2Int size) {
+    const std::string program = Content::CookedFolder().parent_path() / "bare_window";
+    const std::string command = Format("exec '{0}' {1} {2}", ReplaceAll(program, "'", "'\\''"), size.x, size.y);
+    const WallClock::time_point start = WallClock::now();
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::array<char, 256> line{};
+    if (!output || !std::fgets(line.data(), line.size(), output.get())) {
+        throw Error(program + " did not open its window.");
+    }
+    return {MillisecondsSince(start), ResidentMb(std::istringstream(line.data()))};
+}
+
+/// Until there is something to tap. It must be this process's first game.
+Footprint MeasureLaunch(const LaunchOptions& options, std::size_t& errors) {
+    const double loadingProgramMs = Stopwatch::ThreadSeconds() * 1000;
+    const WallClock::time_point start = WallClock::now();
+    Game game(options, Game::Mode::RealTime);
+    game.Start();
+    if (!game.RunUntil([] { return !Tappables().empty(); }, s_LongestLaunch)) {
+        Console::Error("The game never offered anything to tap.");
+    }
+    errors += game.Errors().size();
+    return {loadingProgramMs + MillisecondsSince(start), ResidentMb(std::ifstream("/proc/self/statm"))};
+}
+
+/// Our own processor time, which leaves out the graphics driver's.
+FrameCost MeasureFrames(Game& game) {
+    const Renderer& renderer = *Runtime::Find<Renderer>();
+    game.Step(s_WarmUpFrames);
+    FrameCost cost;
+    std::vector<double> times;
+    while (times.size() < s_MeasuredFrames) {
+        const std::int64_t drawnBefore = renderer.FramesDrawn();
+        const Stopwatch frame;
+        game.Step();
+        const double seconds = frame.Seconds();
+        const FrameStatistics drawn = renderer.FramesDrawn() > drawnBefore ? renderer.Statistics() : FrameStatistics();
+        times.push_back((seconds - drawn.DriverSeconds) * 1000);
+        cost.MostDrawCalls = std::max(cost.MostDrawCalls, drawn.DrawCalls);
+    }
+    std::ranges::sort(times);
+    cost.CpuP99Ms = times[times.size() * 99 / 100 - 1];
+    return cost;
+}
+
+bool Bench(const Invocation& invocation, Value& summary) {
+    std::size_t errors = 0;
+    const Footprint launched = MeasureLaunch(invocation.Options, errors);
+    const Footprint bare = MeasureBareWindow(invocation.Options.WindowSize);
+
+    FrameCost worst;
+    for (const BenchScene& scene : All<BenchScene>()) {
+        Game game(invocation.Options, Game::Mode::RealTime);
+        Catching(scene.Name, [&] {
+            scene.Open(game);
+            const FrameCost cost = MeasureFrames(game);
+            std::cout << Format("{0}: {1:F2} ms, {2} draw calls\n", scene.Name, cost.CpuP99Ms, cost.MostDrawCalls);
+            worst = {std::max(worst.CpuP99Ms, cost.CpuP99Ms), std::max(worst.MostDrawCalls, cost.MostDrawCalls)};
+        });
+        errors += game.Errors().size();
+    }
+
+    summary.Set("launch_ms", RoundToInt(launched.LaunchMs));
+    summary.Set("bare_launch_ms", RoundToInt(bare.LaunchMs));
+    summary.Set("rss_mb", RoundToInt(launched.ResidentMb));
+    summary.Set("bare_rss_mb", RoundToInt(bare.ResidentMb));
+    summary.Set("frame_cpu_p99_ms", RoundTo(worst.CpuP99Ms, 2));
+    summary.Set("draw_calls_max", worst.MostDrawCalls);
+    return errors == 0;
+}
+
+const Added s_Command(Command{"bench", "", "Measures launch, memory and frames on the real clock", Bench});
+
+} // namespace
+} // namespace Playtest

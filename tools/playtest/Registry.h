@@ -16,6 +16,7 @@ class Game;
 struct Invocation {
     Engine::LaunchOptions Options;
     std::string Argument;
+    bool Flag = false; ///< Whether the command's own flag was given.
 };
 
 struct Command {
@@ -24,6 +25,8 @@ struct Command {
     const char* Help;
     /// Sets the keys of the last line, and tells whether all went well. Throwing counts as a failure.
     bool (*Run)(const Invocation& invocation, Engine::Value& summary);
+    const char* Flag = nullptr; ///< As "--verbose", if it has one.
+    const char* FlagHelp = "";
 };
 
 /// A kind of line in a script. It throws to fail.

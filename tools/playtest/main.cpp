@@ -37,6 +37,9 @@ int main(int count, char** arguments) {
         if (*command.Argument) {
             subcommand->add_option(command.Argument, invocation.Argument)->required();
         }
+        if (command.Flag) {
+            subcommand->add_flag(command.Flag, invocation.Flag, command.FlagHelp);
+        }
     }
     CLI11_PARSE(parser, count, arguments);
 

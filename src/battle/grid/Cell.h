@@ -62,8 +62,6 @@ public:
     virtual void MarkAsDestination() {}
 
     void ForceClick() { CellClicked.Raise(this); }
-    virtual void OnPointerEnter() { CellHighlighted.Raise(this); }
-    virtual void OnPointerExit() { CellDehighlighted.Raise(this); }
 
     /// Whether both have the same coordinates.
     bool Equals(const Cell& other) const { return m_OffsetCoord == other.m_OffsetCoord; }

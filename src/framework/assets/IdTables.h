@@ -30,6 +30,7 @@ public:
     static void Describe(Engine::Class<IdBasedColor>& type);
 
     Engine::Color GetColor(int id) const;
+    Engine::Color Default() const { return m_Default; }
 
 private:
     Engine::Color m_Default;
@@ -42,6 +43,7 @@ public:
     static void Describe(Engine::Class<IdBasedGraphic>& type);
 
     Engine::Ref<Engine::Sprite> GetGraphic(int id) const;
+    const Engine::Ref<Engine::Sprite>& Default() const { return m_Default; }
 
 private:
     Engine::Ref<Engine::Sprite> m_Default;

@@ -1,0 +1,244 @@
+// The rounds of `GridCombatStateMachine`: who plays when, and how a play is interrupted.
+
+#include "battle/turns/GridCombatStateMachine.h"
+
+#include "battle/turns/GridEffects.h"
+#include "battle/turns/IDoreviPlayer.h"
+#include "battle/turns/input/CellGridState.h"
+#include "battle/units/IUnit.h"
+#include "framework/core/time/TaskHelper.h"
+#include "framework/logging/Logging.h"
+#include "profile/army/PlayerSetup.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+namespace {
+
+const Logger s_Log = LoggingConfiguration::GetLogger<GridCombatStateMachine>();
+
+/// Seconds from an interrupted play to the next.
+constexpr float RetryDelay = 0.1f;
+
+} // namespace
+
+Task<> GridCombatStateMachine::Wait(float seconds, CancellationToken token) {
+    const CancellationToken battle = BattleToken();
+    co_await TaskHelper::DelayScaled(seconds, token);
+    battle.ThrowIfCanceled();
+}
+
+int GridCombatStateMachine::GetStartingPlayer(int turn) const {
+    return (turn + 1) % CountOf(m_Players);
+}
+
+UnitList GridCombatStateMachine::GetTurnOrder(int startingPlayer) const {
+    UnitList waiting = m_Units;
+    SortByDescending(waiting, &IUnit::Initiative);
+    UnitList order;
+    for (int player = startingPlayer; !waiting.empty(); player = (player + 1) % CountOf(m_Players)) {
+        const float fastest = waiting.front()->Initiative();
+        const auto next = std::ranges::find_if(waiting, [&](const Ref<IUnit>& unit) {
+            return unit->Initiative() == fastest && unit->PlayerNumber() == player;
+        });
+        if (next != waiting.end()) {
+            order.push_back(*next);
+            waiting.erase(next);
+        }
+    }
+    return order;
+}
+
+void GridCombatStateMachine::NextTurn(bool startingTurn) {
+    m_UnitsPlayed = 0;
+    ++m_CurrentTurn;
+    for (const auto& setup : m_Players) {
+        setup->Player()->OnNewTurn(this);
+    }
+    m_CurrentTurnQeueu = GetTurnOrder(GetStartingPlayer(m_CurrentTurn));
+    for (const Ref<IUnit>& unit : m_CurrentTurnQeueu) {
+        unit->OnTurnStart();
+    }
+    TurnSarted.Raise();
+    NextUnit(startingTurn ? 0 : m_StartDelay);
+}
+
+void GridCombatStateMachine::EndTurn() {
+    TransitionState(std::make_shared<CellGridStateTurnChanging>(this));
+    if (BattleFinished() || m_Units.empty()) {
+        GameFinished();
+    } else {
+        TurnEnded.Raise();
+        NextTurn(false);
+    }
+}
+
+Task<> GridCombatStateMachine::NextUnit(float delay) {
+    if (m_Play) {
+        // The chain that is running goes on with the new queue.
+        m_Play->CancelAndRetry(true);
+        co_return;
+    }
+    // Once this is cancelled the machine may be running another battle, and this chain must touch nothing.
+    const CancellationToken battle = BattleToken();
+    for (bool unitsLeft = true; unitsLeft && !battle.IsCanceled() && !m_AlreadyFinished;) {
+        m_Play.emplace();
+        try {
+            unitsLeft = co_await SelectNextUnitAsync(delay);
+            if (unitsLeft) {
+                co_await PlayCurrent();
+            }
+            delay = 0;
+        } catch (const Canceled&) {
+            s_Log.Debug("NextUnit: Operation Cancelled");
+            delay = RetryDelay;
+        } catch (...) {
+            // A faulty play costs its unit the action, but must not freeze the battle.
+            ReportError(std::current_exception(), "a unit's play");
+            if (!battle.IsCanceled()) {
+                m_Clickable = true;
+                CountPlay();
+            }
+            delay = RetryDelay;
+        }
+        if (!battle.IsCanceled()) {
+            m_Play.reset();
+            m_Phase = PlayPhase::Between;
+        }
+    }
+    if (!battle.IsCanceled() && !m_AlreadyFinished) {
+        EndTurn();
+    }
+}
+
+Task<bool> GridCombatStateMachine::SelectNextUnitAsync(float delay) {
+    if (m_CurrentTurnQeueu.empty() || BattleFinished()) {
+        co_return false;
+    }
+    const CancellationToken token = m_Play->Token();
+    co_await Wait(delay);
+    token.ThrowIfCanceled();
+    if (m_CurrentTurnQeueu.empty()) {
+        co_return false;
+    }
+    m_CurrentPlayingUnit = m_CurrentTurnQeueu.front();
+    m_CurrentTurnQeueu.erase(m_CurrentTurnQeueu.begin());
+    s_Log.Info("Play unit {0} Player {1}", m_CurrentPlayingUnit->Name(), m_CurrentPlayingUnit->PlayerNumber());
+    UnitChanged.Raise();
+    token.ThrowIfCanceled();
+    co_return true;
+}
+
+Task<> GridCombatStateMachine::PlayCurrent() {
+    const Ref<IUnit> unit = m_CurrentPlayingUnit;
+    m_CurrentPlayerNumber = unit->PlayerNumber();
+    const Ref<IDoreviPlayer> player = CurrentPlayer();
+
+    CancellationToken token = m_Play->Token();
+    m_Phase = PlayPhase::BeforeEffects;
+    co_await player->OnBeforeUnitPlayAsync(this, unit, token);
+    token.ThrowIfCanceled();
+
+    m_Phase = PlayPhase::Brain;
+    co_await PlayerPlay(player);
+    token = m_Play->Token();
+    s_Log.Debug("Player {0} finished play cancellation {1}", player->PlayerNumber(), token.IsCanceled());
+    token.ThrowIfCanceled();
+
+    m_Phase = PlayPhase::Between;
+    if (CurrentUnitLives()) {
+        co_await player->OnAfterUnitPlayAsync(this, unit, token);
+        token.ThrowIfCanceled();
+        CountPlay();
+    }
+}
+
+Task<> GridCombatStateMachine::PlayerPlay(Ref<IDoreviPlayer> player) {
+    const CancellationToken battle = BattleToken();
+    for (;;) {
+        bool interrupted = false;
+        try {
+            co_await player->Play(this, m_Play->Token());
+        } catch (const Canceled&) {
+            interrupted = true;
+        }
+        battle.ThrowIfCanceled();
+        if (!m_Play->BrainSwapped || !m_Play->Retry) {
+            co_return;
+        }
+        // The old brain may have seen the action through, and then the new one has nothing left to do.
+        m_Play.emplace();
+        if (!interrupted || !CurrentUnitLives()) {
+            co_return;
+        }
+        s_Log.Debug("Player {0} cancelled retrying play", player->PlayerNumber());
+    }
+}
+
+bool GridCombatStateMachine::CurrentUnitLives() const {
+    return Contains(m_Units, m_CurrentPlayingUnit) && m_CurrentPlayingUnit->Alive();
+}
+
+void GridCombatStateMachine::CountPlay() {
+    if (CurrentUnitLives()) {
+        m_CurrentPlayingUnit->OnTurnEnd();
+        ++m_UnitsPlayed;
+    }
+}
+
+bool GridCombatStateMachine::AwaitsOrders() const {
+    return IsPlayRunning() && m_Phase == PlayPhase::Brain && CurrentPlayer()->AwaitsOrders();
+}
+
+bool GridCombatStateMachine::Passable(Ref<IUnit>) const {
+    return !m_CurrentTurnQeueu.empty() && !m_CurrentTurnQeueu.front()->Passed();
+}
+
+void GridCombatStateMachine::Pass() {
+    if (m_CurrentTurnQeueu.empty() || !AwaitsOrders()) {
+        return;
+    }
+    const Ref<IUnit> unit = m_CurrentPlayingUnit;
+    unit->OnUnitPassed();
+    m_Effects->PlayWaitEffect(*unit);
+    // Of those who wait, the last to decide plays first.
+    m_CurrentTurnQeueu.insert(std::ranges::find_if(m_CurrentTurnQeueu, &IUnit::Passed), unit);
+    m_Play->CancelAndRetry(true);
+    UnitPassed.Raise({unit, m_UnitsPlayed + IndexOf(m_CurrentTurnQeueu, unit)});
+}
+
+Task<> GridCombatStateMachine::Skip(bool useEffect, bool userSkiped) {
+    const bool inPlay = IsPlayRunning() && (m_Phase == PlayPhase::BeforeEffects || m_Phase == PlayPhase::Brain);
+    if (!m_Clickable || !inPlay || (useEffect && userSkiped && !AwaitsOrders())) {
+        co_return;
+    }
+    m_Clickable = false;
+    m_Phase = PlayPhase::Skipping;
+    const Ref<IUnit> unit = m_CurrentPlayingUnit;
+    if (useEffect) {
+        co_await Wait(userSkiped ? m_Effects->PlayUserSkipEffect(*unit) : m_Effects->PlaySkipEffect(*unit));
+    }
+    co_await unit->OnUnitFinished(false);
+    CountPlay();
+    if (IsPlayRunning()) {
+        m_Play->CancelAndRetry(true);
+    }
+    m_Clickable = true;
+}
+
+void GridCombatStateMachine::ReplacePlayer(std::shared_ptr<IPlayerBrain> playerBrain, int playerNumber) {
+    const Ref<IDoreviPlayer> player = GetPlayer(playerNumber);
+    if (!player) {
+        throw ArgumentError(Format("The battle has no player {0}.", playerNumber));
+    }
+    // In any other phase no brain is at work, and the new one is simply there when it is next asked.
+    if (playerNumber == m_CurrentPlayerNumber && IsPlayRunning() && m_Phase == PlayPhase::Brain) {
+        m_Play->BrainSwapped = true;
+        m_Play->CancelAndRetry(true);
+    }
+    player->SwapBrain(this, std::move(playerBrain));
+}
+
+} // namespace Dorevi

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "battle/turns/ICombatStateMachine.h"
+#include "battle/turns/RetryableCancellationTokenSource.h"
+#include "framework/core/Services.h"
+
+namespace Zelkra {
+class IEventAggregator;
+}
+
+namespace Dorevi {
+
+class GridEffects;
+class IObstacleGenerator;
+class IUnitGenerator;
+class ObstaclePrefab;
+
+/// The battle's controller, on the same object as the generator of units and obstacles.
+///
+/// It has no frame loop: a battle is one chain of tasks, which hands the units of each round to their sides one by one.
+class GridCombatStateMachine final : public Engine::Component,
+                                     public virtual ICombatStateMachine,
+                                     public virtual Zelkra::IService,
+                                     public virtual IInitializableContext {
+public:
+    static void Describe(Engine::Class<GridCombatStateMachine>& type);
+
+    void Initialize(IDoreviGameContext& context) override;
+
+    const CellList& Cells() const override { return m_Cells; }
+    Engine::Ref<Engine::Transform> GridRoot() const override { return m_CellParent; }
+    const UnitList& Units() const override { return m_Units; }
+    const std::vector<Engine::Ref<ObstaclePrefab>>& Obstacles() const { return m_Obstacles; }
+    Engine::Ref<IUnit> CurrentPlayingUnit() const override { return m_CurrentPlayingUnit; }
+    std::shared_ptr<CellGridState> State() const override { return m_State; }
+    void TransitionState(std::shared_ptr<CellGridState> state) override;
+
+    Engine::Ref<IDoreviPlayer> CurrentPlayer() const override { return GetPlayer(m_CurrentPlayerNumber); }
+    int CurrentPlayerNumber() const override { return m_CurrentPlayerNumber; }
+    bool IsHumanPlayerTurn() const override { return m_CurrentPlayerNumber == 0; }
+    bool BattleFinished() const override;
+    int CurrentTurn() const override { return m_CurrentTurn; }
+    Engine::Ref<IDoreviPlayer> GetPlayer(int playerNumber) const override;
+    UnitList& CurrentTurnQeueu() override { return m_CurrentTurnQeueu; }
+    int GetStartingPlayer(int turn) const override;
+    UnitList GetTurnOrder(int startingPlayer) const override;
+
+    void SetupCombat(PlayerSetups players, Engine::Ref<ArenaObject> arena) override;
+    void StartGame() override;
+    void EndTurn() override;
+    void Restart() override;
+    void Clear() override;
+    void Cancel() override;
+
+    void Pass() override;
+    Engine::Task<> Skip(bool useEffect, bool userSkiped) override;
+    bool Passable(Engine::Ref<IUnit> unit) const override;
+    void ReplacePlayer(std::shared_ptr<IPlayerBrain> playerBrain, int playerNumber) override;
+
+    void SetClickable(bool registerClicks) override { m_Clickable = registerClicks; }
+    void OnUIClick() override;
+    void OnSpellClicked(Engine::Ref<DynamicHeroSpell> spell, Engine::Ref<IDoreviPlayer> player) override;
+
+    CombatEndedEvent GetPartialResult() const override;
+    PlayerResult* GetPartialResult(int player) override;
+
+    Engine::CancellationToken BattleToken() const override { return m_Battle.Token(); }
+    Engine::Task<> Wait(float seconds, Engine::CancellationToken token = {}) override;
+
+private:
+    /// How far the play of the unit on turn has come.
+    enum class PlayPhase { Between, BeforeEffects, Brain, Skipping };
+
+    // Setting up and ending a battle.
+    void CollectCells();
+    void PopulateField();
+    void CreateResults();
+    void AddUnit(const Engine::Ref<IUnit>& unit);
+    void DestroyUnit(const Engine::Ref<IUnit>& unit);
+    void ClearCells();
+    std::shared_ptr<IPlayerSetup> SetupOf(int playerNumber) const;
+    void GameFinished();
+    void OnGameEnd();
+
+    void OnCellClicked(Engine::Ref<Cell> cell);
+    void OnUnitClicked(Engine::Ref<IUnit> unit);
+    void OnUnitAttacked(Engine::Ref<IUnit> defender, AttackEventArgs attack);
+    void OnUnitDestroyed(Engine::Ref<IUnit> unit, UnitDiedEventArgs death);
+    void OnSpellCast(Engine::Ref<IDoreviPlayer> player, Engine::Ref<DynamicHeroSpell> spell);
+
+    // Rounds and plays, in GridCombatRounds.cpp.
+    void NextTurn(bool startingTurn);
+    /// Plays the queue to its end, beginning after `delay` seconds.
+    Engine::Task<> NextUnit(float delay);
+    Engine::Task<bool> SelectNextUnitAsync(float delay);
+    Engine::Task<> PlayCurrent();
+    Engine::Task<> PlayerPlay(Engine::Ref<IDoreviPlayer> player);
+    /// Ends the round of the unit on turn, if it still lives.
+    void CountPlay();
+    bool CurrentUnitLives() const;
+    bool IsPlayRunning() const { return m_Play && !m_Play->IsCanceled(); }
+    bool AwaitsOrders() const;
+
+    float m_StartDelay = 1; ///< Seconds before the first unit of every round but the first.
+    float m_EndDelay = 1;   ///< Seconds from the end of a battle to its announcement.
+    Engine::Ref<GridEffects> m_Effects;
+    bool m_DebugMode = false; ///< The cells show their coordinates.
+    Engine::Ref<Engine::Transform> m_CellParent;
+
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
+    Engine::Ref<IUnitGenerator> m_UnitGenerator;
+    Engine::Ref<IObstacleGenerator> m_ObstacleGenerator;
+    CellList m_Cells;
+
+    PlayerSetups m_Players;
+    Engine::Ref<ArenaObject> m_Arena;
+    UnitList m_Units;
+    std::vector<Engine::Ref<ObstaclePrefab>> m_Obstacles;
+    GameResult m_Result;
+    Engine::CancellationSource m_Battle;
+    bool m_AlreadyFinished = false;
+    bool m_EndIsDue = false; ///< A battle was set up whose end has not been announced.
+    Engine::Tween m_EndAnnouncement;
+
+    int m_CurrentTurn = 0;
+    UnitList m_CurrentTurnQeueu;
+    int m_UnitsPlayed = 0; ///< In this round, and still alive.
+    Engine::Ref<IUnit> m_CurrentPlayingUnit;
+    int m_CurrentPlayerNumber = -1;
+    std::optional<RetryableCancellationTokenSource> m_Play; ///< Present exactly while the chain of plays runs.
+    PlayPhase m_Phase = PlayPhase::Between;
+
+    std::shared_ptr<CellGridState> m_State;
+    bool m_Clickable = true;
+};
+
+} // namespace Dorevi

@@ -1,0 +1,74 @@
+#include "battle/turns/input/CellGridSpellSelected.h"
+
+#include "battle/turns/IDoreviPlayer.h"
+#include "profile/cards/SpellCard.h"
+#include "profile/heroes/IPlayerHero.h"
+
+using namespace Engine;
+
+namespace Dorevi {
+
+CellGridSpellSelected::CellGridSpellSelected(Ref<ICombatStateMachine> machine, Ref<DynamicHeroSpell> spell,
+                                             Ref<IDoreviPlayer> player)
+    : CellGridState(std::move(machine)),
+      m_Spell(spell->Spell),
+      m_Level(spell->Stats->Level),
+      m_PlayingHero(std::move(player)) {}
+
+int CellGridSpellSelected::Magic() const {
+    return m_PlayingHero->PlayerHero()->Hero()->Stats.Magic;
+}
+
+void CellGridSpellSelected::OnStateEnter() {
+    CellGridState::OnStateEnter();
+    if (!m_Spell->NeedTarget()) {
+        m_Action = CastSpell();
+        return;
+    }
+    m_SpellTargets = m_Spell->GetAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
+    m_Spell->MarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber(), Magic(), m_Level);
+}
+
+void CellGridSpellSelected::OnStateExit() {
+    if (const Ref<IUnit> target = std::exchange(m_Target, {})) {
+        target->OnUnitUntargetted();
+    }
+    for (const SpellTarget& candidate : std::exchange(m_SpellTargets, {})) {
+        candidate.Target->UnMark();
+    }
+    m_Spell->UnMarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
+    m_WasExited = true;
+}
+
+void CellGridSpellSelected::OnUnitClicked(Ref<IUnit> other) {
+    const auto isChoice = [&](const SpellTarget& each) { return each.Target == other && each.CanBeTragetted; };
+    if (IsBusy() || std::ranges::none_of(m_SpellTargets, isChoice)) {
+        return;
+    }
+    m_Target = other;
+    m_Spell->SetTarget(other, Magic(), false, m_Level);
+    m_Action = CastSpell();
+}
+
+void CellGridSpellSelected::OnCellClicked(Ref<Cell>) {
+    if (!IsBusy()) {
+        m_Spell->ClearTarget();
+        Finished.Raise();
+    }
+}
+
+void CellGridSpellSelected::OnHUDClicked() {
+    if (!IsBusy()) {
+        Finished.Raise();
+    }
+}
+
+Task<> CellGridSpellSelected::CastSpell() {
+    m_Spell->UnMarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
+    co_await m_Spell->CastAsync(m_CombatStateMachine, m_PlayingHero, m_PlayingHero->SpellOrigin(), nullptr, m_Level);
+    if (!m_WasExited) {
+        Finished.Raise();
+    }
+}
+
+} // namespace Dorevi

@@ -1,19 +1,12 @@
 #include "cooker/Cook.h"
 
 #include "cooker/ArtCooker.h"
+#include "cooker/FontCooker.h"
 #include "cooker/SoundCooker.h"
 
 namespace Cooker {
 
 namespace {
-
-struct Font {
-    const char* Cooked;
-    const char* Source;
-};
-
-constexpr Font Fonts[] = {{"fonts/Title.ttf", "@expo-google-fonts/lilita-one/400Regular/LilitaOne_400Regular.ttf"},
-                          {"fonts/Body.ttf", "@expo-google-fonts/nunito/700Bold/Nunito_700Bold.ttf"}};
 
 std::string FingerprintSources(const Folders& folders) {
     std::string sources;
@@ -26,14 +19,13 @@ std::string FingerprintSources(const Folders& folders) {
 } // namespace
 
 void Cook(const Folders& folders, Problems& problems) {
+    CookFonts(folders);
     const Path stamp = folders.Output / "sources.stamp";
     const std::string sources = FingerprintSources(folders);
     if (exists(stamp) && ReadFile(stamp) == sources)
         return;
 
     remove(stamp);
-    for (const Font& font : Fonts)
-        WriteFile(folders.Output / font.Cooked, ReadFile(folders.Packages / font.Source));
     CookArt(folders, problems);
     CookSounds(folders, problems);
     if (!problems.Any())

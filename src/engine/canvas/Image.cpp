@@ -26,6 +26,12 @@ Rect FilledShare(FillMode mode, float amount) {
     }
 }
 
+/// What the two ends of a sliced bar take of its length. A shorter fill would squash them.
+float ShareOfEnds(FillMode mode, const SpriteBorder& border, const Rect& area) {
+    const bool upright = mode == FillMode::FromBottom || mode == FillMode::FromTop;
+    return upright ? (border.Top + border.Bottom) / area.Height : (border.Left + border.Right) / area.Width;
+}
+
 Rect Fitted(const Rect& area, Vector2 proportions) {
     const Vector2 size = proportions * std::min(area.Width / proportions.x, area.Height / proportions.y);
     return Rect::Between(area.Center() - size / 2.0f, area.Center() + size / 2.0f);
@@ -117,12 +123,12 @@ void Image::BuildMesh(GraphicMesh& mesh) {
     }
     const Sprite* sprite = (m_OverrideSprite ? m_OverrideSprite : m_Sprite).Get();
     const bool radial = m_Fill == FillMode::Clockwise || m_Fill == FillMode::Anticlockwise;
-    const Rect share = FilledShare(m_Fill, amount);
     Rect uv{0, 0, 1, 1};
     if (sprite) {
         mesh.Picture = sprite->GetTexture();
         if (m_Sliced && sprite->HasBorder() && !radial) {
-            return mesh.AddSliced(PartOf(area, share), *sprite, m_BorderScale);
+            const float shown = std::max(amount, ShareOfEnds(m_Fill, sprite->Border(), area) * m_BorderScale);
+            return mesh.AddSliced(PartOf(area, FilledShare(m_Fill, std::min(shown, 1.0f))), *sprite, m_BorderScale);
         }
         uv = sprite->UvRect();
         area = m_KeepAspect ? Fitted(area, sprite->Size()) : area;
@@ -130,6 +136,7 @@ void Image::BuildMesh(GraphicMesh& mesh) {
     if (radial) {
         AddSector(mesh, area, uv, amount, m_Fill == FillMode::Clockwise);
     } else {
+        const Rect share = FilledShare(m_Fill, amount);
         mesh.AddRect(PartOf(area, share), PartOf(uv, share));
     }
 }

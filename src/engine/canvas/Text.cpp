@@ -212,7 +212,7 @@ void Text::BuildMesh(GraphicMesh& mesh) {
                 const float bold = letter.Bold ? TextBlock::BoldWeight : 0;
                 const Vector2 pen = origin + Vector2(place.X + bold * size, line.Baseline - drop * size);
                 mesh.AddRect(Rect::Between(pen + field->Box.Min() * size, pen + field->Box.Max() * size), field->Uv,
-                             {.Tint = ink.value_or(letter.Tint.value_or(plain)), .Weight = (weight + bold) * Fonts::FieldPerEm});
+                             {.Tint = ink.value_or(letter.Tint.value_or(plain)), .Weight = (weight + bold) * GlyphField::ChangePerEm});
             }
         }
     };
@@ -241,7 +241,16 @@ TextSetting Text::Setting(float width) const {
 
 const TextBlock& Text::Fitted() const {
     if (const Vector2 room = RoomIn(Area()); m_Cache->Room != room) {
-        m_Cache->Fitted = ShrinkToFit(Letters(), Setting(room.x), std::max(m_MinSize, 1.0f), room);
+        const float leastSize = std::max(m_MinSize, 1.0f);
+        TextBlock block = ShrinkToFit(Letters(), Setting(room.x), leastSize, room);
+        // A title that has to shrink anyway looks better a little smaller still than wrapped.
+        if (m_Style == TextStyle::Title && block.Scale < 1 && block.Lines.size() > 1) {
+            TextBlock unwrapped = ShrinkToFit(Letters(), Setting(INFINITY), leastSize, room);
+            if (unwrapped.FitsInto(room) && unwrapped.Scale >= 0.8f * block.Scale) {
+                block = std::move(unwrapped);
+            }
+        }
+        m_Cache->Fitted = std::move(block);
         m_Cache->Room = room;
     }
     return m_Cache->Fitted;

@@ -108,6 +108,9 @@ struct InputSystem final : Module {
     }
 
     void PressKey(Key key) {
+        // A held key's repeats are for typing only.
+        const bool repeats = HeldKeys & Bit(key);
+        HeldKeys |= Bit(key);
         if (const Ref<SceneObject> selected = Router.Selected()) {
             for (const Ref<IKeyboardHandler>& handler : LiveHandlers<IKeyboardHandler>(*selected)) {
                 if (handler->OnKey(key)) {
@@ -115,9 +118,7 @@ struct InputSystem final : Module {
                 }
             }
         }
-        // A held key's repeats are for typing only.
-        Now.Keys |= Bit(key) & ~HeldKeys;
-        HeldKeys |= Bit(key);
+        Now.Keys |= repeats ? 0 : Bit(key);
     }
 };
 

@@ -1,16 +1,18 @@
 #include "engine/text/Fonts.h"
 
+#include "engine/content/Pack.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 namespace Engine {
 namespace {
 
-constexpr int PixelsPerEm = 72;
-/// The pixels to either side of an edge over which a field runs: more than the outline with its smoothing.
-constexpr FT_Int Spread = 12;
 constexpr Vector2Int AtlasSize{2048, 1024};
+
+std::filesystem::path FileOf(TextStyle style, const char* extension) {
+    return Content::CookedFolder() / "fonts" / (EnumName(style) + extension);
+}
 
 float ToEms(FT_Pos units, FT_Face face) {
     return static_cast<float>(units) / face->units_per_EM;
@@ -18,23 +20,19 @@ float ToEms(FT_Pos units, FT_Face face) {
 
 } // namespace
 
-const float Fonts::FieldPerEm = 0.5f * PixelsPerEm / Spread;
-
 Fonts::Fonts() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library)) {
         throw Error("FreeType could not be started.");
     }
     m_Library.reset(library, FT_Done_FreeType);
-    FT_Property_Set(library, "bsdf", "spread", &Spread);
 
     for (const TextStyle style : EnumValues<TextStyle>()) {
         Font& font = m_Fonts[static_cast<int>(style)];
-        const std::filesystem::path file = Content::CookedFolder() / "fonts" / (EnumName(style) + ".ttf");
+        const std::filesystem::path file = FileOf(style, ".ttf");
         if (FT_New_Face(library, file.c_str(), 0, &font.Face)) {
             throw Error(Format("The font {0} cannot be read. Build the game again to cook it.", file.string()));
         }
-        FT_Set_Pixel_Sizes(font.Face, 0, PixelsPerEm);
         FT_Load_Char(font.Face, 'H', FT_LOAD_NO_SCALE);
         font.CapHeight = ToEms(font.Face->glyph->metrics.horiBearingY, font.Face);
     }
@@ -54,6 +52,10 @@ const Glyph& Fonts::Find(TextStyle style, char32_t character) {
     return character == '?' ? font.Glyphs[character] = {font.Face} : Find(style, '?');
 }
 
+bool Fonts::Has(char32_t character) const {
+    return std::ranges::any_of(m_Fonts, [&](const Font& font) { return FT_Get_Char_Index(font.Face, character) != 0; });
+}
+
 float Fonts::Kerning(const Glyph& left, const Glyph& right) {
     FT_Vector kerning{};
     if (left.Face == right.Face && FT_HAS_KERNING(left.Face)) {
@@ -64,7 +66,7 @@ float Fonts::Kerning(const Glyph& left, const Glyph& right) {
 
 const Glyph::Field& Fonts::FieldOf(const Glyph& glyph) {
     if (!glyph.Drawn) {
-        glyph.Drawn = Render(glyph);
+        glyph.Drawn = AddToAtlas(TakeField(glyph));
     }
     return *glyph.Drawn;
 }
@@ -76,14 +78,21 @@ Ref<Texture> Fonts::Atlas() {
     return m_Atlas;
 }
 
-Glyph::Field Fonts::Render(const Glyph& glyph) {
-    // The field is made from a bitmap: that is quicker than from the curves, and copes with contours that overlap.
-    const FT_GlyphSlot slot = glyph.Face->glyph;
-    if (FT_Load_Glyph(glyph.Face, glyph.Index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || slot->bitmap.rows == 0 ||
-        slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
+GlyphField Fonts::TakeField(const Glyph& glyph) {
+    const TextStyle style = glyph.Face == FontOf(TextStyle::Title).Face ? TextStyle::Title : TextStyle::Body;
+    std::optional<GlyphFields>& cooked = m_Fonts[static_cast<int>(style)].Cooked;
+    if (!cooked) {
+        cooked = UnpackFields(Pack::ReadBytes(FileOf(style, ".fields")));
+    }
+    const auto found = cooked->extract(glyph.Index);
+    return found ? std::move(found.mapped()) : GlyphField::Render(glyph.Face, glyph.Index);
+}
+
+Glyph::Field Fonts::AddToAtlas(const GlyphField& field) {
+    if (field.Pixels.empty()) {
         return {};
     }
-    const Vector2Int size(slot->bitmap.width, slot->bitmap.rows);
+    const Vector2Int size(field.Area.Width, field.Area.Height);
     const std::optional<Vector2Int> corner = Reserve(size);
     if (!corner) {
         Console::Warning("The glyph atlas is full; further characters stay blank.");
@@ -91,11 +100,11 @@ Glyph::Field Fonts::Render(const Glyph& glyph) {
     }
     const std::span<std::uint8_t> bytes = Atlas()->EditBytes();
     for (int row = 0; row < size.y; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x,
+        std::copy_n(&field.Pixels[row * size.x], size.x,
                     &bytes[(corner->y + size.y - 1 - row) * AtlasSize.x + corner->x]);
     }
     const auto scaled = [&](Vector2 min, Vector2 by) { return Rect::Between(min / by, (min + Vector2(size)) / by); };
-    return {scaled(Vector2(slot->bitmap_left, slot->bitmap_top - size.y), Vector2(PixelsPerEm)), scaled(*corner, AtlasSize)};
+    return {scaled(Vector2(field.Area.Left, field.Area.Top - size.y), Vector2(GlyphField::PixelsPerEm)), scaled(*corner, AtlasSize)};
 }
 
 std::optional<Vector2Int> Fonts::Reserve(Vector2Int size) {

@@ -2,11 +2,11 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/render/Texture.h"
+#include "engine/text/GlyphField.h"
 #include "engine/text/TextStyle.h"
 
 #include <unordered_map>
 
-struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
 namespace Engine {
@@ -25,18 +25,17 @@ struct Glyph {
     mutable std::optional<Field> Drawn;
 };
 
-/// The game's two fonts. Measuring needs only their tables; a glyph's distance field is made when it is first drawn,
-/// in one texture for all.
+/// The game's two fonts. Measuring needs only their tables; a glyph's distance field, which the build has cooked for
+/// the common ones, goes into the one texture when it is first drawn.
 class Fonts final : public Module {
 public:
-    /// The change of a field's value, from 0 to 1, over the distance of one em.
-    static const float FieldPerEm;
-
     /// Throws if the fonts have not been cooked.
     Fonts();
 
     /// From the other font if that one lacks it, or else a question mark. It stays valid while the game runs.
     const Glyph& Find(TextStyle style, char32_t character);
+    /// Whether either font has it.
+    bool Has(char32_t character) const;
     /// What to add to the advance of `left`, in ems.
     static float Kerning(const Glyph& left, const Glyph& right);
     /// The height of capitals, in ems.
@@ -50,10 +49,12 @@ private:
         FT_FaceRec_* Face = nullptr; ///< The library's.
         float CapHeight = 0;
         std::unordered_map<char32_t, Glyph> Glyphs;
+        std::optional<GlyphFields> Cooked; ///< Those that are not in the atlas yet.
     };
 
     const Font& FontOf(TextStyle style) const { return m_Fonts[static_cast<int>(style)]; }
-    Glyph::Field Render(const Glyph& glyph);
+    GlyphField TakeField(const Glyph& glyph);
+    Glyph::Field AddToAtlas(const GlyphField& field);
     /// The lower left corner of a free place of that size; none once the atlas is full.
     std::optional<Vector2Int> Reserve(Vector2Int size);
 

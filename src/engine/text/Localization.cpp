@@ -2,6 +2,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Fonts.h"
 
 namespace Engine::Localization {
 namespace {
@@ -144,6 +145,11 @@ std::vector<std::string> CheckTables() {
             const auto report = [&](std::string_view mistake, std::string_view other) {
                 problems.push_back(Engine::Format("{0}: the term \"{1}\" {2} content/text/{3}/", entry.Where.ToString(), term, mistake, other));
             };
+            for (const char32_t character : ToCodePoints(entry.Text)) {
+                if (character >= ' ' && !Runtime::Get<Fonts>().Has(character)) {
+                    problems.push_back(Engine::Format("{0}: the fonts have no \"{1}\"", entry.Where.ToString(), FromCodePoints({&character, 1})));
+                }
+            }
             for (const std::string& other : languages) {
                 const Entry* twin = Lookup(other, term);
                 if (!twin && (language == DefaultLanguage || other == DefaultLanguage)) {

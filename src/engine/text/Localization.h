@@ -36,7 +36,7 @@ std::string Format(std::string_view term, const Arguments&... arguments) {
 /// For a `CheckContent`: adds a problem unless the term is empty or known.
 void CheckTerm(std::string_view term, std::vector<std::string>& problems);
 /// The mistakes of the tables themselves, as "file:line: what was expected": a term that is defined twice, that a
-/// language lacks, or whose placeholders differ from the English ones.
+/// language lacks, whose placeholders differ from the English ones, or with a character that the fonts lack.
 std::vector<std::string> CheckTables();
 
 } // namespace Engine::Localization

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/GraphicMesh.h"
 #include "engine/canvas/Text.h"
+#include "engine/content/Pack.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Localization.h"
 #include "engine/text/RichText.h"
 
@@ -54,6 +56,18 @@ TEST_F(LabelTest, BodyTextIsLilacUnlessItSaysOtherwiseAndTagsReplaceTheColour) {
     EXPECT_EQ(plain->GetMesh().Vertices.back().Tint.ToColor() * plain->MeshTint(), (Color{0, 0, 1, 1}));
 }
 
+TEST_F(LabelTest, CookedFieldsAreThoseThatTheGameWouldMakeAndRareLettersAreMadeOnTheSpot) {
+    Fonts& fonts = Runtime::Get<Fonts>();
+    const Glyph& common = fonts.Find(TextStyle::Body, U'ß');
+    const GlyphFields cooked = UnpackFields(Pack::ReadBytes(Content::CookedFolder() / "fonts/Body.fields"));
+    EXPECT_EQ(cooked.at(common.Index).Pixels, GlyphField::Render(common.Face, common.Index).Pixels);
+
+    const Glyph& rare = fonts.Find(TextStyle::Title, U'Ж');
+    EXPECT_EQ(rare.Face, common.Face);
+    EXPECT_GT(fonts.FieldOf(rare).Box.Width, rare.Advance);
+    EXPECT_FALSE(fonts.FieldOf(rare).Uv.Overlaps(fonts.FieldOf(common).Uv));
+}
+
 TEST_F(LabelTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
     Content::AddFile("text/en/a.yaml", "Button: {Pay: 'Pay {0}', Back: Back}");
     Content::AddFile("text/en/b.yaml", "Button: {Skip: Skip}");
@@ -75,11 +89,11 @@ TEST_F(LabelTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
 TEST_F(LabelTest, TheContentCheckFindsMistakesInTerms) {
     Content::AddFile("text/en/a.yaml", "Pay: Pay {0}\nSkip: Skip");
     Content::AddFile("text/en/b.yaml", "Pay: Pay up");
-    Content::AddFile("text/de/a.yaml", "Pay: Zahle {1}");
+    Content::AddFile("text/de/a.yaml", "Pay: Zahle → {1}{1}");
     Content::AddFile("prefabs/Sign.yaml", "rect: {}\nText: {Term: Lost}");
     const std::string problems = Join(Content::Check(), "\n");
     for (const char* expected : {"Sign.yaml:2: Text: there is no term \"Lost\"", "en/b.yaml:1: the term \"Pay\" is already",
-                                 "en/a.yaml:2: the term \"Skip\" is missing", "de/a.yaml:1: the term \"Pay\" has other"}) {
+                                 "en/a.yaml:2: the term \"Skip\" is missing", "de/a.yaml:1: the term \"Pay\" has other", "de/a.yaml:1: the fonts have no \"→\""}) {
         EXPECT_NE(problems.find(expected), std::string::npos) << problems;
     }
 }

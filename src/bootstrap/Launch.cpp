@@ -20,17 +20,13 @@ std::unique_ptr<Runtime> Launch(const LaunchOptions& options) {
     std::error_code failure;
     std::filesystem::create_directories(options.DataFolder, failure);
     if (failure) {
-        throw Error(Format("The data folder {0} cannot be made ({1}).", options.DataFolder.string(), failure.message()));
+        throw Error(
+            Format("The data folder {0} cannot be made ({1}).", options.DataFolder.string(), failure.message()));
     }
     auto runtime = std::make_unique<Runtime>(options);
     // Opened now, so that a folder that is taken stops the launch instead of the first save.
     Platform::LocalStore::Get();
     return runtime;
-}
-
-Task<> StartScene(std::string name) {
-    const SceneLoad load = Scenes::Load(std::move(name));
-    co_await load.Loaded;
 }
 
 } // namespace Dorevi

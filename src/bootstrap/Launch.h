@@ -13,7 +13,5 @@ std::filesystem::path DefaultDataFolder();
 
 /// A game without any scene yet. Throws if its data folder cannot be used, as when another game runs on it.
 std::unique_ptr<Engine::Runtime> Launch(const Engine::LaunchOptions& options);
-/// Begins to load a scene in place of all others, and logs a failure.
-Engine::Task<> StartScene(std::string name);
 
 } // namespace Dorevi

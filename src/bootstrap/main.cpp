@@ -21,7 +21,7 @@ int main(int count, char** arguments) try {
     Window window(Window::Kind::Desktop, GameTitle, options);
     const std::unique_ptr<Runtime> runtime = Launch(options);
     Audio::OpenDevice();
-    StartScene(FirstScene);
+    Scenes::Load(FirstScene);
     RunMainLoop(*runtime, window);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

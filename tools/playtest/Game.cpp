@@ -70,7 +70,7 @@ bool Game::Expect(std::string_view error) {
 }
 
 void Game::Start() {
-    Dorevi::StartScene(Dorevi::FirstScene);
+    Scenes::Load(Dorevi::FirstScene);
 }
 
 void Game::Restart(TimeSpan closedFor) {
@@ -128,7 +128,8 @@ Vector2 Game::Reach(std::string_view path) {
     };
     if (!RunUntil(find, Patience)) {
         const std::vector<Ref<SceneObject>> objects = ObjectsAt(path);
-        throw Error(objects.empty() ? Format("no active object has the path {0}", path) : WhyUntouchable(*objects.front()));
+        throw Error(objects.empty() ? Format("no active object has the path {0}", path)
+                                    : WhyUntouchable(*objects.front()));
     }
     return *point;
 }

@@ -67,6 +67,10 @@ bool IsWithin(const Ref<SceneObject>& inner, const SceneObject& outer) {
     return inner && inner->GetTransform()->IsChildOf(*outer.GetTransform());
 }
 
+bool Holds(const Ref<SceneObject>& outer, const SceneObject& inner) {
+    return outer && inner.GetTransform()->IsChildOf(*outer->GetTransform());
+}
+
 /// Its rectangle within the screen and the masks above it; for an object of the world, a point.
 Rect UncutRect(const SceneObject& object) {
     if (!object.GetRect()) {
@@ -89,7 +93,7 @@ bool IsEmpty(const Rect& area) {
     return !(area.Width > 0.5f && area.Height > 0.5f);
 }
 
-/// Whether a finger there lands on the object, on something within it, or on the control that it is a part of.
+/// Whether a finger there lands on the object, on something within it, or on the list or control that it is a part of.
 bool Lands(const SceneObject& object, Vector2 point) {
     const Ref<SceneObject> hit = Input::ObjectAt(point);
     if (!object.GetRect()) {
@@ -99,7 +103,7 @@ bool Lands(const SceneObject& object, Vector2 point) {
     if (Input::IsTappable(object)) {
         return receiver == &object;
     }
-    return IsWithin(hit, object) || IsWithin(receiver, object) || (receiver && object.GetTransform()->IsChildOf(*receiver->GetTransform()));
+    return IsWithin(hit, object) || IsWithin(receiver, object) || Holds(hit, object) || Holds(receiver, object);
 }
 
 } // namespace

@@ -37,7 +37,8 @@ Task<> DoreviGameContext::StartUp() {
         throw;
     } catch (const std::exception&) {
         ReportError(std::current_exception(), "start-up");
-        GiveUp();
+        m_EventAggregator = nullptr;
+        m_Loader->Fail();
         co_return;
     }
     co_await WaitRealSeconds(static_cast<float>(m_LoadingClearDelayMilliseconds) / 1000);
@@ -78,11 +79,6 @@ void DoreviGameContext::StartServices(const SceneRoots& roots) {
     for (const auto& root : OfType<IStarteable>(roots)) {
         root->OnStart();
     }
-}
-
-void DoreviGameContext::GiveUp() {
-    m_EventAggregator = nullptr;
-    m_Loader->ShowFailure();
 }
 
 void DoreviGameContext::EveryFrame() {

@@ -39,7 +39,6 @@ private:
     void RegisterServices(const SceneRoots& roots);
     void InitializeServices(const SceneRoots& roots);
     void StartServices(const SceneRoots& roots);
-    void GiveUp();
     void AnnounceExit();
 
     Engine::Ref<SceneLoader> m_Loader;

@@ -6,6 +6,8 @@
 #include "engine/text/Localization.h"
 #include "framework/core/extensions/ObjectExtensions.h"
 #include "framework/core/text/TextResources.h"
+#include "services/cloud/FirebaseBoothstrap.h"
+#include "services/cloud/FirebaseService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -40,6 +42,7 @@ void SceneLoader::Describe(Class<SceneLoader>& type) {
         .Required("Hints", &SceneLoader::m_Hints)
         .Required("HintsText", &SceneLoader::m_HintsText)
         .Required("UserIdText", &SceneLoader::m_UserIdText)
+        .Required("FirebaseBootstrap", &SceneLoader::m_FirebaseBootstrap)
         .Field("OnFailure", &SceneLoader::m_OnFailure);
 }
 ENGINE_CLASS(SceneLoader, Component);
@@ -69,6 +72,9 @@ void SceneLoader::ShowHint() {
 }
 
 Task<> SceneLoader::LoadScenes() {
+    const Task<> cloudReady = m_FirebaseBootstrap->InitializeAsync();
+    m_UserIdText->SetText(m_FirebaseBootstrap->FirebasePersistentService()->DataId());
+
     std::vector<Task<Ref<ISceneRoot>>> loads;
     for (const SceneToLoad& scene : m_Scenes) {
         m_Operations.push_back(
@@ -76,6 +82,7 @@ Task<> SceneLoader::LoadScenes() {
         loads.push_back(m_Operations.back()->Run());
     }
     co_await WhenAll({loads.begin(), loads.end()});
+    co_await cloudReady;
     // Pools fill when they start, and services use them as soon as they are initialised.
     co_await WaitFrames();
     m_Loaded = true;
@@ -101,7 +108,8 @@ void SceneLoader::EveryFrame() {
     m_LoadingFill->SetFillAmount(progress / totalWeight);
 }
 
-void SceneLoader::ShowFailure() {
+void SceneLoader::Fail() {
+    m_FirebaseBootstrap->FirebasePersistentService()->Abandon();
     m_OnFailure.Raise();
 }
 

@@ -14,6 +14,8 @@ class HintsTextResource;
 
 namespace Dorevi {
 
+class FirebaseBoothstrap;
+
 struct SceneToLoad {
     std::string Name;
     float LoadingBarWeight = 1;
@@ -52,8 +54,8 @@ public:
     Engine::Event<const std::vector<Engine::Ref<ISceneRoot>>&> OnAllScenesLoaded;
 
     Engine::Task<> LoadScenes();
-    /// Tells the player that the game cannot start.
-    void ShowFailure();
+    /// Tells the player that the game cannot start, and keeps half-initialised services from the save.
+    void Fail();
     void RemoveLoadingScreen();
 
     void CheckContent(std::vector<std::string>& problems) const override;
@@ -69,7 +71,8 @@ private:
     Engine::Ref<Zelkra::HintsTextResource> m_Hints;
     Engine::Ref<Engine::Text> m_HintsText;
     Engine::Ref<Engine::Text> m_UserIdText;
-    Engine::DataEvent<> m_OnFailure;
+    Engine::Ref<FirebaseBoothstrap> m_FirebaseBootstrap;
+    Engine::DataEvent<> m_OnFailure; ///< Changes the loading screen to its message.
 
     std::vector<std::shared_ptr<LoadSceneOperationAsync>> m_Operations;
     int m_HintIndex = 0;

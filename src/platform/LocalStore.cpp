@@ -180,6 +180,11 @@ void LocalStore::PauseChanged(bool paused) {
     }
 }
 
+void LocalStore::Freeze() {
+    const std::lock_guard lock(m_Mutex);
+    m_Frozen = true;
+}
+
 void LocalStore::EndFrame() {
     const std::lock_guard lock(m_Mutex);
     if (!m_FlushWanted && (m_Changed.empty() || (m_RetryAt && Time::RealSinceStart() < *m_RetryAt))) {
@@ -197,6 +202,9 @@ void LocalStore::EndFrame() {
 }
 
 void LocalStore::Commit() {
+    if (m_Frozen) {
+        return;
+    }
     const bool waitForDisk = std::exchange(m_FlushWanted, false);
     m_Database->Transact([&] {
         for (const std::string& key : m_Changed) {

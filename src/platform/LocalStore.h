@@ -36,6 +36,9 @@ public:
     /// Has this frame's commit wait for the disk. Every commit survives a crash; this one also survives a power cut.
     void Flush();
 
+    /// Keeps the file as the last frame left it: this frame's writes, and all later ones, stay in memory.
+    void Freeze();
+
     /// Where a file that was found damaged at launch has been put. The store then began empty.
     const std::optional<std::filesystem::path>& DamagedFile() const { return m_DamagedFile; }
 
@@ -67,6 +70,7 @@ private:
     std::map<std::string, Entry> m_Entries;
     std::set<std::string> m_Changed; ///< Keys that were set or deleted since the last commit.
     bool m_FlushWanted = false;
+    bool m_Frozen = false;
     std::optional<Engine::TimeSpan> m_RetryAt; ///< Real time since launch; set while commits fail.
 };
 

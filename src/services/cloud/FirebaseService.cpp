@@ -75,6 +75,12 @@ void FirebaseService::ContinueOffline() {
     }
 }
 
+void FirebaseService::Abandon() {
+    m_State = State::Closed;
+    CloudDatabase::Get().PurgeOutstandingWrites();
+    LocalStore::Get().Freeze();
+}
+
 void FirebaseService::Initialize(IDoreviGameContext& context) {
     m_Context = context;
     LocalStore& local = LocalStore::Get();

@@ -21,6 +21,8 @@ public:
     void OnFirebaseInitialised() override { StartUp(); }
     /// Ends start-up, if it has not ended, without the cloud record.
     void ContinueOffline();
+    /// For a game that could not start: nothing that it wrote in this frame, or writes later, is saved or uploaded.
+    void Abandon();
     void Initialize(IDoreviGameContext& context) override;
 
     bool Initialized() const { return m_State == State::Ready; }

@@ -2,8 +2,7 @@
 
 #include "platform/Settings.h"
 #include "support/EngineTest.h"
-
-#include <httplib.h>
+#include "support/LoopbackServer.h"
 
 #include <future>
 
@@ -16,31 +15,23 @@ class HttpTest : public Testing::EngineTest {
 protected:
     HttpTest() {
         using httplib::Request, httplib::Response;
-        m_Server.Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/page"); });
-        m_Server.Get("/escape", [](const Request&, Response& reply) { reply.set_redirect("file:///etc/hostname"); });
-        m_Server.Get("/page", [](const Request&, Response& reply) { reply.body = std::string(100'000, 'p'); });
-        m_Server.Get("/slow", [over = m_Over.get_future().share()](const Request&, Response&) { over.wait(); });
-        m_Server.Post("/form", [](const Request& request, Response& reply) {
+        m_Server->Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/page"); });
+        m_Server->Get("/escape", [](const Request&, Response& reply) { reply.set_redirect("file:///etc/hostname"); });
+        m_Server->Get("/page", [](const Request&, Response& reply) { reply.body = std::string(100'000, 'p'); });
+        m_Server->Get("/slow", [over = m_Over.get_future().share()](const Request&, Response&) { over.wait(); });
+        m_Server->Post("/form", [](const Request& request, Response& reply) {
             reply.status = 403;
             reply.body = request.get_param_value("code") + "|" + request.get_param_value("a&b");
         });
-        m_Address = Format("http://127.0.0.1:{0}", m_Server.bind_to_any_port("127.0.0.1"));
-        m_Thread = std::jthread([this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running()) {
-            std::this_thread::yield();
-        }
+        m_Address = m_Server.Address();
     }
-    ~HttpTest() override {
-        m_Over.set_value();
-        m_Server.stop();
-    }
+    ~HttpTest() override { m_Over.set_value(); }
 
     std::string m_Address;
 
 private:
     std::promise<void> m_Over;
-    httplib::Server m_Server;
-    std::jthread m_Thread;
+    Testing::LoopbackServer m_Server;
 };
 
 TEST_F(HttpTest, FollowsRedirectsAndCanStopEarly) {

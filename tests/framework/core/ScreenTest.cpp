@@ -1,0 +1,73 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "framework/core/screen/CanvasScalerCustom.h"
+#include "framework/core/screen/ScreenSizeHelper.h"
+#include "framework/core/screen/ScreenshotHelper.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace {
+
+using CanvasScalerTest = Testing::EngineTest;
+
+TEST_F(CanvasScalerTest, StretchesOnlyWithinTheAspectLimitsAndClearsTheInsets) {
+    struct Case {
+        Vector2 Screen;
+        float Bottom;
+        Vector2 Scale;
+        float ShiftY;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 0, {1, 1}, 0},
+        {{2160, 1080}, 0, {1.125f, 1}, 0},
+        {{3000, 1000}, 0, {2300 / 1920.0f, 1000 / 1080.0f}, 0},
+        {{1920, 1920}, 0, {1, 1920 / 1.59f / 1080}, 0},
+        {{1920, 1080}, 108, {1, 0.9f}, 54},
+    };
+    CanvasScalerSettings settings;
+    settings.RefrenceWidth = 1920;
+    settings.RefrenceHeight = 1080;
+    for (const Case& each : cases) {
+        settings.ShiftYBottom = each.Bottom;
+        const CanvasFit fit = CanvasFit::Compute(settings, each.Screen);
+        EXPECT_LT(glm::distance(fit.Scale, each.Scale), 1e-4f) << each.Screen.x;
+        EXPECT_NEAR(fit.Shift.y, each.ShiftY, 1e-2f);
+    }
+}
+
+TEST_F(CanvasScalerTest, TakesTheInjectedCameraAndPaintsOverWhatIsLeftFree) {
+    const auto scaler = Spawn<CanvasScalerCustom>(R"(
+children:
+  Camera: {tag: MainCamera, Camera: {}}
+  Injector: {CameraInjector: {NeedCamera: [Canvas]}}
+  Canvas:
+    rect: {size: [960, 540]}
+    Canvas: {Mode: World}
+    CameraConsumer: {}
+    CanvasScalerCustom:
+      Canvas: .
+      Settings: {RefrenceWidth: 960, RefrenceHeight: 540, ShiftYBottom: 135, BlackBorder: true})");
+    Step();
+
+    EXPECT_EQ(Camera::Main()->OrthographicSize(), 540);
+    EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Vector3(2, 1.75f, 1.75f));
+    ASSERT_EQ(scaler->GetTransform()->ChildCount(), 1);
+    const auto border = scaler->GetTransform()->Find("~Bottom");
+    EXPECT_NEAR(border->Position().y, -540 + 135 / 2.0f, 1e-2f);
+    EXPECT_NEAR(border->WorldScale().y, 135, 1e-2f);
+}
+
+TEST(LinearBlurTest, AveragesASquareAndRepeatsTheEdges) {
+    const auto image = Texture::Create({4, 3});
+    image->SetPixel(0, 0, Color::White());
+    EXPECT_EQ(LinearBlur::Blur(image, 1, 0), image);
+
+    const auto blurred = LinearBlur::Blur(image, 1, 1);
+    EXPECT_NEAR(blurred->GetPixel(0, 0).r, 4 / 9.0f, 0.01f);
+    EXPECT_NEAR(blurred->GetPixel(1, 1).g, 1 / 9.0f, 0.01f);
+    EXPECT_EQ(blurred->GetPixel(2, 0), Color::Black());
+}
+
+} // namespace

@@ -41,6 +41,8 @@ public:
 
     /// Where a file that was found damaged at launch has been put. The store then began empty.
     const std::optional<std::filesystem::path>& DamagedFile() const { return m_DamagedFile; }
+    /// The player has been told, and need not be again after a restart.
+    void ForgetDamagedFile() { m_DamagedFile.reset(); }
 
     void EndFrame() override;
     void PauseChanged(bool paused) override;

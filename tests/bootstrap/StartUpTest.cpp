@@ -68,6 +68,12 @@ class StartUpTest : public Testing::ContentTest {
 protected:
     void Launch(std::string_view services, std::string_view interface = "Empty: {}") {
         s_Journal.clear();
+        const std::string shipped[] = {"scenes/First.yaml", "scenes/Loading.yaml", "scenes/Cleanup.yaml"};
+        for (const std::string& path : Content::Paths("scenes/")) {
+            if (!Contains(shipped, path)) {
+                Content::AddFile(path, "Empty: {}");
+            }
+        }
         Content::AddFile("scenes/Services.yaml", services);
         Content::AddFile("scenes/Interface.yaml", interface);
         Scenes::Load("First");

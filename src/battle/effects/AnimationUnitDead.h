@@ -37,7 +37,7 @@ private:
     float m_EdgeColorAround = 0.2f; ///< The width of the embers.
     float m_EdgeColorPower = 1;     ///< How fast they cool with distance.
     float m_EdgeHDR = 1.5f;         ///< Their brightness.
-    float m_EdgeDistortion = 0.2f;  ///< How much sooner the top goes than the feet.
+    float m_EdgeDistortion = 0.2f;  ///< How much the holes waver.
 
     std::shared_ptr<Engine::Material> m_Material;
     Engine::Tween m_Animation;

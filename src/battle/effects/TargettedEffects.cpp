@@ -1,6 +1,7 @@
 #include "battle/effects/TargettedEffects.h"
 
 #include "battle/effects/EffectPools.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/LightningBolt.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -33,7 +34,12 @@ void TargettedEffectPrefab::Reset() {
 }
 
 Vector3 TargettedEffectPrefab::PlaceOf(const Target& target) const {
-    return {Vector2(GetTransform()->Parent()->ToLocal(target->Position())), 0};
+    const Transform& parent = *GetTransform()->Parent();
+    // A hero's spell starts on the interface, which shares no coordinates with the field but those of the screen.
+    if (const auto here = Canvas::Of(parent), there = Canvas::Of(*target); here && there && here != there) {
+        return {ScreenToLocal(parent, LocalToScreen(*target)), 0};
+    }
+    return {Vector2(parent.ToLocal(target->Position())), 0};
 }
 
 float TargettedEffectPrefab::DistanceTo(const Target& target) const {
@@ -126,11 +132,12 @@ ENGINE_CLASS(LighningEffectPrefab, TargettedEffectPrefab);
 
 void LighningEffectPrefab::Shoot(Target target, Vector3 toShift, Vector3 fromShift) {
     SetAliveTime(m_DurationXDistance * DistanceTo(target));
+    const Vector3 end = PlaceOf(target);
     const Vector3 toWorld = GetTransform()->Parent()->WorldScale();
     m_Lighnting->SetStart(GetSceneObject(), fromShift * toWorld);
-    m_Lighnting->SetEnd(target->GetSceneObject(), toShift * toWorld);
+    m_Lighnting->SetEnd(GetSceneObject(), (end + toShift - GetTransform()->LocalPosition()) * toWorld);
     m_Lighnting->SetObjectActive(true);
-    Tweens::DelayedCall(this, m_ReachTime, [this, end = PlaceOf(target)] {
+    Tweens::DelayedCall(this, m_ReachTime, [this, end] {
         m_Lighnting->SetObjectActive(false);
         ReachTarget(end);
     });

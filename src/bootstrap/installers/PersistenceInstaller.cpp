@@ -3,6 +3,7 @@
 #include "framework/currencies/GameCurrency.h"
 #include "framework/logging/Logging.h"
 #include "framework/persistence/PersistenceManager.h"
+#include "framework/screens/IScreenManager.h"
 #include "services/cloud/FirebaseBoothstrap.h"
 #include "services/cloud/FirebaseService.h"
 
@@ -43,6 +44,9 @@ void PersistenceInstaller::Initialize(IDoreviGameContext& context) {
         }
     }
     PostponeTimedSave();
+    if (const auto screens = context.ServiceLocator().Get<IScreenManager>()) {
+        screens->OnScreenChange.Subscribe(this, &PersistenceInstaller::ScreenChange);
+    }
 }
 
 void PersistenceInstaller::MigrateCurrency(const PersistentCurrency& entry) {

@@ -7,6 +7,8 @@ namespace Engine {
 
 namespace {
 
+constexpr float s_LargeShare = 0.08f; ///< Of the screen.
+
 std::uint8_t Times(unsigned first, unsigned second) {
     return static_cast<std::uint8_t>((first * second + 127) / 255);
 }
@@ -43,8 +45,10 @@ void Batcher::Begin(const Matrix& worldToClip) {
 void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
     Paint faded = paint;
     faded.Tint.a *= m_Opacities.back();
-    if (faded.Tint.a > 0) {
-        Append(mesh, m_WorldToClip * toWorld, faded, {Distinct(paint.Look), MaskDepth()});
+    if (faded.Tint.a > 0 && !mesh.IsEmpty()) {
+        const Matrix toClip = m_WorldToClip * toWorld;
+        Append(mesh, toClip, faded,
+               {.Look = Distinct(paint.Look), .MaskDepth = MaskDepth(), .IsLarge = IsLarge(mesh, toClip)});
     }
 }
 
@@ -86,6 +90,17 @@ Batcher::Box Batcher::BoxAround(const Rect& area, const Matrix& toWorld) const {
         box.Add(point);
     }
     return box;
+}
+
+bool Batcher::IsLarge(const Mesh& mesh, const Matrix& toClip) const {
+    // These three span a rectangle or a sliced sprite exactly, and anything else well enough.
+    Box box;
+    for (const std::size_t index : {std::size_t(0), mesh.Vertices.size() / 2, mesh.Vertices.size() - 1}) {
+        box.Add(toClip * Vector4(mesh.Vertices[index].Position, 1));
+    }
+    box = box.Within(m_Clips.back());
+    const Vector2 share = (box.Max - box.Min) / 2.0f;
+    return !box.IsEmpty() && share.x * share.y > s_LargeShare;
 }
 
 void Batcher::Cover(const Box& box, const BatchState& state) {
@@ -158,7 +173,7 @@ std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture) 
             return static_cast<std::uint8_t>(slot);
         }
     }
-    if (batches.back().TextureCount == Batch::Slots) {
+    if (batches.back().TextureCount == (state.IsLarge ? 1 : Batch::Slots)) {
         batches.push_back({.State = state, .FirstIndex = m_List.Indices.size()});
     }
     Batch& batch = batches.back();

@@ -32,6 +32,7 @@ private:
     };
 
     Box BoxAround(const Rect& area, const Matrix& toWorld) const;
+    bool IsLarge(const Mesh& mesh, const Matrix& toClip) const;
     void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state);
     void Cover(const Box& box, const BatchState& state);
     /// Makes the last batch one of that state which holds the texture, and gives its slot there.

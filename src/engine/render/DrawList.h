@@ -33,6 +33,8 @@ struct BatchState {
     const Material* Look = nullptr;
     int MaskDepth = 0; ///< Only pixels with this count are touched.
     MaskStep Step = MaskStep::None;
+    /// Each slot costs time at every pixel, so what covers much of the screen shares no call with other textures.
+    bool IsLarge = false;
 
     bool operator==(const BatchState&) const = default;
 };

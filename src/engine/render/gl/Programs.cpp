@@ -3,8 +3,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 
-#include <bit>
-
 namespace Engine {
 
 namespace {
@@ -107,7 +105,7 @@ std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput outp
 std::string FragmentSource(std::string_view shade, const std::string& macros, int slots) {
     std::string source = "#version 300 es\n" + macros;
     source += Format("#define SCREEN_SIZE vec2({0}, {1})\n#define CLIP_STEPS {2:F1}\n#define SLOTS {3}\n",
-                     Screen::Width, Screen::Height, PackedVertex::ClipSteps, slots);
+                     Screen::Width, Screen::Height, PackedVertex::ClipSteps, std::max(slots, 1));
     source += "#define TRY_EVERY_SLOT";
     for (int slot = 0; slot < slots; ++slot) {
         source += Format(" TRY_SLOT({0})", slot);
@@ -171,8 +169,8 @@ Programs::~Programs() {
 
 const Program& Programs::Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output,
                              int slots) {
-    // Every slot costs time at each pixel where the driver draws in software, so there are variants with fewer.
-    slots = static_cast<int>(std::bit_ceil(static_cast<unsigned>(slots)));
+    // A variant for each number of slots is faster at every pixel, but takes time to compile.
+    slots = slots <= 4 ? slots : (slots + 1) / 2 * 2;
     const std::string macros = MacrosOf(keywords, output);
     const std::string key = (shader ? shader->AssetName() : "") + macros + static_cast<char>('0' + slots);
     if (const auto found = m_Compiled.find(key); found != m_Compiled.end()) {

@@ -19,7 +19,7 @@ void Send(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.MipLevels());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.MipLevels() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.MipLevels() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (texture.MipLevels()) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -49,8 +49,8 @@ void Uploads::Bind(const Texture& texture, int unit) {
 void Uploads::ForgetUnused() {
     std::erase_if(m_Uploads, [this](const auto& entry) {
         const auto& [texture, upload] = entry;
-        const bool isUnused =
-            !texture || (texture->Width() * texture->Height() > s_SmallPixels && m_LastUsed - upload.LastUsed > s_KeptFor);
+        const bool isUnused = !texture || (texture->Width() * texture->Height() > s_SmallPixels &&
+                                           m_LastUsed - upload.LastUsed > s_KeptFor);
         if (isUnused) {
             glDeleteTextures(1, &upload.Id);
         }

@@ -1,0 +1,24 @@
+#include "battle/spells/HeroSpell.h"
+#include "playtest/Registry.h"
+#include "profile/cards/UnitDefinition.h"
+#include "profile/heroes/Hero.h"
+#include "profile/progress/Arenas.h"
+
+using namespace Dorevi;
+
+namespace Playtest {
+
+namespace {
+
+template <class T>
+std::size_t CountAssets() {
+    return Engine::Content::All<T>().size();
+}
+
+const Added s_Counts(ContentCount{"units", &CountAssets<UnitDefinition>},
+                     ContentCount{"spells", &CountAssets<HeroSpell>}, ContentCount{"heroes", &CountAssets<Hero>},
+                     ContentCount{"arenas", &CountAssets<ArenaObject>});
+
+} // namespace
+
+} // namespace Playtest

@@ -18,6 +18,7 @@ namespace {
 constexpr float ArrivalPause = 0.2f;
 /// Seconds that a flight takes on top of its distance, to rise and to land.
 constexpr float TakeOffAndLanding = 0.5f;
+constexpr float PixelsPerFlightUnit = 100;
 
 /// Where the cell lies in the space of the unit's parent.
 Vector3 PlaceOn(const Ref<Cell>& cell, const Ref<Transform>& body) {
@@ -146,8 +147,9 @@ Sequence FlyingMovement::Animate(Ref<IUnit> myself, const CellList& steps) const
         myself->OnUnitMoved(steps.front(), destination, steps, true);
     }
     const Ref<Transform> body = myself->MonoObject()->GetTransform();
-    const float cruise = glm::distance(body->Position(), destination->GetTransform()->Position()) * m_MovementSpeed;
-    const Tween line = Tweens::LocalMove(body, PlaceOn(destination, body), cruise + TakeOffAndLanding);
+    const Vector3 goal = PlaceOn(destination, body);
+    const float cruise = glm::distance(body->LocalPosition(), goal) / PixelsPerFlightUnit * m_MovementSpeed;
+    const Tween line = Tweens::LocalMove(body, goal, cruise + TakeOffAndLanding);
     return Tweens::NewSequence(myself->MonoObject())
         .AppendCallback([=] { myself->Animator()->SetMoving(true, 1); })
         .Append(line.SetEase(m_MovmentAnimationCurve))

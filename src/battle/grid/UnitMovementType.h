@@ -46,7 +46,7 @@ protected:
     Engine::Ref<Cell> ShiftedDestination(const CellList& cells, Engine::Ref<IUnit> myself,
                                          Engine::Ref<Cell> destination) const;
 
-    float m_MovementSpeed = 0; ///< Seconds a step, or a world unit of flight. With 0 the unit is placed at once.
+    float m_MovementSpeed = 0; ///< Seconds a step, or 100 pixels of flight. With 0 the unit is placed at once.
     Engine::Curve m_MovmentAnimationCurve = Engine::Curve::Linear(0, 0, 1, 1);
 };
 

@@ -92,6 +92,9 @@ void GridCombatStateMachine::SetupCombat(PlayerSetups players, Ref<ArenaObject> 
     PopulateField();
     for (const auto& setup : m_Players) {
         setup->Player()->OnSpellCast.Subscribe(this, &GridCombatStateMachine::OnSpellCast);
+        if (!setup->Player()->SpellOrigin()) {
+            setup->Player()->SetSpellOrigin(m_CellParent);
+        }
     }
     LevelLoadingDone.Raise();
 }

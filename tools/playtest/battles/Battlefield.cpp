@@ -1,9 +1,6 @@
 #include "playtest/battles/Battlefield.h"
 
-#include "battle/turns/IDoreviPlayer.h"
 #include "framework/events/EventAggregator.h"
-#include "playtest/battles/Matchmaker.h"
-#include "profile/army/PlayerSetup.h"
 
 using namespace Dorevi;
 using namespace Engine;
@@ -26,13 +23,6 @@ Battlefield::Battlefield(Game& game) {
 
 IEventAggregator& Battlefield::Events() const {
     return *m_Services.Require<IEventAggregator>();
-}
-
-void Battlefield::SetUp(const Match& match) const {
-    for (const auto& side : match.Sides) {
-        side->Player()->SetSpellOrigin(m_Machine->GetTransform());
-    }
-    m_Machine->SetupCombat(match.Sides, match.Arena);
 }
 
 } // namespace Playtest

@@ -6,8 +6,6 @@
 
 namespace Playtest {
 
-struct Match;
-
 /// The battle scene by itself, with a context of its own, so that no profile and no screen hears of its battles.
 class Battlefield final : public Engine::Object, public virtual Dorevi::IDoreviGameContext {
 public:
@@ -16,8 +14,6 @@ public:
 
     const Engine::Ref<Dorevi::GridCombatStateMachine>& Machine() const { return m_Machine; }
     Zelkra::IEventAggregator& Events() const;
-    /// Lays the match out, ready for `StartGame`.
-    void SetUp(const Match& match) const;
 
     Zelkra::ILocator<Zelkra::IService>& ServiceLocator() override { return m_Services; }
     bool GameRunning() const override { return true; }

@@ -87,7 +87,7 @@ private:
     std::pair<std::shared_ptr<Referee>, bool> Fight(int number) {
         Random::Seed((m_Seed << 32) + number);
         const Match match = m_Matchmaker.Create(number);
-        m_Field.SetUp(match);
+        m_Field.Machine()->SetupCombat(match.Sides, match.Arena);
         const auto referee = std::make_shared<Referee>(m_Field.Machine(), m_Field.Events());
         m_Field.Machine()->StartGame();
         (void)m_Game.RunUntil([&] { return referee->Result().has_value(); }, LongestBattle);

@@ -1,0 +1,134 @@
+#include "battle/BattleTest.h"
+#include "battle/grid/Hexagon.h"
+#include "battle/grid/Obstacle.h"
+#include "battle/grid/PriorityQueue.h"
+#include "battle/grid/UnitMovementType.h"
+#include "battle/grid/UnitState.h"
+#include "battle/grid/spawning/PositionSelectors.h"
+#include "profile/heroes/IPlayerHero.h"
+#include "profile/progress/Arenas.h"
+
+using namespace Dorevi;
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+using GridTest = BattleTest;
+
+TEST_F(GridTest, NeighboursComeInTheOrderOfDirections) {
+    const CellList& cells = m_Machine->Cells();
+    EXPECT_EQ(Coordinates(At(1, 1)->GetNeighbours(cells)), "[2, 1] [2, 0] [1, 0] [0, 1] [1, 2] [2, 2]");
+    EXPECT_EQ(Coordinates(At(1, 2)->GetNeighbours(cells)), "[2, 2] [1, 1] [0, 1] [0, 2] [0, 3] [1, 3]");
+    EXPECT_EQ(Coordinates(At(0, 0)->GetNeighbours(cells)), "[1, 0] [0, 1]");
+    EXPECT_EQ(At(0, 0)->GetDistance(At(8, 6)), 11);
+
+    const Ref<Hexagon> even = At(0, 1).As<Hexagon>();
+    even->SetGridType(HexGridType::even_r);
+    EXPECT_EQ(even->CubeCoord(), Vector3(-1, 0, 1));
+    even->SetOffsetCoord({0, -1});
+    EXPECT_EQ(even->CubeCoord(), Vector3(0, 1, -1));
+}
+
+TEST(HeapPriorityQueueTest, BreaksTiesByItsOwnOrder) {
+    HeapPriorityQueue<char> queue;
+    for (const char item : std::string("abcde")) {
+        queue.Enqueue(item, item == 'c' ? 0 : 1);
+    }
+    std::string order;
+    while (queue.Count() > 0) {
+        order += queue.Dequeue();
+    }
+    EXPECT_EQ(order, "cedab");
+}
+
+TEST_F(GridTest, WalkersGoRoundWhatFlyersCross) {
+    Start({{.Front = {2, 2}}, {.Front = {2, 4}, .Kind = "Fly"}}, {{.Front = {3, 2}}, {.Front = {3, 4}}});
+    EXPECT_EQ(Coordinates(m_Units[0]->FindPath(At(4, 2))), "[4, 2] [3, 3] [2, 3]");
+    EXPECT_EQ(Coordinates(m_Units[1]->FindPath(At(4, 4))), "[4, 4] [3, 4]");
+    EXPECT_FALSE(Contains(m_Units[1]->GetAvailableDestinations(m_Machine->Cells()), At(3, 4)));
+
+    SetTaken(At(8, 0)->GetNeighbours(m_Machine->Cells()), true);
+    EXPECT_TRUE(m_Units[0]->FindPath(At(8, 0)).empty());
+}
+
+TEST_F(GridTest, ALongUnitThatDoesNotFitGoesOneColumnFurther) {
+    Start({{.Front = {1, 0}, .Movement = 6, .Size = 2}}, {{.Front = {2, 2}}});
+    const Unit unit = m_Units[0];
+    Await(unit->Move(At(3, 2), unit->FindPath(At(3, 2))));
+
+    EXPECT_EQ(Coordinates(unit->OccupiedCells()), "[4, 2] [3, 2]");
+    EXPECT_EQ(Coordinates(Filtered(m_Machine->Cells(), &Cell::IsTaken)), "[2, 2] [3, 2] [4, 2]");
+}
+
+TEST_F(GridTest, AMoveIsPaidForOrRefused) {
+    Start({{.Front = {0, 0}, .Kind = "Ranged"}}, {{.Front = {8, 6}}});
+    const Unit unit = m_Units[0];
+    Await(unit->Move(At(4, 0), unit->FindPath(At(4, 0))));
+    EXPECT_EQ(unit->FrontCell(), At(0, 0));
+    EXPECT_EQ(unit->ActionPoints(), 0);
+
+    Await(unit->Move(At(2, 0), unit->FindPath(At(2, 0))));
+    EXPECT_EQ(unit->FrontCell(), At(2, 0));
+    EXPECT_EQ(unit->MovementPoints(), 1);
+}
+
+TEST_F(GridTest, AWalkLastsAsLongAsItsTweenWhenTheBattleSlowsDown) {
+    Start({{.Front = {0, 0}, .Movement = 6}}, {{.Front = {8, 6}}});
+    const Unit unit = m_Units[0];
+    Time::SetScale(4);
+    const Task<> walk = unit->Move(At(6, 0), unit->FindPath(At(6, 0)));
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_TRUE(unit->IsMoving());
+
+    Await(walk);
+    EXPECT_NEAR(unit->MonoObject()->GetTransform()->Position().x, At(6, 0)->GetTransform()->Position().x, 0.001);
+}
+
+TEST_F(GridTest, FinishedAndWaitingUnitsRefuseSomeMarkings) {
+    const auto accepts = [](std::shared_ptr<UnitState> current, std::shared_ptr<UnitState> next) {
+        return current->MakeTransition(next) == next;
+    };
+    const auto normal = std::make_shared<UnitStateNormal>(nullptr);
+    const auto finished = std::make_shared<UnitStateMarkedAsFinished>(nullptr);
+    const auto passed = std::make_shared<UnitStateMarkAsPassed>(nullptr);
+    EXPECT_FALSE(accepts(normal, std::make_shared<UnitStateNormal>(nullptr)));
+    EXPECT_TRUE(accepts(finished, normal));
+    EXPECT_FALSE(accepts(finished, passed));
+    EXPECT_FALSE(accepts(passed, normal));
+    EXPECT_TRUE(accepts(passed, finished));
+}
+
+TEST_F(GridTest, ArmiesStartInTheirPatternAndObstaclesKeepOutOfTheOuterColumns) {
+    Deploy({{}, {.Size = 2}}, {{.Front = {1, 1}, .Size = 2}});
+    m_Machine->Restart();
+    EXPECT_EQ(Coordinates(Filtered(m_Machine->Cells(), &Cell::IsTaken)), "[0, 2] [7, 3] [8, 3] [0, 4] [1, 4]");
+
+    for (const Ref<Obstacle>& obstacle : Content::All<Obstacle>()) {
+        for (const Ref<Cell>& origin : obstacle->GenerationRange().GetCellsInRange(m_Machine->Cells())) {
+            const CellList taken = obstacle->GetOccupiedCells(m_Machine->Cells(), origin);
+            EXPECT_EQ(CountOf(taken), obstacle->CellSize());
+            EXPECT_EQ((CellRange{{2, 0}, {6, 6}}.GetCellsInRange(taken)), taken) << obstacle->AssetName();
+        }
+    }
+}
+
+TEST_F(GridTest, OverlappingBandsNeverGiveTwoStacksOneCell) {
+    struct SlottedSetup : BasePlayerSetup<UnitStack> {
+        int GetUnitPosition(const IUnitTemplate& unit) const override { return unit.Id() - 1001; }
+    } setup;
+    setup.SetMaxArmySize(7);
+    Deploy(std::vector<Stack>(7), {{}});
+    SetTaken(m_Machine->Cells(), false);
+    const CellList range = CellRange{{0, 0}, {0, 6}}.GetCellsInRange(m_Machine->Cells());
+
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const CellList cells =
+            UnitSpawnPositionSelector().GetUnitCells(range, m_Players[0]->PlayerHero()->GetArmy(), setup);
+        EXPECT_TRUE(std::ranges::is_permutation(cells, range)) << Coordinates(cells);
+        EXPECT_LE(cells.front()->Row(), 1);
+    }
+}
+
+} // namespace

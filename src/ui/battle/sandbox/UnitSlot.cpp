@@ -1,0 +1,33 @@
+#include "ui/battle/sandbox/UnitSlot.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+
+using namespace Engine;
+
+namespace Dorevi {
+
+void UnitSlot::Describe(Class<UnitSlot>& type) {
+    type.Required("Icon", &UnitSlot::m_Icon).Field("UnitName", &UnitSlot::m_UnitName);
+}
+ENGINE_CLASS(UnitSlot, Component);
+
+Ref<UnitSlot> UnitSlot::Create(Ref<Transform> parent) {
+    return Instantiate(Ref(this), parent);
+}
+
+UnitSlot& UnitSlot::SetUnit(std::shared_ptr<IUnitTemplate> unit) {
+    m_Unit = std::move(unit);
+    m_Icon->SetSprite(m_Unit->Icon() ? m_Unit->Icon() : m_Unit->UnitSkin().UnitSprite);
+    if (m_UnitName) {
+        m_UnitName->SetText(m_Unit->Name());
+    }
+    return *this;
+}
+
+void UnitsPanel::Describe(Class<UnitsPanel>& type) {
+    type.Include<GenericItemPanel>();
+}
+ENGINE_CLASS(UnitsPanel, Component);
+
+} // namespace Dorevi

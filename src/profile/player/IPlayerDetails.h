@@ -12,6 +12,7 @@ namespace Dorevi {
 class DoreviSpellCard;
 class Hero;
 class UnitHealingTimer;
+struct PlayerHeroChange;
 
 class IPlayerAccount : public virtual Zelkra::IService {};
 
@@ -54,6 +55,9 @@ public:
 
     virtual std::vector<ArmyStackCard> GetHeroCardArmy() const = 0;
     virtual std::vector<std::shared_ptr<DoreviSpellCard>> GetHeroCardSpellBook() const = 0;
+
+    /// Never raised: each hero announces its own stat points.
+    Engine::Event<const PlayerHeroChange&> OnHeroStatChange;
 };
 
 /// One stack for every unit card that the player owns, and their healing.

@@ -105,7 +105,7 @@ TEST_F(SpellTest, AUnitCastsOnAnotherOnceForEachPlay) {
     GiveDefense(0, "like: DefenseBase, class: TirggerFriendlySpellEffectDefense, "
                    "AbilityEffectService: AbilityEffects, Spell: Cheer, Chance: 100");
     Await(m_Units[0]->OnUnitTurnToPlay());
-    EXPECT_EQ(std::pair(DefenseOf(0), DefenseOf(1)), std::pair(0, 2));
+    EXPECT_EQ(std::tuple(DefenseOf(0), DefenseOf(1)), std::tuple(0, 2));
     EXPECT_TRUE(m_Units[0]->OnUnitTurnToPlay().IsDone()) << "as after a wait";
     Await(m_Units[0]->OnUnitFinished(false));
     EXPECT_FALSE(m_Units[0]->OnUnitTurnToPlay().IsDone());

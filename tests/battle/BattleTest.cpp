@@ -32,7 +32,7 @@ std::shared_ptr<IPlayerSetup> BattleTest::CreateSide(int side, const std::vector
   Size: {1}
   Movement: {2}Movement
   DeffaultAttack: Attack{3}
-  DeffaultDefense: DefenseRetaliation
+  DeffaultDefense: {9}
   Card:
     like: {4}
     Id: {5}
@@ -41,7 +41,7 @@ std::shared_ptr<IPlayerSetup> BattleTest::CreateSide(int side, const std::vector
 )",
                          name, stack.Size, stack.Kind, stack.Kind == "Ranged" ? "Ranged" : "Melee",
                          Content::All<UnitCard>().at(0)->AssetName(), 1000 + m_KindsMade, stack.Health, stack.Movement,
-                         stack.Kind == "Ranged" ? 10 : 1));
+                         stack.Kind == "Ranged" ? 10 : 1, stack.Defense));
         const Ref<UnitDefinition> kind = Content::Get<UnitDefinition>(name);
         hero->Units()->AddStack(
             std::make_shared<CardUnitStack>(std::make_shared<DoreviUnitTemplate>(*kind, kind->Card, 1), stack.Count));

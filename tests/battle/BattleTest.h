@@ -25,6 +25,7 @@ protected:
         int Health = 100;
         std::string Kind = "Walk"; ///< Or "Fly", or "Ranged".
         int Size = 1;
+        std::string Defense = "DefenseRetaliation";
     };
 
     BattleTest();

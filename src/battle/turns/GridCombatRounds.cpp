@@ -93,6 +93,9 @@ Task<> GridCombatStateMachine::NextUnit(float delay) {
             delay = 0;
         } catch (const Canceled&) {
             s_Log.Debug("NextUnit: Operation Cancelled");
+            if (!battle.IsCanceled() && m_Play->Retry) {
+                s_Log.Debug("NextUnit: Operation Cancelled trying to retry");
+            }
             delay = RetryDelay;
         } catch (...) {
             // A faulty play costs its unit the action, but must not freeze the battle.
@@ -166,6 +169,10 @@ Task<> GridCombatStateMachine::PlayerPlay(Ref<IDoreviPlayer> player) {
         }
         battle.ThrowIfCanceled();
         if (!m_Play->BrainSwapped || !m_Play->Retry) {
+            if (interrupted) {
+                s_Log.Debug("Player {0} cancelled but not retrying cancelation is null = {1} brainSwapped = {2}",
+                            player->PlayerNumber(), !m_Play, m_Play->BrainSwapped);
+            }
             co_return;
         }
         // The old brain may have seen the action through, and then the new one has nothing left to do.

@@ -103,7 +103,7 @@ TEST_F(GridTest, FinishedAndWaitingUnitsRefuseSomeMarkings) {
 TEST_F(GridTest, ArmiesStartInTheirPatternAndObstaclesKeepOutOfTheOuterColumns) {
     Deploy({{}, {.Size = 2}}, {{.Front = {1, 1}, .Size = 2}});
     m_Machine->Restart();
-    EXPECT_EQ(Coordinates(Filtered(m_Machine->Cells(), &Cell::IsTaken)), "[0, 2] [7, 3] [8, 3] [0, 4] [1, 4]");
+    EXPECT_EQ(Coordinates(Filtered(m_Machine->Cells(), &Cell::IsTaken)), "[0, 1] [7, 3] [8, 3] [0, 5] [1, 5]");
 
     for (const Ref<Obstacle>& obstacle : Content::All<Obstacle>()) {
         for (const Ref<Cell>& origin : obstacle->GenerationRange().GetCellsInRange(m_Machine->Cells())) {

@@ -15,11 +15,13 @@ namespace {
 
 class BrainsTest : public BattleTest {
 protected:
-    /// Gives the left hero a spell of that type, which is aimed at one unit.
+    static Ref<HeroSpell> AimedSpell(SpellType type) {
+        const auto fits = [&](const Ref<HeroSpell>& spell) { return spell->Type() == type && spell->NeedTarget(); };
+        return Filtered(Content::All<HeroSpell>(), fits).at(0);
+    }
+    /// Puts a spell into the left hero's book.
     std::shared_ptr<DynamicHeroSpell> Learn(SpellType type) {
-        const auto spells = Filtered(Content::All<HeroSpell>(),
-                                     [&](const auto& spell) { return spell->Type() == type && spell->NeedTarget(); });
-        const auto entry = std::make_shared<DynamicHeroSpell>(spells.at(0), 1);
+        const auto entry = std::make_shared<DynamicHeroSpell>(AimedSpell(type), 1);
         m_Players[0]->PlayerHero()->Spells().Add(entry);
         return entry;
     }
@@ -113,6 +115,16 @@ TEST_F(BrainsTest, TheAttackerStrikesWhatIsNearAndOtherwiseComesCloser) {
         EXPECT_EQ(m_Units[0]->FrontCell()->OffsetCoord(), each.EndsAt);
         EXPECT_EQ(m_Units[1]->CurrentHealth(), each.HealthLeft);
     }
+}
+
+TEST_F(BrainsTest, TheComputerWaitsForTheSpellThatAUnitCastsByItself) {
+    AddAssets("TestCaster: {like: DefenseBase, class: TirggerFriendlySpellEffectDefense, Chance: 100, "
+              "AbilityEffectService: AbilityEffects, Spell: " +
+              AimedSpell(SpellType::Attack)->AssetName() + "}");
+    Deploy({{.Front = {0, 2}, .Movement = 4, .Defense = "TestCaster"}}, {{.Front = {8, 2}, .Health = 1000}});
+    StartWith<DoreviSimpleAiPlayerBrain>();
+    ASSERT_TRUE(RunUntil([&] { return m_Units[0]->IsMoving(); }));
+    EXPECT_LT(m_Units[1]->CurrentHealth(), 1000);
 }
 
 TEST_F(BrainsTest, TheNonAttackerWalksUpAndDoesNotStrike) {

@@ -1,6 +1,7 @@
 #include "battle/units/IUnitTemplate.h"
 #include "playtest/battles/Battlefield.h"
 #include "playtest/battles/Matchmaker.h"
+#include "playtest/battles/Meddler.h"
 #include "playtest/battles/Referee.h"
 
 #include <chrono>
@@ -17,6 +18,8 @@ namespace {
 constexpr float LongestBattle = 3600;
 /// Every so many battles one is played twice.
 constexpr int ReplayInterval = 10;
+/// Every so many battles a meddler gets at side 0.
+constexpr int MeddlingInterval = 7;
 constexpr int RecordLinesShown = 12;
 
 class WinRates {
@@ -50,28 +53,29 @@ private:
     std::map<std::string, Tally> m_Tallies;
 };
 
-/// Plays numbered battles, each of which follows from the seed and its number alone.
 class Tournament {
 public:
-    explicit Tournament(const LaunchOptions& options)
-        : m_Game(options, Game::Mode::Blind), m_Field(m_Game), m_Seed(options.Seed.value()) {}
+    explicit Tournament(const LaunchOptions& options) : m_Game(options, Game::Mode::Blind), m_Field(m_Game) {}
 
     void Play(int number) {
-        const std::size_t errorsBefore = m_Game.Errors().size();
-        const auto [referee, isFair] = Fight(number);
-        if (const auto& result = referee->Result()) {
-            ++Finished;
-            if (isFair) {
-                Rates.Add(result->PlayerOneResult);
-                Rates.Add(result->PlayerTwoResult);
+        const int errorsBefore = Errors();
+        const Outcome outcome = Fight(number, LongestBattle);
+        const auto& result = outcome.Watched->Result();
+        Finished += result.has_value();
+        if (result && outcome.IsFair) {
+            Rates.Add(result->PlayerOneResult);
+            Rates.Add(result->PlayerTwoResult);
+        }
+        const std::vector<std::string>& record = outcome.Watched->Record();
+        if (number % ReplayInterval == 0) {
+            // Nothing of a battle that is left at a random moment may show in the next.
+            Fight(number + 1, Random::Range(1.0f, 30.0f));
+            if (Fight(number, LongestBattle).Watched->Record() != record) {
+                Console::Error("The replay went differently.");
             }
         }
-        if (number % ReplayInterval == 0 && Fight(number).first->Record() != referee->Record()) {
-            Console::Error("The replay went differently.");
-        }
-        if (m_Game.Errors().size() > errorsBefore || !referee->Result()) {
-            std::cerr << Format("Battle {0} {1}; it ended with:\n", number, referee->Result() ? "had errors" : "stuck");
-            const std::vector<std::string>& record = referee->Record();
+        if (Errors() > errorsBefore || !result) {
+            std::cerr << Format("Battle {0} {1}; it ended with:\n", number, result ? "had errors" : "is stuck");
             for (int line = std::max(0, CountOf(record) - RecordLinesShown); line < CountOf(record); ++line) {
                 std::cerr << "  " << record[line] << '\n';
             }
@@ -84,22 +88,37 @@ public:
     WinRates Rates;
 
 private:
-    std::pair<std::shared_ptr<Referee>, bool> Fight(int number) {
-        Random::Seed((m_Seed << 32) + number);
+    struct Outcome {
+        std::shared_ptr<Referee> Watched;
+        bool IsFair = false;
+    };
+
+    /// Leaves the battle if it is not over within that many seconds.
+    Outcome Fight(int number, float limitSeconds) {
+        const Ref<GridCombatStateMachine> machine = m_Field.Machine();
         const Match match = m_Matchmaker.Create(number);
-        m_Field.Machine()->SetupCombat(match.Sides, match.Arena);
-        const auto referee = std::make_shared<Referee>(m_Field.Machine(), m_Field.Events());
-        m_Field.Machine()->StartGame();
-        (void)m_Game.RunUntil([&] { return referee->Result().has_value(); }, LongestBattle);
+        machine->SetupCombat(match.Sides, match.Arena);
+        const auto referee = std::make_shared<Referee>(machine, m_Field.Events());
+        std::optional<Meddler> meddler;
+        if (number % MeddlingInterval == 1) {
+            meddler.emplace(machine, m_Matchmaker.Scores());
+        }
+
+        machine->StartGame();
+        for (float frames = 0; !referee->Result() && frames < limitSeconds * Game::FramesPerSecond; ++frames) {
+            if (meddler) {
+                meddler->Meddle();
+            }
+            m_Game.Step();
+        }
         referee->Dismiss();
-        m_Field.Machine()->Clear();
-        return {referee, match.IsFair};
+        machine->Cancel();
+        return {referee, match.IsFair && !meddler};
     }
 
     Game m_Game;
     Battlefield m_Field;
     Matchmaker m_Matchmaker;
-    std::uint64_t m_Seed;
 };
 
 bool RunBattles(const Invocation& invocation, Value& summary) {

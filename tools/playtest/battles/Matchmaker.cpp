@@ -8,6 +8,7 @@
 #include "battle/effects/HeroEffect.h"
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/DoreviPlayer.h"
+#include "engine/app/Runtime.h"
 #include "profile/army/PlayerSetup.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitDefinition.h"
@@ -41,6 +42,7 @@ Matchmaker::Matchmaker()
       m_Scores(std::make_shared<CardPowerScores>(*Content::Get<ArmyGeneratorSetup>("ArmyGeneration"))) {}
 
 Match Matchmaker::Create(int number) const {
+    Random::Seed((Runtime::Current().Options().Seed.value() << 32) + number);
     Terms terms{.Stacks = Random::Range(1, MostStacks + 1), .Level = Random::Range(1, HighestLevel + 1)};
     // Enough for a few of even the strongest creature, so that rounding the counts favours nobody.
     for (const Ref<UnitDefinition>& unit : m_Units) {

@@ -17,13 +17,14 @@ struct Match {
     bool IsFair = true; ///< Both brains fight back, so the outcome says something about the units.
 };
 
-/// Makes up battles between armies of equal power, with the game's random generator. Consecutive numbers go through
-/// all units, arenas and brains.
+/// Makes up battles between armies of equal power. Consecutive numbers go through all units, arenas and brains.
 class Matchmaker {
 public:
     Matchmaker();
 
+    /// Seeds the random generator, so that the whole battle follows from the game's seed and this number.
     Match Create(int number) const;
+    Engine::Ref<Dorevi::IPowerCalculatorService> Scores() const { return m_Scores; }
 
 private:
     enum class Brain { Caster, Simple, NonAttacking };

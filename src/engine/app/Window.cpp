@@ -1,6 +1,8 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Engine {
 
@@ -28,6 +30,19 @@ bool StartOffscreen() {
     // Nobody reads its events, so a signal must end the process as usual instead of becoming one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// Graphics drivers lose memory each time they are unloaded, which would drown our own leaks in the sanitizer's report.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) {
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 } // namespace
@@ -68,6 +83,7 @@ Window::~Window() {
 }
 
 void Window::Close() {
+    KeepLibrariesLoaded();
     SDL_GL_DeleteContext(m_Context);
     SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -132,25 +132,25 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     const Color32 tint = paint.Tint;
     const bool isTinted = tint != Color32();
     const auto base = static_cast<std::uint32_t>(m_List.Vertices.size());
-    m_List.Vertices.resize(base + mesh.Vertices.size(), shared);
-    PackedVertex* packed = &m_List.Vertices[base];
+    // A copy, which the compiler need not read again after every vertex that is written.
+    const Matrix transform = toClip;
     for (const Vertex& vertex : mesh.Vertices) {
-        packed->Position = toClip * Vector4(vertex.Position, 1);
-        packed->Uv = vertex.Uv;
-        packed->Tint = vertex.Tint;
+        PackedVertex& packed = m_List.Vertices.emplace_back(shared);
+        packed.Position = transform * Vector4(vertex.Position, 1);
+        packed.Uv = vertex.Uv;
+        packed.Tint = vertex.Tint;
         if (isField) {
-            packed->Outline = vertex.Outline;
-            packed->OutlineWidth = Color32::ToByte(vertex.OutlineWidth * 2);
-            packed->Weight = Color32::ToByte(vertex.Weight + 0.5f);
+            packed.Outline = vertex.Outline;
+            packed.OutlineWidth = Color32::ToByte(vertex.OutlineWidth * 2);
+            packed.Weight = Color32::ToByte(vertex.Weight + 0.5f);
         }
         if (isTinted) {
-            packed->Tint.r = Times(vertex.Tint.r, tint.r);
-            packed->Tint.g = Times(vertex.Tint.g, tint.g);
-            packed->Tint.b = Times(vertex.Tint.b, tint.b);
-            packed->Tint.a = Times(vertex.Tint.a, tint.a);
-            packed->Outline.a = Times(vertex.Outline.a, tint.a);
+            packed.Tint.r = Times(vertex.Tint.r, tint.r);
+            packed.Tint.g = Times(vertex.Tint.g, tint.g);
+            packed.Tint.b = Times(vertex.Tint.b, tint.b);
+            packed.Tint.a = Times(vertex.Tint.a, tint.a);
+            packed.Outline.a = Times(vertex.Outline.a, tint.a);
         }
-        ++packed;
     }
 
     const std::size_t first = m_List.Indices.size();

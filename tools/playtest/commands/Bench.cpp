@@ -19,7 +19,7 @@ using WallClock = std::chrono::steady_clock;
 constexpr int s_WarmUpFrames = 20;
 constexpr int s_MeasuredFrames = 300;
 /// How long the game may take to offer something to tap.
-constexpr float s_LongestLaunch = 30;
+constexpr float s_LongestLaunch = 10;
 
 struct Footprint {
     double LaunchMs = 0;

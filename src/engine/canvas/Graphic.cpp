@@ -113,8 +113,10 @@ void Graphic::MarkSizeDirty() {
 }
 
 Rect Graphic::Area() const {
-    const Transform& transform = *GetTransform();
-    return typeid(transform) == typeid(RectTransform) ? static_cast<const RectTransform&>(transform).LocalRect() : Rect();
+    if (!m_Rect) {
+        m_Rect = GetRect();
+    }
+    return m_Rect ? m_Rect->LocalRect() : Rect();
 }
 
 void Graphic::WhenEnabled() {

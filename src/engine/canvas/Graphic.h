@@ -73,6 +73,7 @@ private:
     Insets m_TouchMargin;
 
     std::shared_ptr<Material> m_OwnMaterial;
+    mutable Ref<RectTransform> m_Rect; ///< Kept, as it is read in every frame.
     std::unique_ptr<GraphicMesh> m_Mesh;
     std::optional<Rect> m_MeshArea; ///< For which the mesh was built; none while it is out of date.
 };

@@ -13,6 +13,16 @@ std::uint8_t Times(unsigned first, unsigned second) {
     return static_cast<std::uint8_t>((first * second + 127) / 255);
 }
 
+/// Meshes are small and scattered, so waiting for memory is most of what they cost.
+template <class Item>
+void Prefetch(const std::vector<Item>& items) {
+    constexpr std::size_t cacheLine = 64, most = 16 * cacheLine;
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(items));
+    for (std::size_t at = 0; at < std::min(bytes.size(), most); at += cacheLine) {
+        __builtin_prefetch(&bytes[at]);
+    }
+}
+
 /// Materials that look like the default are drawn as it, so that they share its draw calls.
 const Material* Distinct(const Material* material) {
     if (!material || material->GetCutOut() != CutOut::None) {
@@ -46,6 +56,8 @@ void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) 
     Paint faded = paint;
     faded.Tint.a *= m_Opacities.back();
     if (faded.Tint.a > 0 && !mesh.IsEmpty()) {
+        Prefetch(mesh.Vertices);
+        Prefetch(mesh.Indices);
         const Matrix toClip = m_WorldToClip * toWorld;
         Append(mesh, toClip, faded,
                {.Look = Distinct(paint.Look), .MaskDepth = MaskDepth(), .IsLarge = IsLarge(mesh, toClip)});

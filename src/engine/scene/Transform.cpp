@@ -178,12 +178,15 @@ void Transform::MarkMoved() {
     if (GetSceneObject() && GetSceneObject()->IsActive()) {
         World::Current().CountChange();
     }
-    // Below a transform that is marked, all are.
-    if (!std::exchange(m_Moved, true)) {
-        for (const Ref<Transform>& child : m_Children) {
-            child->MarkMoved();
+    const auto markSubtree = [](const auto& self, Transform& top) -> void {
+        // Below a transform that is marked, all are.
+        if (!std::exchange(top.m_Moved, true)) {
+            for (const Ref<Transform>& child : top.m_Children) {
+                self(self, *child);
+            }
         }
-    }
+    };
+    markSubtree(markSubtree, *this);
 }
 
 void Transform::AnnounceRect(bool resized) {

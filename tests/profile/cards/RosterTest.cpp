@@ -7,11 +7,14 @@
 #include "profile/cards/services/CardUnlocking.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
-#include "profile/heroes/Hero.h"
+#include "profile/heroes/CardsPlayerHero.h"
+#include "profile/heroes/HeroCardsService.h"
 #include "profile/heroes/HeroConfigurations.h"
 #include "profile/opponents/PowerCalculators.h"
+#include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/Arenas.h"
+#include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
 #include "support/EngineTest.h"
 
@@ -138,6 +141,40 @@ TEST_F(RosterTest, TheLadderHasNoGapsAndUnlocksEveryCardOnce) {
     expectListedOnce(m_Units->GetAllCards(), [](const auto& card) { return card->Name(); });
     expectListedOnce(Content::All<HeroSpell>(), [](const auto& spell) { return spell->Icon()->AssetName(); });
     expectListedOnce(unlocking->GetAllDoreviCards(), [](const auto& hero) { return hero->Id(); });
+}
+
+class OneHeroRoster final : public virtual IPlayerDorevi {
+public:
+    explicit OneHeroRoster(const Hero& card) : m_Heroes{CardsPlayerHero::Create(card)} {}
+
+    const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerDorevi() const override { return m_Heroes; }
+    std::shared_ptr<CardsPlayerHero> PlayerHero() const override { return m_Heroes.front(); }
+    int HeroUnitSlots() const override { return 0; }
+    int HeroSpellSlots() const override { return 0; }
+    void AddUnitToHero(int, int) override {}
+    void RemoveUnitFromHero(int) override {}
+    void AddHeroExperience(int) override {}
+    void ChangeHero(std::shared_ptr<CardsPlayerHero>) override {}
+    void AddHero(const Hero&) override {}
+    std::vector<ArmyStackCard> GetHeroCardArmy() const override { return {}; }
+    std::vector<std::shared_ptr<DoreviSpellCard>> GetHeroCardSpellBook() const override { return {}; }
+
+private:
+    std::vector<std::shared_ptr<CardsPlayerHero>> m_Heroes;
+};
+
+TEST_F(RosterTest, MissingHeroesAreListedByFactionAndRarity) {
+    GetService<IBattleProgressService>()->SetMigratedRank(2);
+    Content::Get<Hero>("Aurelia")->Fraction = Content::Get<Hero>("Aldric")->Fraction;
+    const OneHeroRoster roster(*Content::Get<Hero>("Sylvara"));
+
+    std::vector<std::tuple<std::string, int, bool>> missing;
+    for (const UnOwnedDoreviCard& entry : GetService<IHeroCardsService>()->GetUnOwnedCards(roster)) {
+        missing.emplace_back(entry.Card->Name(), entry.UnlockRank, entry.Unlocked);
+    }
+    missing.resize(4);
+    EXPECT_EQ(missing, (decltype(missing){
+                           {"Aldric", 0, true}, {"Aurelia", 10, false}, {"Brannoc", 2, true}, {"Nerith", 3, false}}));
 }
 
 TEST_F(RosterTest, ANewPlayerHasWhatTheTutorialNeeds) {

@@ -151,7 +151,7 @@ void GridCombatStateMachine::StartGame() {
     for (const auto& setup : m_Players) {
         setup->Player()->OnStartCombat(this);
     }
-    m_EventAggregator->Trigger<CombatStartedEvent>();
+    m_EventAggregator->Trigger(CombatStartedEvent{.Practice = m_Players.at(0)->IsPractice()});
     NextTurn(true);
 }
 
@@ -281,7 +281,9 @@ void GridCombatStateMachine::Cancel() {
 }
 
 CombatEndedEvent GridCombatStateMachine::GetPartialResult() const {
-    return {.PlayerOneResult = m_Result.Result.at(0), .PlayerTwoResult = m_Result.Result.at(1)};
+    return {.PlayerOneResult = m_Result.Result.at(0),
+            .PlayerTwoResult = m_Result.Result.at(1),
+            .Practice = m_Players.at(0)->IsPractice()};
 }
 
 PlayerResult* GridCombatStateMachine::GetPartialResult(int player) {

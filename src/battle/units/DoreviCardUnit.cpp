@@ -13,6 +13,11 @@ void DoreviCardUnit::Describe(Class<DoreviCardUnit>& type) {
 }
 ENGINE_CLASS(DoreviCardUnit, DoreviUnitBase);
 
+std::string DoreviCardUnit::LevelTextOf(const IUnit& unit) {
+    const auto* cardUnit = dynamic_cast<const DoreviCardUnit*>(&unit);
+    return cardUnit && cardUnit->m_LevelText ? cardUnit->m_LevelText->GetText() : "";
+}
+
 void DoreviCardUnit::SetUnit(std::shared_ptr<IUnitStack> stack) {
     DoreviUnitBase::SetUnit(std::move(stack));
     m_UnitLevel = Kind().Level();

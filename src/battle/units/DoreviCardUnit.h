@@ -11,6 +11,8 @@ public:
 
     void SetUnit(std::shared_ptr<IUnitStack> stack) override;
     int UnitLevel() const override { return m_UnitLevel; }
+    /// What the unit's level label says; empty for a unit that has none.
+    static std::string LevelTextOf(const IUnit& unit);
 
 private:
     Engine::Ref<Engine::Text> m_LevelText;

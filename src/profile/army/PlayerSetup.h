@@ -22,6 +22,8 @@ public:
     /// Whether the units fight with the army's own stacks, so that their losses stay.
     virtual bool PersistLoses() const = 0;
     virtual bool ShowHero() const = 0;
+    /// On side 0, it makes the battle one that counts for nothing.
+    virtual bool IsPractice() const { return false; }
     virtual StackList GetArmy() const = 0;
     virtual int GetUnitLevel(const IUnitTemplate& unit) const = 0;
     /// Its slot, or `NoPosition`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/IEventAggregator.h"
+#include "map/interaction/PickableItems.h"
 
 namespace Dorevi {
 
@@ -22,6 +23,12 @@ struct MapGateActivated : Zelkra::IEvent {
 
 struct InteractableClickEvent : Zelkra::IEvent {
     Engine::Ref<IInteractable> ClickedObject;
+};
+
+/// The hero has taken a pile. The map service grants the currencies among its items.
+struct ObjectPickupEvent : Zelkra::IEvent {
+    Engine::Vector3 WorldPosition;
+    std::vector<PickableItem> PickedItems;
 };
 
 /// A map object is used up.

@@ -104,7 +104,7 @@ private:
     }
 };
 
-/// For items with an `Id()`, held by value or by pointer.
+/// For items with an `Id` or an `Id()`, held by value or by pointer.
 template <class T, class TPrefab>
 class GenericRecyclablePrefabPanel : public RecyclingPanel<TPrefab> {
 public:
@@ -137,8 +137,10 @@ private:
     static int IdOf(const T& item) {
         if constexpr (requires { item->Id(); }) {
             return item->Id();
-        } else {
+        } else if constexpr (requires { item.Id(); }) {
             return item.Id();
+        } else {
+            return item.Id;
         }
     }
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/cards/slots/CardSlots.h"
+
+namespace Dorevi {
+
+class HeroArmyCardSlot final : public CardSlot<UnitStackCardPrefab, ArmyStackCard> {
+public:
+    static void Describe(Engine::Class<HeroArmyCardSlot>& type);
+
+    /// The card lands with a bounce.
+    void FillSlot(ArmyStackCard card) override;
+
+private:
+    void FillCard(const ArmyStackCard& card) override { CardFill()->SetUnitCard(card); }
+};
+
+/// The current hero's army: each slot is a position on the field.
+class HeroArmyCardsPanel final : public SlotsPanel<HeroArmyCardSlot, UnitStackCardPrefab, ArmyStackCard> {
+public:
+    static void Describe(Engine::Class<HeroArmyCardsPanel>& type);
+};
+
+} // namespace Dorevi

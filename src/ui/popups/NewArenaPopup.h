@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/rewards/RewardAmount.h"
+#include "framework/screens/BasePopupScreen.h"
+#include "profile/ProfileEvents.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Zelkra {
+class IRewardAmountServiceFactory;
+}
+
+namespace Dorevi {
+
+class ArenaHeader;
+class IAdEventRequest;
+class IArenaRankRewardsService;
+class ICardUnlockingService;
+class IInterstitialInfoService;
+class IRewardPrefabService;
+class UnlocksPanel;
+
+/// Tells of a move to another arena. It grants the rewards of a new one when it closes, or the game does.
+class NewArenaPopup final : public Zelkra::BasePopupScreen, public virtual IInitializableContext {
+public:
+    static void Describe(Engine::Class<NewArenaPopup>& type);
+
+    void Initialize(IDoreviGameContext& context) override;
+    Engine::Ref<NewArenaPopup> WithParams(PlayerMovedArenaRankEvent rankMove);
+    /// Leads to the hub.
+    void Back() override;
+
+private:
+    void OnClosed() override { GrantRewards(); }
+    void ShowRewards(int rank);
+    void ShowUnlocks(int rank);
+    void GrantRewards();
+    void OfferInterstitial();
+
+    Engine::Ref<ArenaHeader> m_ArenaDetails;
+    Engine::Ref<Engine::Transform> m_RewardPanel; ///< Its parent is the section that is shown or hidden.
+    Engine::Ref<UnlocksPanel> m_UnlocksPanel;
+    Engine::Ref<Engine::Text> m_MoveLabbel;
+    Engine::Ref<Engine::SceneObject> m_NewArenaDecoration;
+
+    Zelkra::RewardList m_Rewards; ///< Those that are still owed.
+    Engine::Ref<IRewardPrefabService> m_RewardPrefabService;
+    Engine::Ref<IArenaRankRewardsService> m_ArenaRewardsService;
+    Engine::Ref<ICardUnlockingService> m_CardUnlocking;
+    Engine::Ref<Zelkra::IRewardAmountServiceFactory> m_RewardServiceFactory;
+    Engine::Ref<IAdEventRequest> m_AdRequestorService;
+    Engine::Ref<IInterstitialInfoService> m_InterstitialInfoService;
+};
+
+} // namespace Dorevi

@@ -30,9 +30,12 @@ TEST_F(PowerCalculatorsTest, AStacksPowerFollowsFromItsStatsAndGivesBackItsCount
 
 TEST_F(PowerCalculatorsTest, ArmyPowerRisesAlongTheCurveAndHasAValueBeyondTheRank) {
     const BezierCurveOpponentArmyCalculator curve({0, 0}, {0.75f, 0.3f}, {1, 1});
-    for (const auto& [score, power] : {std::pair(100, 10.0f), {600, 14.0f}, {900, 20.0f}, {5000, 20.0f}}) {
+    for (const auto& [score, power] :
+         {std::pair(100, 10.0f), {600, 14.0f}, {900, 20.0f}, {950, 20.0f}, {5000, 20.0f}, {0, 10.0f}}) {
         EXPECT_FLOAT_EQ(curve.Calculate({100, 900}, {10, 20}, score), power) << score;
     }
+    const BezierCurveOpponentArmyCalculator straight({0, 0}, {0.5f, 0.5f}, {1, 1});
+    EXPECT_FLOAT_EQ(straight.Calculate({100, 900}, {10, 20}, 300), 12.5f);
 }
 
 } // namespace

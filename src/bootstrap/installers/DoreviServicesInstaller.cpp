@@ -1,4 +1,5 @@
 #include "framework/core/Services.h"
+#include "profile/healing/UnitsHealthTimersSystem.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -18,6 +19,7 @@ public:
         // Badges, then local notifications
 
         // Healing
+        manager.Register(std::make_shared<UnitsHealthTimersSystem>());
 
         // The pointer on the map
 

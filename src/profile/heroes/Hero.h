@@ -10,6 +10,8 @@ class HeroUnitAbility;
 /// The numbers by which a hero's stats are named.
 struct HeroStat {
     static constexpr int Attack = 1, Defense = 2, Luck = 3, Leadership = 4, Magic = 5;
+    /// What a hero gains to spend on them with each level.
+    static constexpr int PointsPerLevel = 5;
 };
 
 struct HeroStats {

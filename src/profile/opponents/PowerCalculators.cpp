@@ -75,17 +75,17 @@ float StatBasedPowerCalculator::Calculate(const UnitCard& card, int level, int s
 
 float BezierCurveOpponentArmyCalculator::Calculate(Vector2 scoreRange, Vector2 oponenetPowerRange,
                                                    int playerScore) const {
-    const float share = (static_cast<float>(playerScore) - scoreRange.x) / (scoreRange.y - scoreRange.x);
-    float t = CurveCalculation(share);
-    if (!std::isfinite(t)) {
-        t = share > 0 ? std::min(share, 1.0f) : 0;
-    }
+    const float t = CurveCalculation(InverseLerp(scoreRange.x, scoreRange.y, static_cast<float>(playerScore)));
     return oponenetPowerRange.x + (oponenetPowerRange.y - oponenetPowerRange.x) * CalculateOpponentRelative(t);
 }
 
 float BezierCurveOpponentArmyCalculator::CurveCalculation(float share) const {
     const float bend = m_P2.x - 2 * m_P1.x - m_P0.x;
-    return (std::sqrt(4 * m_P1.x * m_P1.x - 4 * (m_P0.x - share) * bend) - 2 * m_P1.x) / (2 * bend);
+    if (bend == 0) {
+        return share;
+    }
+    const float discriminant = std::max(0.0f, 4 * m_P1.x * m_P1.x - 4 * (m_P0.x - share) * bend);
+    return (std::sqrt(discriminant) - 2 * m_P1.x) / (2 * bend);
 }
 
 float BezierCurveOpponentArmyCalculator::CalculateOpponentRelative(float t) const {

@@ -73,8 +73,7 @@ public:
     virtual float Calculate(Engine::Vector2 scoreRange, Engine::Vector2 oponenetPowerRange, int playerScore) const = 0;
 };
 
-/// Follows a quadratic curve across the rank. Where a score lies so far outside it that the curve has no value, the
-/// nearer end of the rank counts.
+/// Follows a quadratic curve across the rank. For a score outside it, the nearer end counts.
 class BezierCurveOpponentArmyCalculator final : public virtual IOpponentArmyPowerCalculator {
 public:
     BezierCurveOpponentArmyCalculator(Engine::Vector2 p0, Engine::Vector2 p1, Engine::Vector2 p2)

@@ -1,0 +1,166 @@
+#include "battle/spells/HeroSpell.h"
+#include "battle/turns/ICombatStateMachine.h"
+#include "battle/turns/IDoreviPlayer.h"
+#include "framework/currencies/GameCurrency.h"
+#include "framework/persistence/MigrationMonoPersistentObject.h"
+#include "profile/cards/SpellCard.h"
+#include "profile/heroes/CardsPlayerHero.h"
+#include "profile/player/IPlayerDetails.h"
+#include "profile/statistics/TrackingStatistics.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+namespace {
+
+/// The entry with that name, which is added if it is new.
+template <class Entry>
+Entry& EntryOf(std::vector<Entry>& list, std::string Entry::* key, const std::string& name) {
+    if (const auto found = std::ranges::find(list, name, key); found != list.end()) {
+        return *found;
+    }
+    list.emplace_back().*key = name;
+    return list.back();
+}
+
+} // namespace
+
+/// Counts what happens in the game, once for the profile's life and once for this run. It starts after the profile, so
+/// a new player's cards are not counted.
+class GameEventsTracker final : public MigrationMonoPersistentObject<TrackingStatistics>,
+                                public virtual IGameStatsTrackingService,
+                                public virtual IInitializableContext,
+                                public virtual IStarteable {
+public:
+    static void Describe(Class<GameEventsTracker>& type) {
+        type.Required("CurrencyChange", &GameEventsTracker::m_CurrencyChange);
+    }
+
+    void Initialize(IDoreviGameContext& context) override {
+        InitializePersistence(context);
+        const auto& services = context.ServiceLocator();
+        m_CombatStateMachine = services.Require<ICombatStateMachine>();
+        m_PlayerDorevi = services.Require<IPlayerDorevi>();
+        m_PlayerDetails = services.Require<IPlayerDetails>();
+        m_EventAggregator = services.Require<IEventAggregator>();
+    }
+
+    void OnStart() override {
+        Load();
+        m_EventAggregator->Register<CombatStartedEvent>(this, &GameEventsTracker::CombatStarted);
+        m_EventAggregator->Register<CombatEndedEvent>(this, &GameEventsTracker::CombatEnded);
+        m_EventAggregator->Register<SpellCardChangeEvent>(this, &GameEventsTracker::SpellCardChanged);
+        m_EventAggregator->Register<UnitCardChangedEvent>(this, &GameEventsTracker::UnitCardChanged);
+        m_CombatStateMachine->SpellCast.Subscribe(this, &GameEventsTracker::SpellCast);
+        m_PlayerDetails->OnScoreChange.Subscribe(this, &GameEventsTracker::ScoreChanged);
+        m_CurrencyChange->Listen(this, &GameEventsTracker::CurrencyChanged);
+        m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &GameEventsTracker::ArenaMoved);
+        m_EventAggregator->Register<PlayerHeroLevelUpEvent>(this, &GameEventsTracker::HeroLevelledUp);
+    }
+
+    const TrackingStatistics& GameStats() const override { return m_Stats; }
+    const TrackingStatistics& CurrentSessionGameStats() const override { return m_CurrentSessionStats; }
+
+private:
+    using Stats = TrackingStatistics;
+
+    void OnLoadSuccessful(Stats stats) override { m_Stats = std::move(stats); }
+    void OnMigratedLoaded(Stats stats) override { m_Stats = std::move(stats); }
+    void OnLoadUnSuccessful() override { m_Stats = {}; }
+    std::optional<Stats> OnSave() override { return m_Stats; }
+
+    std::array<Stats*, 2> BothRecords() { return {&m_Stats, &m_CurrentSessionStats}; }
+    void Add(int Stats::* counter, int amount = 1) {
+        for (Stats* stats : BothRecords()) {
+            stats->*counter = SaturateToInt(std::int64_t{stats->*counter} + amount);
+        }
+    }
+    template <class Entry>
+    void CountId(std::vector<Entry> Stats::* list, int id) {
+        for (Stats* stats : BothRecords()) {
+            CountStatisticsHelper::Add(stats->*list, id);
+        }
+    }
+
+    void CombatStarted(const CombatStartedEvent& event) {
+        m_InPractice = event.Practice;
+        if (event.Practice) {
+            return;
+        }
+        const std::string hero = m_PlayerDorevi->PlayerHero()->Hero()->AssetName();
+        for (const ArmyStackCard& card : m_PlayerDorevi->GetHeroCardArmy()) {
+            CountId(&Stats::UnitsUsed, card.Id);
+            for (Stats* stats : BothRecords()) {
+                ++EntryOf(stats->HerosUsed, &HeroUsedStatistic::Hero, hero).Count;
+            }
+        }
+    }
+
+    void CombatEnded(const CombatEndedEvent& event) {
+        if (event.Practice) {
+            return;
+        }
+        Add(event.PlayerOneResult.Win ? &Stats::BattlesWon : &Stats::BattlesLost);
+        Add(&Stats::UnitsKilled, event.PlayerTwoResult.GetUnitsKilled());
+        for (const auto& unit : event.PlayerTwoResult.UnitState) {
+            if (unit->Dead()) {
+                CountId(&Stats::SpecificUnitsKilled, unit->UnitTemplate()->Id());
+            }
+        }
+    }
+
+    void SpellCardChanged(const SpellCardChangeEvent& event) {
+        Add(&Stats::SpellsUpgraded, event.LevelChange > 0 ? 1 : 0);
+        Add(&Stats::SpellsAcquired, std::max(0, event.CountChange));
+    }
+
+    void UnitCardChanged(const UnitCardChangedEvent& event) {
+        Add(&Stats::UnitsUpgraded, event.LevelChange > 0 ? 1 : 0);
+        Add(&Stats::UnitsAcquired, std::max(0, event.CountChange));
+    }
+
+    void SpellCast(const HeroSpellCastArgs& cast) {
+        if (!m_InPractice && cast.Hero->PlayerNumber() == 0) {
+            CountId(&Stats::SpellsUsed, cast.Spell->Spell->Id());
+        }
+    }
+
+    void ScoreChanged(IntChangeArgs change) {
+        const int difference = change.To - change.From;
+        m_CurrentSessionStats.ScoreEarned += difference;
+        if (difference > 0) {
+            const int before = m_Stats.CumulativeScore;
+            Add(&Stats::CumulativeScore, difference);
+            m_EventAggregator->Trigger(CumulativeScoreChange{.From = before, .To = m_Stats.CumulativeScore});
+        }
+    }
+
+    void CurrencyChanged(const CurrencyChange& change) {
+        if (change.Value >= 0) {
+            return;
+        }
+        for (Stats* stats : BothRecords()) {
+            auto& entry =
+                EntryOf(stats->CurrencySpent, &CurrencyUsedStatistic::Currency, change.Currency->GetCaption());
+            entry.ValueSpent = SaturateToInt(std::int64_t{entry.ValueSpent} - change.Value);
+        }
+    }
+
+    void ArenaMoved(const PlayerMovedArenaRankEvent& event) { Add(&Stats::ArenaMoved, event.MovedTo - event.Current); }
+    void HeroLevelledUp() { Add(&Stats::HeroLevelUps); }
+
+    Ref<CurrencyValueChangedEvent> m_CurrencyChange;
+    Stats m_Stats;
+    Stats m_CurrentSessionStats;
+    bool m_InPractice = false; ///< Whether the latest battle is one of the sandbox.
+
+    Ref<ICombatStateMachine> m_CombatStateMachine;
+    Ref<IPlayerDorevi> m_PlayerDorevi;
+    Ref<IPlayerDetails> m_PlayerDetails;
+    Ref<IEventAggregator> m_EventAggregator;
+};
+ENGINE_CLASS(GameEventsTracker, PersistentKeyComponent);
+
+} // namespace Dorevi

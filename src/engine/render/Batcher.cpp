@@ -29,7 +29,7 @@ const Material* Distinct(const Material* material) {
         return material;
     }
     const Ref<Shader>& shader = material->GetShader();
-    return shader && !shader->IsPlain() ? material : nullptr;
+    return shader && !shader->IsPlain() && !material->OnlyGreys() ? material : nullptr;
 }
 
 } // namespace

@@ -63,6 +63,12 @@ void Material::SetCutOut(CutOut cutOut) {
     Scenes::MarkChanged();
 }
 
+void Material::SetOnlyGreys(bool onlyGreys) {
+    if (std::exchange(m_OnlyGreys, onlyGreys) != onlyGreys) {
+        Scenes::MarkChanged();
+    }
+}
+
 bool Material::HasProperty(std::string_view name) const {
     return FindByName(m_Properties, name) || FindByName(m_Textures, name) || (m_Shader && m_Shader->FindProperty(name));
 }

@@ -37,6 +37,10 @@ public:
     CutOut GetCutOut() const { return m_CutOut; }
     void SetCutOut(CutOut cutOut);
 
+    /// Its owner's promise that it looks as the default does without colours. It is then drawn so, in the same call.
+    bool OnlyGreys() const { return m_OnlyGreys; }
+    void SetOnlyGreys(bool onlyGreys);
+
     // A property that was never set has the shader's default, or else zero. Those that the shader lacks are kept too.
     bool HasProperty(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
@@ -69,6 +73,7 @@ private:
 
     Ref<Shader> m_Shader;
     CutOut m_CutOut = CutOut::None;
+    bool m_OnlyGreys = false;
     std::vector<std::string> m_Keywords;
     OrderedMap<std::string, MaterialValue> m_Properties;
     OrderedMap<std::string, Ref<Asset>> m_Textures;

@@ -40,8 +40,8 @@ public:
     Engine::Color GetColor() const { return Color; }
     void SetColor(Engine::Color color);
     void SetAlpha(float alpha) { SetColor(Color.WithAlpha(alpha)); }
-    void SetMaskGui(bool mask);
-    /// Only while it is enabled. A `ShinyAnimator` does this.
+    void SetMaskGui(bool mask) { MaskEnabled = mask; }
+    /// A `ShinyAnimator` does this, in every frame.
     void SetShiny(bool shiny);
     void SetBlendMode(BlendModeFast::BlendMode mode);
     void SetBlendMode(BlendModeFast::LayerBlendMode mode);
@@ -72,14 +72,10 @@ protected:
     void WhenDisabled() override;
 
 private:
-    using Settings = std::tuple<bool, BlendModeFast::BlendMode, BlendModeFast::LayerBlendMode, float, Engine::Color,
-                                float, float, float, float, bool>;
-
-    Settings CurrentSettings() const;
     bool IsShowing() const { return m_DynamicShaderCore && IsActiveAndEnabled(); }
-    void SetAmount(float& amount, float value);
-    /// Hands everything but the colour to the core.
+    /// Hands everything but the colour to the core, which notices what has changed.
     void PassLook();
+    /// Whichever of its field and the graphic has changed gives the other its colour.
     void SynchroniseColor();
     void ReadColorCode(const std::vector<std::string>& fields);
 
@@ -94,12 +90,9 @@ private:
 
     std::unique_ptr<DynamicShaderCore> m_DynamicShaderCore;
     std::unique_ptr<IRendererWrapper> m_RendererWrapper;
-    std::optional<Settings> m_AppliedSettings;
     Engine::Tween m_ColorTween;
 
-    Engine::Color m_LastColor;      ///< On which it and the graphic last agreed.
-    float m_CheckColorDiftTime = 0; ///< Seconds until it next looks at the graphic's colour.
-    float m_CheckImidialtyTime = 0; ///< Seconds for which it does so in every frame.
+    std::optional<Engine::Color> m_LastColor; ///< What it last gave the graphic.
 };
 
 /// The same for every graphic on and below its object. All take its colour; texts take nothing else.

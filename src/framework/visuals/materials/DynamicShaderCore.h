@@ -35,8 +35,6 @@ private:
     }
     /// The operation whose material it needs, ready but for its keys; none if a shared material serves.
     ColorOperationCore* ChooseOperation(const ColorKeys& keys);
-    ColorOperationCore& PlainOperation(BlendModeFast::BlendMode mode);
-    MaskShiny& ShinyOperation(BlendModeFast::BlendMode mode);
     Engine::Ref<Engine::Material> ChooseShared(const ColorKeys& keys) const;
     void WriteProperties(Engine::Material& material) const;
     bool OnlyGreys() const;

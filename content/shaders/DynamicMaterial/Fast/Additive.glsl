@@ -1,0 +1,3 @@
+#pragma blend SourceAlpha One
+
+vec4 Shade() { return Graphic(); }

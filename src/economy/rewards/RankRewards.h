@@ -70,10 +70,11 @@ struct ChestContents {
 
     Engine::Ref<RankScaling> Scaling;
     Engine::OrderedMap<Engine::Ref<Zelkra::GameCurrency>, Engine::Vector2Int> Currencies;
+    float Size = 1; ///< Multiplies the cards, units and spells.
     Copies Cards; ///< Mostly units, sometimes spells.
     Copies Units;
     Copies Spells;
-    Copies Heroes; ///< Not scaled.
+    Copies Heroes; ///< The same at every rank and size.
 };
 
 } // namespace Dorevi

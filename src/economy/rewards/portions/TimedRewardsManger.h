@@ -34,7 +34,7 @@ public:
     virtual Engine::Ref<TimedRewardPortion> GetActive() const = 0;
     /// The wait between two sets.
     virtual Engine::Ref<Zelkra::BasicManagedTimer> GetTimer() const = 0;
-    /// Not above zero while a portion is claimable.
+    /// Zero while a portion is claimable. Between two sets it counts the wait between portions on top.
     virtual Engine::TimeSpan GetTimeToNextReward() const = 0;
     /// Only moves on: the caller hands out the `Rewards` of the portion's chest.
     virtual void ClaimPortion(const TimedRewardPortion& portion) = 0;
@@ -69,6 +69,8 @@ private:
     void Expired() override { Reset(); }
 
     void ActivatePortion(TimedRewardPortion& portion);
+    /// From the active portion, which has been claimed, to the next or to the wait for a new set.
+    void MoveOn();
     void Reset();
 
     Engine::TimeSpan m_PortionInterval; ///< From a claim to the next portion.

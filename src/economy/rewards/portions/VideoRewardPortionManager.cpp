@@ -1,0 +1,49 @@
+#include "economy/rewards/portions/VideoRewardPortionManager.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+void VideoRewardPortionManager::Describe(Class<VideoRewardPortionManager>& type) {
+    type.Include<RewardPortionManager>();
+}
+ENGINE_CLASS(VideoRewardPortionManager, PersistentKeyComponent);
+
+void VideoRewardPortionManager::Initialize(IDoreviGameContext& context) {
+    RewardPortionManager::Initialize(context);
+    m_Chests.emplace(context.ServiceLocator().Require<IRewardChestService>());
+}
+
+void VideoRewardPortionManager::OnLoadSuccessful(TimedRewardsData data) {
+    m_Chests->Refill(data.Portions);
+    RewardPortionManager::OnLoadSuccessful(std::move(data));
+}
+
+void VideoRewardPortionManager::CreatePortions() {
+    m_Chests->Refill();
+    RewardPortionManager::CreatePortions();
+}
+
+std::shared_ptr<RewardPortion> VideoRewardPortionManager::LoadPortion(int index, const RewardPortionData* data) {
+    const auto portion = std::make_shared<RewardPortion>(data ? data->ToPortion() : RewardPortion{.Index = index});
+    portion->RewardId = m_Chests->Take(data)->Id();
+    return portion;
+}
+
+bool VideoRewardPortionManager::ShouldTimerRun() const {
+    return std::ranges::all_of(m_Portions, &RewardPortion::Claimed);
+}
+
+void VideoRewardPortionManager::ClaimPortion(const RewardPortion& portion) {
+    MarkClaimed(portion);
+    SetupTimer();
+    Save();
+}
+
+void VideoRewardPortionManager::Expired() {
+    m_Portions.clear();
+    CreatePortions();
+}
+
+} // namespace Dorevi

@@ -1,0 +1,158 @@
+#include "ui/rewards/DoreviChestSlot.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
+#include "framework/assets/IdTables.h"
+#include "framework/core/time/DateTimeHelper.h"
+#include "framework/core/time/TaskHelper.h"
+#include "framework/currencies/GameCurrency.h"
+#include "framework/rewards/ChestSlotPanel.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+namespace {
+
+constexpr float HideButtonSeconds = 0.01f;
+
+/// None for an empty slot.
+const char* CaptionTerm(ChestSlotState state) {
+    switch (state) {
+    case ChestSlotState::Locked:
+        return "Button/Locked";
+    case ChestSlotState::ReadyForUnlock:
+        return "Button/Unlock";
+    case ChestSlotState::Unlocking:
+        return "Button/Open_for";
+    case ChestSlotState::Unlocked:
+        return "Button/Open!";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void DoreviChestSlot::Describe(Class<DoreviChestSlot>& type) {
+    type.Required("SlotBackground", &DoreviChestSlot::m_SlotBackground)
+        .Required("SlotStateBased", &DoreviChestSlot::m_SlotStateBased)
+        .Required("EmptyInfo", &DoreviChestSlot::m_EmptyInfo)
+        .Required("Remainig", &DoreviChestSlot::m_Remainig)
+        .Required("UnlockPriceTime", &DoreviChestSlot::m_UnlockPriceTime)
+        .Required("SpeedUpCurrency", &DoreviChestSlot::m_SpeedUpCurrency)
+        .Required("Button", &DoreviChestSlot::m_Button)
+        .Required("ButtonText", &DoreviChestSlot::m_ButtonText)
+        .Required("ButtonImageToChange", &DoreviChestSlot::m_ButtonImageToChange)
+        .Required("ButtonStateBased", &DoreviChestSlot::m_ButtonStateBased)
+        .Field("BrightText", &DoreviChestSlot::m_BrightText)
+        .Field("DarkText", &DoreviChestSlot::m_DarkText)
+        .Field("LockedOffset", &DoreviChestSlot::m_LockedOffset)
+        .Field("ChangeStateAnimationsDuration", &DoreviChestSlot::ChangeStateAnimationsDuration)
+        .Required("DropAnimation", &DoreviChestSlot::m_DropAnimation);
+}
+ENGINE_CLASS(DoreviChestSlot, MonoChestSlot);
+
+void DoreviChestSlot::Fill(RewardChest chest, TimeSpan openTime) {
+    MonoChestSlot::Fill(std::move(chest), openTime);
+    m_Remainig->SetText(std::string(Trim(DateTimeHelper::FormatTimeIntervalCountdown(openTime))));
+}
+
+void DoreviChestSlot::Refresh(bool chestCanBeUnlocked) {
+    MonoChestSlot::Refresh(chestCanBeUnlocked);
+    RefreshTexts();
+}
+
+void DoreviChestSlot::SetUnlockPrice(Ref<GameCurrency> currency, int cost) {
+    m_SpeedUpCurrency->SetSprite(currency->Icon());
+    MonoChestSlot::SetUnlockPrice(currency, cost);
+}
+
+void DoreviChestSlot::UpdateRemainingTime(TimeSpan remaining) {
+    m_Remainig->SetText(DateTimeHelper::FormatTimeIntervalCountdown(static_cast<float>(remaining.TotalSeconds())));
+    UpdateCost(TruncateToInt(remaining.TotalMinutes()) / ChestSlotPanel::MinutesPerPriceStep);
+}
+
+void DoreviChestSlot::UpdateCost(int cost) {
+    SpeedUpCost = cost;
+    m_UnlockPriceTime->SetText(cost <= 0 ? Localization::Get("Button/Free") : ToText(cost));
+}
+
+void DoreviChestSlot::ChestCollected() {
+    Empty();
+    Cancel();
+}
+
+void DoreviChestSlot::OnChangeState(ChestSlotState, ChestSlotState) {
+    ShowState();
+}
+
+void DoreviChestSlot::ShowState() {
+    const ItemProgressState progress = Unlocked() ? ItemProgressState::Completed
+                                       : Active() ? ItemProgressState::Unlocked
+                                                  : ItemProgressState::Locked;
+    m_SlotBackground->SetSprite(m_SlotStateBased->GetGraphic(progress));
+    m_ButtonImageToChange->SetSprite(m_ButtonStateBased->GetGraphic(progress));
+    for (const Ref<Text>& text : {m_ButtonText, m_UnlockPriceTime}) {
+        text->SetColor(progress == ItemProgressState::Locked ? m_DarkText : m_BrightText);
+    }
+    m_EmptyInfo->SetActive(!Filled());
+    m_Remainig->SetObjectActive(!Unlocked());
+    m_UnlockPriceTime->SetObjectActive(Active());
+    m_SpeedUpCurrency->SetObjectActive(Active());
+
+    ChestView().AnimateUnlocking(Active());
+    ChestView().AnimateCompleted(Unlocked());
+    if (Unlocked()) {
+        Chest->Open = true;
+    }
+    const bool locked = State() == ChestSlotState::Locked;
+    Tweens::Kill(Chest->GetRect());
+    Tweens::AnchoredMove(Chest->GetRect(), {0, locked ? m_LockedOffset.y : 0}, ChangeStateAnimationsDuration);
+    if (Filled()) {
+        ScaleButton(locked ? 0 : 1, ChangeStateAnimationsDuration);
+    }
+    RefreshTexts();
+}
+
+void DoreviChestSlot::RefreshTexts() {
+    if (const char* term = CaptionTerm(State())) {
+        m_ButtonText->SetTerm(term);
+    }
+    if (Unlocked()) {
+        m_Remainig->SetTerm("Button/Finished");
+    }
+}
+
+void DoreviChestSlot::ScaleButton(float scale, float seconds) {
+    Tweens::Kill(m_Button->GetTransform());
+    Tweens::Scale(m_Button->GetTransform(), scale, seconds);
+}
+
+Task<> DoreviChestSlot::NewChestState() {
+    m_ButtonText->SetTerm("Info/New");
+    ChestView().AnimateUnlocking(false);
+    ScaleButton(0, HideButtonSeconds);
+    SetChestDrop(true);
+    co_await TaskHelper::DelayScaled(ChestView().DropWait());
+    if (!IsDestroyed()) {
+        SetChestDrop(false);
+        ShowState();
+    }
+}
+
+void DoreviChestSlot::SetChestDrop(bool enabled) {
+    for (const Ref<ClipPlayer>& player : m_DropAnimation->GetComponents<ClipPlayer>()) {
+        if (enabled) {
+            player->Play();
+        } else {
+            player->SetNormalizedTime(1);
+            player->Stop();
+        }
+    }
+}
+
+} // namespace Dorevi

@@ -1,3 +1,5 @@
+#include "economy/chests/DoreviChestSlotsService.h"
+#include "economy/rewards/services/OfferWallRewardService.h"
 #include "framework/core/Services.h"
 #include "profile/healing/UnitsHealthTimersSystem.h"
 
@@ -13,6 +15,7 @@ public:
         // Battles
 
         // Chest slots
+        manager.Register(std::make_shared<DoreviChestSlotsService>());
 
         // Asking for a rating
 
@@ -26,6 +29,7 @@ public:
         // Coupons
 
         // Cross-promotion, the offer wall, then interstitials
+        manager.Register(std::make_shared<OfferWallRewardService>());
 
         // Saved maps
     }

@@ -66,7 +66,7 @@ void RankCardFractions::Describe(Class<RankCardFractions>& type) {
 void RankScaling::Describe(Class<RankScaling>& type) {
     type.Field("Ranks", &RankScaling::Ranks)
         .Field("Currencies", &RankScaling::Currencies)
-        .Field("Cards", &RankScaling::Cards);
+        .Field("Units", &RankScaling::Units).Field("Spells", &RankScaling::Spells);
 }
 ENGINE_CLASS(RankScaling, Asset);
 
@@ -90,8 +90,9 @@ RankRewardsDefinitions ChestContents::ToTable() const {
         }
         for (const auto& [rows, kind] : {std::pair(&Cards, CardRewardType::Random), {&Units, CardRewardType::Unit},
                                          {&Spells, CardRewardType::Spell}}) {
+            const auto& factors = kind == CardRewardType::Spell ? Scaling->Spells : Scaling->Units;
             for (const auto& [rarity, copies] : *rows) {
-                const float scaled = copies * Size * FactorAt(Scaling->Cards.Find(rarity), rank);
+                const float scaled = copies * Size * FactorAt(factors.Find(rarity), rank);
                 entry.CardRarityRewards.push_back({rarity, scaled, kind});
             }
         }

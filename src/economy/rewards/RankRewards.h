@@ -52,11 +52,14 @@ struct RankCardFractions {
 /// factor, and what has no list stays the same at every rank.
 class RankScaling final : public Engine::Asset {
 public:
+    using Factors = Engine::OrderedMap<Engine::Ref<Zelkra::GameCardRarity>, std::vector<float>>;
+
     static void Describe(Engine::Class<RankScaling>& type);
 
     int Ranks = 1;
     Engine::OrderedMap<Engine::Ref<Zelkra::GameCurrency>, std::vector<float>> Currencies;
-    Engine::OrderedMap<Engine::Ref<Zelkra::GameCardRarity>, std::vector<float>> Cards; ///< Units and spells.
+    Factors Units; ///< Also for cards of no particular kind.
+    Factors Spells;
 };
 
 /// A whole rank table in a few numbers.

@@ -1,5 +1,6 @@
 #include "profile/progress/ScriptableConfiguration.h"
 
+#include "economy/rewards/BattleRewardConfig.h"
 #include "framework/currencies/GameCurrency.h"
 #include "profile/army/UnitConfigurations.h"
 #include "profile/cards/SpellCard.h"
@@ -30,6 +31,7 @@ void ScriptableConfiguration::Describe(Class<ScriptableConfiguration>& type) {
         .Required("UnitConfig", &ScriptableConfiguration::UnitConfig)
         .Required("HeroConfig", &ScriptableConfiguration::m_HeroConfig)
         .Required("ArenaConfig", &ScriptableConfiguration::m_ArenaConfig)
+        .Required("BattleRewardsConfig", &ScriptableConfiguration::m_BattleRewardsConfig)
         .Required("CurrencyConfig", &ScriptableConfiguration::m_CurrencyConfig);
 }
 ENGINE_CLASS(ScriptableConfiguration, Asset);

@@ -9,6 +9,7 @@ class GameCurrency;
 namespace Dorevi {
 
 class ArenaRankConfiguration;
+class BattleRewardConfig;
 class Hero;
 class HeroConfigurations;
 class LevelConfiguartion;
@@ -43,6 +44,7 @@ class IDoreviConfiguration : public virtual Zelkra::IService {
 public:
     virtual Engine::Ref<HeroConfigurations> HeroConfig() const = 0;
     virtual Engine::Ref<ArenaRankConfiguration> ArenaConfig() const = 0;
+    virtual Engine::Ref<BattleRewardConfig> BattleRewardsConfig() const = 0;
     virtual Engine::Ref<CurrencySettings> Currencies() const = 0;
 };
 
@@ -53,6 +55,7 @@ public:
 
     Engine::Ref<HeroConfigurations> HeroConfig() const override { return m_HeroConfig; }
     Engine::Ref<ArenaRankConfiguration> ArenaConfig() const override { return m_ArenaConfig; }
+    Engine::Ref<BattleRewardConfig> BattleRewardsConfig() const override { return m_BattleRewardsConfig; }
     Engine::Ref<CurrencySettings> Currencies() const override { return m_CurrencyConfig; }
 
     std::vector<Engine::Ref<Hero>> DefaultDorevi; ///< The first leads the army.
@@ -64,6 +67,7 @@ public:
 private:
     Engine::Ref<HeroConfigurations> m_HeroConfig;
     Engine::Ref<ArenaRankConfiguration> m_ArenaConfig;
+    Engine::Ref<BattleRewardConfig> m_BattleRewardsConfig;
     Engine::Ref<CurrencySettings> m_CurrencyConfig;
 };
 

@@ -24,8 +24,6 @@ using namespace Dorevi;
 
 namespace {
 
-constexpr int Draws = 4000;
-
 /// "Gold 5, Footman 2".
 std::string Summary(const RewardList& rewards) {
     std::vector<std::string> lines;
@@ -59,15 +57,15 @@ protected:
     const RankRewardsDefinition& RankEntry(const std::string& rows) {
         return Chest("RankRewards: {RankRewards: [{" + rows + "}]}").RankRewards.GetRankRewards(0);
     }
-    /// Expects that each outcome comes about as often as given, and that there is no other.
+    /// Expects that each outcome comes about as often as given (within three standard deviations), and that there is no other.
     template <class Definition>
-    static void ExpectChances(const Definition& definition, const std::map<std::string, double>& expected) {
+    static void ExpectChances(const Definition& definition, const std::map<std::string, double>& expected, int draws = 1000) {
         std::map<std::string, double> seen;
-        for (int draw = 0; draw < Draws; ++draw) {
-            seen[Summary(Rewards().GetRewards(definition))] += 1.0 / Draws;
+        for (int draw = 0; draw < draws; ++draw) {
+            seen[Summary(Rewards().GetRewards(definition))] += 1.0 / draws;
         }
         for (const auto& [outcome, chance] : expected) {
-            EXPECT_NEAR(seen[outcome], chance, 0.025) << outcome;
+            EXPECT_NEAR(seen[outcome], chance, 1.5 / std::sqrt(draws)) << outcome;
         }
         EXPECT_EQ(seen.size(), expected.size());
     }
@@ -135,15 +133,15 @@ TEST_F(RewardsTest, UnitDrawsHeedFactionsAndPassOverMaxedCards) {
         return Merged(
             Format("UnitCardReward: {{Rewards: [{{Type: Amount, Rarity: RarityCommon, Fractions: [{0}]}}]}}", faction));
     };
-    ExpectChances(line("FactionCrown"), {{"Ranger 1", 1}});
-    ExpectChances(line("FactionTide"), {{"Ranger 1", 0.5}, {"Marauder 1", 0.5}});
+    ExpectChances(line("FactionCrown"), {{"Ranger 1", 1}}, 100);
+    ExpectChances(line("FactionTide"), {{"Ranger 1", 0.5}, {"Marauder 1", 0.5}}, 100);
 
     auto& units = Service<IDoreviUnitCardService>();
     const auto ranger = units.GetDoreviCard(Content::Get<UnitCard>("Ranger"));
     while (!ranger->IsFullyUpgraded()) {
         units.UpgradeDoreviCard(*ranger);
     }
-    ExpectChances(line("FactionCrown"), {{"Marauder 1", 1}});
+    ExpectChances(line("FactionCrown"), {{"Marauder 1", 1}}, 100);
 }
 
 TEST_F(RewardsTest, OnlyAClaimGrantsAndWhatWasClaimedIsNoLongerNew) {

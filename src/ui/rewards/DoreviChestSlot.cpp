@@ -78,6 +78,7 @@ void DoreviChestSlot::UpdateRemainingTime(TimeSpan remaining) {
 
 void DoreviChestSlot::UpdateCost(int cost) {
     SpeedUpCost = cost;
+    m_SpeedUpCurrency->SetObjectActive(Active() && cost > 0);
     m_UnlockPriceTime->SetText(cost <= 0 ? Localization::Get("Button/Free") : ToText(cost));
 }
 
@@ -102,7 +103,7 @@ void DoreviChestSlot::ShowState() {
     m_EmptyInfo->SetActive(!Filled());
     m_Remainig->SetObjectActive(!Unlocked());
     m_UnlockPriceTime->SetObjectActive(Active());
-    m_SpeedUpCurrency->SetObjectActive(Active());
+    m_SpeedUpCurrency->SetObjectActive(Active() && SpeedUpCost > 0);
 
     ChestView().AnimateUnlocking(Active());
     ChestView().AnimateCompleted(Unlocked());

@@ -29,6 +29,33 @@ void PlayLine(Game& game, std::string_view line, bool isFirst) {
     step.Run(game, Arguments(line.substr(name.size())));
 }
 
+/// Hands each step to `play`. An error gains the place of its line.
+void ForEachLine(std::istream& script, std::string_view name, const std::function<void(std::string_view)>& play) {
+    std::string written;
+    for (int number = 1; std::getline(script, written); ++number) {
+        const std::string_view line = Trim(written);
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        try {
+            play(line);
+        } catch (const std::exception& error) {
+            throw Error(Format("{0}:{1}: {2}: {3}", name, number, line, error.what()));
+        }
+    }
+}
+
+std::ifstream OpenScript(const std::filesystem::path& file) {
+    std::ifstream script(file);
+    if (!script || std::filesystem::is_directory(file)) {
+        throw Error("Cannot read the script " + file.string());
+    }
+    return script;
+}
+
+const Added s_Include(Step{"include", "NAME",
+                           [](Game& game, const Arguments& arguments) { Include(game, arguments.Word(0)); }});
+
 } // namespace
 
 Arguments::Arguments(std::string_view text) : m_Text(Trim(text)) {
@@ -66,29 +93,27 @@ std::string Arguments::From(std::size_t index) const {
 
 int PlayScript(Game& game, std::istream& script, std::string_view name) {
     int steps = 0;
-    std::string written;
-    for (int number = 1; std::getline(script, written); ++number) {
-        const std::string_view line = Trim(written);
-        if (line.empty() || line.starts_with('#')) {
-            continue;
-        }
-        try {
+    try {
+        ForEachLine(script, name, [&](std::string_view line) {
             PlayLine(game, line, steps == 0);
             ++steps;
-        } catch (const std::exception& error) {
-            Console::Error(Format("{0}:{1}: {2}: {3}", name, number, line, error.what()));
-            break;
-        }
+        });
+    } catch (const Error& error) {
+        Console::Error(error.what());
     }
     return steps;
 }
 
 int PlayScript(Game& game, const std::filesystem::path& file) {
-    std::ifstream script(file);
-    if (!script || std::filesystem::is_directory(file)) {
-        throw Error("Cannot read the script " + file.string());
-    }
+    std::ifstream script = OpenScript(file);
     return PlayScript(game, script, file.string());
+}
+
+void Include(Game& game, const std::string& name) {
+    const std::filesystem::path sources = std::filesystem::canonical(Content::Folder()).parent_path();
+    const std::filesystem::path file = sources / "tests/play/common" / (name + ".steps");
+    std::ifstream script = OpenScript(file);
+    ForEachLine(script, file.filename().string(), [&](std::string_view line) { PlayLine(game, line, false); });
 }
 
 } // namespace Playtest

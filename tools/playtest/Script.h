@@ -31,5 +31,7 @@ private:
 int PlayScript(Game& game, std::istream& script, std::string_view name);
 /// Throws if the file cannot be read.
 int PlayScript(Game& game, const std::filesystem::path& file);
+/// Plays `tests/play/common/NAME.steps` in a game that has started. Throws at the first step that fails.
+void Include(Game& game, const std::string& name);
 
 } // namespace Playtest

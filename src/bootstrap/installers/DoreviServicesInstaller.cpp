@@ -2,6 +2,7 @@
 #include "economy/rewards/services/OfferWallRewardService.h"
 #include "framework/core/Services.h"
 #include "profile/healing/UnitsHealthTimersSystem.h"
+#include "services/notifications/LocalNotificationService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -20,6 +21,7 @@ public:
         // Asking for a rating
 
         // Badges, then local notifications
+        manager.Register(std::make_shared<LocalNotificationService>());
 
         // Healing
         manager.Register(std::make_shared<UnitsHealthTimersSystem>());

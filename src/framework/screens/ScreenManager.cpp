@@ -248,7 +248,12 @@ void ScreenManager::FinishClosing(const Popup& popup) {
 void ScreenManager::OnPopupClosed() {
     if (const Ref<ScreenView> top = CurrentScreen()) {
         top->SetObjectActive(true);
-        After(CloseReportDelay, [this, top] { ScreenChange(CurrentScreen(), top); });
+        After(CloseReportDelay, [this, top] {
+            // Another view may have come over it since, and has been reported.
+            if (top == CurrentScreen() && !IsAnyPopup(&BasePopupScreen::IsOpening)) {
+                ScreenChange(top, top);
+            }
+        });
     }
 }
 
@@ -262,11 +267,15 @@ void ScreenManager::EveryFrame() {
     }
 }
 
-void ScreenManager::NavigationBackClicked() {
-    const bool animating = std::ranges::any_of(m_ScreenList, [](const Ref<ScreenView>& view) {
+bool ScreenManager::IsAnyPopup(bool (BasePopupScreen::*inPhase)() const) const {
+    return std::ranges::any_of(m_ScreenList, [&](const Ref<ScreenView>& view) {
         const Popup popup = view.As<BasePopupScreen>();
-        return popup && (popup->IsOpening() || popup->IsClosing());
+        return popup && std::invoke(inPhase, *popup);
     });
+}
+
+void ScreenManager::NavigationBackClicked() {
+    const bool animating = IsAnyPopup(&BasePopupScreen::IsOpening) || IsAnyPopup(&BasePopupScreen::IsClosing);
     if (const Ref<ScreenView> top = CurrentScreen(); top && !animating) {
         top->Back();
     }

@@ -64,6 +64,7 @@ private:
     void Hide(const Popup& popup);
     void FinishClosing(const Popup& popup);
     void OnPopupClosed();
+    bool IsAnyPopup(bool (BasePopupScreen::*inPhase)() const) const;
     void ScreenChange(Engine::Ref<ScreenView> from, Engine::Ref<ScreenView> to);
     void NavigationBackClicked();
 

@@ -24,7 +24,16 @@ void NavigationItem::Describe(Class<NavigationItem>& type) {
     type.Required("Button", &NavigationItem::Button)
         .Required("Screen", &NavigationItem::Screen)
         .Field("Unlocked", &NavigationItem::Unlocked)
-        .Field("UnlockRank", &NavigationItem::UnlockRank);
+        .Field("UnlockRank", &NavigationItem::UnlockRank)
+        .Field("WhenCurrent", &NavigationItem::WhenCurrent)
+        .Field("WhenLocked", &NavigationItem::WhenLocked);
+}
+
+void NavigationItem::SetCurrent(bool current) const {
+    Button->SetInteractable(!current);
+    if (WhenCurrent) {
+        WhenCurrent->SetActive(current);
+    }
 }
 
 void NavigationPanel::Describe(Class<NavigationPanel>& type) {
@@ -47,7 +56,7 @@ void NavigationPanel::OnStart() {
     for (const NavigationItem& tab : m_Navigators) {
         tab.Button->OnClick.Subscribe(this, [this, tab] { NavigationClick(tab); });
     }
-    m_Navigators.at(m_ActiveIndex).Button->SetInteractable(false);
+    m_Navigators.at(m_ActiveIndex).SetCurrent(true);
     if (const auto starter = GetComponent<Starter>()) {
         starter->OnStart();
     }
@@ -57,6 +66,9 @@ void NavigationPanel::OnStart() {
 void NavigationPanel::RefreshNavigators() {
     for (const NavigationItem& tab : m_Navigators) {
         tab.Button->SetObjectActive(tab.Unlocked);
+        if (tab.WhenLocked) {
+            tab.WhenLocked->SetActive(!tab.Unlocked);
+        }
     }
 }
 
@@ -77,10 +89,10 @@ void NavigationPanel::Show() {
 
 void NavigationPanel::NavigationClick(const NavigationItem& button) {
     const int index = button.Button->GetTransform()->SiblingIndex();
-    m_Navigators.at(m_ActiveIndex).Button->SetInteractable(true);
+    m_Navigators.at(m_ActiveIndex).SetCurrent(false);
     if (index != m_ActiveIndex) {
         m_ActiveIndex = index;
-        m_Navigators.at(index).Button->SetInteractable(false);
+        m_Navigators.at(index).SetCurrent(true);
         Navigate(index);
     }
 }
@@ -96,7 +108,11 @@ void NavigationPanel::ScreenChanged(const ScreenChangeArgs& change) {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    SetVisible(!Contains(m_PanelHideScreens, ClassRef(change.To->GetClass())), true);
+    if (Contains(m_PanelHideScreens, ClassRef(change.To->GetClass()))) {
+        Hide(true);
+    } else if (!change.To->GetAttribute().IsPopup) { // A dialog in battle does not bring the bar back.
+        Show();
+    }
     RefreshNavigators(m_BattleProgressService->Progress().ArenaProgres.MaxArenaReached);
     MarkTabOf(*change.To);
     s_Log.Debug("NAVIGATOR screen change from {0} to {1}", NameOf(change.From), NameOf(change.To));
@@ -109,7 +125,7 @@ void NavigationPanel::MarkTabOf(const ScreenView& view) {
     }
     for (int index = 0; index < CountOf(m_Navigators); ++index) {
         const bool current = opensView(m_Navigators[index]);
-        m_Navigators[index].Button->SetInteractable(!current);
+        m_Navigators[index].SetCurrent(current);
         m_ActiveIndex = current ? index : m_ActiveIndex;
     }
 }

@@ -14,10 +14,14 @@ class IBattleProgressService;
 struct NavigationItem {
     static void Describe(Engine::Class<NavigationItem>& type);
 
+    void SetCurrent(bool current) const;
+
     Engine::Ref<Engine::Button> Button; ///< Its place among its siblings is the tab's index.
     Engine::ClassRef Screen;
     bool Unlocked = true;
-    int UnlockRank = 0; ///< Of the highest arena reached.
+    int UnlockRank = 0;                           ///< Of the highest arena reached.
+    Engine::Ref<Engine::SceneObject> WhenCurrent; ///< Optional, as is the next.
+    Engine::Ref<Engine::SceneObject> WhenLocked;  ///< Stands in for the button.
 };
 
 class INavigationTabService : public virtual Zelkra::IService,

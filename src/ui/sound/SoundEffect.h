@@ -6,7 +6,7 @@ namespace Dorevi {
 
 /// Plays a random sound of a list when its object is enabled or disabled, or its button is tapped. An entry names a
 /// clip, as "sounds/open", or a group, as "hit<Group>".
-class SoundEffect final : public Engine::Component {
+class SoundEffect : public Engine::Component {
 public:
     static void Describe(Engine::Class<SoundEffect>& type);
 
@@ -18,17 +18,20 @@ public:
 
     void CheckContent(std::vector<std::string>& problems) const override;
 
-private:
+protected:
     using Names = std::vector<std::string>;
 
+    void PlayOneOf(const Names& names) const;
+
+    Names m_OnEventSounds;
+
+private:
     void WhenStarted() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
-    void PlayOneOf(const Names& names) const;
 
     Names m_OnEnableSounds;
     Names m_OnDisableSounds;
-    Names m_OnEventSounds;
     bool m_UseCustomVolume = false;
     float m_Volume = 1;
 };

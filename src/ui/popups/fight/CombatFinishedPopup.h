@@ -53,6 +53,7 @@ private:
     Engine::Ref<HeroLevelDetails> m_PlayerHeroLevelDetails;
     Engine::Ref<Zelkra::GameCurrency> m_HeroExperianceRewardType;
     Engine::Ref<ArmyPanel> m_Loses;
+    Engine::Ref<Engine::SceneObject> m_NoLoses; ///< In its place, after a battle without any.
     Engine::Ref<BattleRewardsPanel> m_Rewards;
     Engine::Ref<Engine::SceneObject> m_HeaderWin;
     Engine::Ref<Engine::SceneObject> m_HeaderLose;

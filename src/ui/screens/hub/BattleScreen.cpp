@@ -1,0 +1,174 @@
+#include "ui/screens/hub/BattleScreen.h"
+
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
+#include "framework/core/Initializer.h"
+#include "profile/player/IPlayerDetails.h"
+#include "profile/progress/ArenaRanks.h"
+#include "profile/progress/Arenas.h"
+#include "profile/progress/IBattleProgressService.h"
+#include "profile/progress/IBattleService.h"
+#include "profile/progress/ScriptableConfiguration.h"
+#include "profile/settings/IPlayerSettingsService.h"
+#include "ui/popups/GenericDoreviPopup.h"
+#include "ui/popups/fight/PreFightPopup.h"
+#include "ui/rewards/DoreviChestSlotPanel.h"
+#include "ui/screens/hub/ICameraEffectService.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+namespace {
+
+/// Creatures that the army may lack without a word about healing.
+constexpr int TolerableLosses = 2;
+
+// The part of the trophy bar's filling that lies in its track.
+constexpr float EmptyFill = 0.15f;
+constexpr float FullFill = 0.848f;
+
+float ShareOf(int score, const RankProgressDefinition& rank) {
+    const int span = rank.TrophiesTo - rank.TrophiesFrom;
+    return span == 0 ? 1 : static_cast<float>(score - rank.TrophiesFrom) / static_cast<float>(span);
+}
+
+} // namespace
+
+void BattleScreen::Describe(Class<BattleScreen>& type) {
+    type.Attach(ViewAttribute{.PrefabPath = "BattleScreen", .HideScreensUnder = true})
+        .Required("Arenas", &BattleScreen::m_Arenas)
+        .Required("ArenaIcon", &BattleScreen::m_ArenaIcon)
+        .Required("ArenaName", &BattleScreen::m_ArenaName)
+        .Required("ArenaNumber", &BattleScreen::m_ArenaNumber)
+        .Required("ArenaRemainingScore", &BattleScreen::m_ArenaRemainingScore)
+        .Required("NextArenaFill", &BattleScreen::m_NextArenaFill)
+        .Required("DebugPanel", &BattleScreen::m_DebugPanel)
+        .Required("DebugTools", &BattleScreen::m_DebugTools)
+        .Required("BattleButton", &BattleScreen::m_BattleButton)
+        .Field("QuestButton", &BattleScreen::m_QuestButton)
+        .Required("ChestSlots", &BattleScreen::m_ChestSlots)
+        .Method("FightClick", &BattleScreen::FightClick)
+        .Method("VersusClick", &BattleScreen::VersusClick)
+        .Method("ExitClick", &BattleScreen::ExitClick);
+}
+ENGINE_CLASS(BattleScreen, ScreenView);
+
+void BattleScreen::Initialize(IDoreviGameContext& context) {
+    const ILocator<IService>& services = context.ServiceLocator();
+    m_Player = services.Require<IPlayerDetails>();
+    m_PlayerDorevi = services.Require<IPlayerDorevi>();
+    m_BattleProgressService = services.Require<IBattleProgressService>();
+    m_CameraEffectService = services.Require<ICameraEffectService>();
+    m_EventAggregator = services.Require<IEventAggregator>();
+    m_Configuration = services.Require<IDoreviConfiguration>();
+    m_PlayerSettings = services.Require<IPlayerSettingsService>();
+    m_BattleService = services.Get<IBattleService>();
+
+    GetComponent<Initializer>()->Initialize(context);
+    m_DebugTools->SetActive(Application::IsDebugBuild());
+}
+
+void BattleScreen::OnStart() {
+    GetComponent<Starter>()->OnStart();
+    m_PlayerSettings->OnLanguageChanged.Subscribe(this, &BattleScreen::RefreshLanguage);
+}
+
+void BattleScreen::DeInitialize() {
+    GetComponent<Initializer>()->DeInitialize();
+}
+
+void BattleScreen::Init(const ScreenParams& initParams) {
+    const BattleProgressState& progress = m_BattleProgressService->Progress();
+    m_DebugPanel->SetText(Format("Battles fought :{0}\nBattles won :{1}\nChest Progress :{2}\n", progress.BattlesFought,
+                                 progress.BattlesWon, progress.ChestProgress.ChestProgress));
+    RefreshArena();
+}
+
+void BattleScreen::WhenEnabled() {
+    m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &BattleScreen::RefreshArena);
+    m_EventAggregator->Register<AfterFightResultEvent>(this, &BattleScreen::RefreshTrophies);
+    if (IDoreviGameContext::Instance()->GameRunning()) {
+        RefreshArena();
+    }
+}
+
+void BattleScreen::WhenDisabled() {
+    if (m_EventAggregator) {
+        m_EventAggregator->Unregister<PlayerMovedArenaRankEvent>(this, &BattleScreen::RefreshArena);
+        m_EventAggregator->Unregister<AfterFightResultEvent>(this, &BattleScreen::RefreshTrophies);
+    }
+}
+
+void BattleScreen::RefreshArena() {
+    RefreshHeader();
+    RefreshTrophies();
+    if (m_QuestButton) {
+        m_QuestButton->SetObjectActive(m_BattleProgressService->ArenaRank() > 0);
+    }
+}
+
+void BattleScreen::RefreshHeader() {
+    const int rank = m_BattleProgressService->ArenaRank();
+    const Ref<ArenaObject> arena = m_Arenas->GetObject(rank);
+    m_ArenaIcon->SetSprite(arena->Icon);
+    m_ArenaName->SetText(arena->Name());
+    m_ArenaNumber->SetText(ToText(rank));
+}
+
+void BattleScreen::RefreshTrophies() {
+    const RankProgressDefinition& rank = m_Configuration->ArenaConfig()->GetRange(m_BattleProgressService->ArenaRank());
+    const float fill = Lerp(EmptyFill, FullFill, ShareOf(m_Player->Score(), rank));
+    Tweens::Kill(m_NextArenaFill);
+    if (m_NextArenaFill->FillAmount() <= 0.05f) {
+        m_NextArenaFill->SetFillAmount(fill);
+    } else {
+        Tweens::Fill(m_NextArenaFill, fill, 0.55f);
+    }
+    m_ArenaRemainingScore->SetText(Format("{0}/{1}", m_Player->Score(), rank.TrophiesTo));
+}
+
+void BattleScreen::RefreshLanguage() {
+    RefreshHeader();
+    m_ChestSlots->Refresh();
+}
+
+void BattleScreen::FightClick() {
+    const std::vector<ArmyStackCard> army = m_PlayerDorevi->GetHeroCardArmy();
+    int missing = 0;
+    for (const ArmyStackCard& card : army) {
+        missing += card.Stack->MaxCount() - card.Stack->Count();
+    }
+    if (missing <= TolerableLosses && !army.empty()) {
+        FlyToFight();
+    } else {
+        m_ScreenManager->ShowScreen<PreFightPopup>()->WithParams(Guarded(this, [this] { FlyToFight(); }));
+    }
+}
+
+void BattleScreen::FlyToFight() {
+    SetObjectActive(true); // The popup that offered healing may still be hiding what the camera flies into.
+    m_CameraEffectService->Run(Guarded(this, [this] { StartFight(); }));
+}
+
+Task<> BattleScreen::StartFight() {
+    return m_BattleService->StartFight(m_BattleProgressService->ArenaRank(), BattleSource::Arena);
+}
+
+void BattleScreen::VersusClick() {}
+
+void BattleScreen::ExitClick() {
+    Application::Quit();
+}
+
+void BattleScreen::Back() {
+    m_ScreenManager->ShowScreen<GenericDoreviPopup>()
+        ->WithParams(GenericPopupType::Confirm, Localization::Get("GenericPopup/GenericPopup_Caption_LeaveGame"))
+        .SetDescription(Localization::Get("GenericPopup/GenericPopup_Description_LeaveGame"))
+        .SetConfirmAction(Guarded(this, [this] { ExitClick(); }));
+}
+
+} // namespace Dorevi

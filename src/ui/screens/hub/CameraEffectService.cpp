@@ -1,0 +1,90 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "framework/core/screen/CameraInjector.h"
+#include "framework/screens/IScreenManager.h"
+#include "ui/screens/hub/ICameraEffectService.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+/// The flight is a clip that moves a camera of its own. Its events call `ColorFadeStart` and `FlyFinishedFinished`.
+class CameraEffectService final : public Component, public virtual ICameraEffectService, public virtual INeedCamera {
+public:
+    static void Describe(Class<CameraEffectService>& type) {
+        type.Required("FlyCamera", &CameraEffectService::m_FlyCamera)
+            .Required("CamAnimation", &CameraEffectService::m_CamAnimation)
+            .Required("Flash", &CameraEffectService::m_Flash)
+            .Field("RefrerenceFovVertical", &CameraEffectService::m_RefrerenceFovVertical)
+            .Field("DesignTimeWidth", &CameraEffectService::m_DesignTimeWidth)
+            .Field("DesignTimeHeight", &CameraEffectService::m_DesignTimeHeight)
+            .Method("ColorFadeStart", &CameraEffectService::ColorFadeStart)
+            .Method("FlyFinishedFinished", &CameraEffectService::FlyFinishedFinished);
+    }
+
+    void SetCamera(Ref<Camera> camera) override { m_MainCamera = std::move(camera); }
+    bool IsFlying() const override { return m_Flying; }
+
+    void Run(std::function<void()> flyFinished) override {
+        if (m_Flying) {
+            return;
+        }
+        AdjustFieldOfView();
+        SetFlying(true);
+        // Clear as yet, it keeps every tap away.
+        Tweens::Kill(m_Flash);
+        m_Flash->SetAlpha(0);
+        m_Flash->SetObjectActive(true);
+        m_FlyFinished = std::move(flyFinished);
+        m_CamAnimation->Play();
+    }
+
+    void Shake() override {
+        Tweens::Complete(m_MainCamera->GetTransform());
+        Tweens::ShakeRotation(m_MainCamera->GetTransform(), 0.3f, {0, 0, 5}, 30);
+    }
+
+    void ColorFadeStart() { Tweens::Fade(m_Flash, 1, 0.2f); }
+
+    void FlyFinishedFinished() {
+        SetFlying(false);
+        Tweens::Kill(m_Flash);
+        Tweens::Fade(m_Flash, 0, 0.3f).OnComplete([flash = m_Flash] { flash->SetObjectActive(false); });
+        if (const auto flyFinished = std::exchange(m_FlyFinished, nullptr)) {
+            flyFinished();
+        }
+    }
+
+private:
+    void SetFlying(bool flying) {
+        m_Flying = flying;
+        m_FlyCamera->SetObjectActive(flying);
+        m_MainCamera->SetObjectActive(!flying);
+        GetService<IScreenManager>()->PreventEscapeClick = flying;
+    }
+
+    /// The camera sees as wide on this screen as on the one for which the flight was made.
+    void AdjustFieldOfView() {
+        const float halfWidth =
+            std::tan(m_RefrerenceFovVertical * DegreesToRadians / 2) * m_DesignTimeWidth / m_DesignTimeHeight;
+        m_FlyCamera->SetFieldOfView(2 * RadiansToDegrees * std::atan(halfWidth * Screen::Height / Screen::Width));
+    }
+
+    Ref<Camera> m_FlyCamera;
+    Ref<Camera> m_MainCamera;
+    Ref<ClipPlayer> m_CamAnimation;
+    Ref<Image> m_Flash;
+    float m_RefrerenceFovVertical = 55.2f; ///< In degrees.
+    float m_DesignTimeWidth = 1920;
+    float m_DesignTimeHeight = 1280;
+
+    std::function<void()> m_FlyFinished;
+    bool m_Flying = false;
+};
+ENGINE_CLASS(CameraEffectService, Component);
+
+} // namespace Dorevi

@@ -1,0 +1,114 @@
+#include "ui/screens/queue/MainUIController.h"
+
+#include "economy/RewardEvents.h"
+#include "economy/chests/IRewardChestService.h"
+#include "framework/logging/Logging.h"
+#include "framework/persistence/IPersistenceManager.h"
+#include "profile/settings/IPlayerSettingsService.h"
+#include "ui/popups/GDPRPopup.h"
+#include "ui/screens/hub/BattleScreen.h"
+#include "ui/screens/hub/ICameraEffectService.h"
+#include "ui/screens/queue/RewardCommands.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+namespace {
+
+const auto s_Log = LoggingConfiguration::GetLogger<MainUIController>();
+
+// In seconds.
+constexpr float UsualTimeOut = 5;
+constexpr float NewArenaTimeOut = 15;
+constexpr float ConsentTimeOut = 25;
+constexpr float HubTimeOut = 100;
+
+} // namespace
+
+void MainUIController::Describe(Class<MainUIController>& type) {
+    type.Field("PopupBlockingScreens", &MainUIController::m_PopupBlockingScreens)
+        .Field("Background", &MainUIController::m_Background);
+}
+ENGINE_CLASS(MainUIController, Component);
+
+void MainUIController::Initialize(IDoreviGameContext& context) {
+    const ILocator<IService>& services = context.ServiceLocator();
+    m_Context = context;
+    m_EventAggregator = services.Require<IEventAggregator>();
+    m_CameraEffects = services.Require<ICameraEffectService>();
+
+    services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
+    m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaRankMoved);
+    m_EventAggregator->Register<RewardsAcquiredEvent>(this, &MainUIController::RewardsAcquired);
+}
+
+void MainUIController::OnStart() {
+    // What services announced as they started waits for the hub.
+    const std::deque<ScreenCommand> early = m_Queue->TakeWaiting();
+    if (!m_Context->ServiceLocator().Require<IPlayerSettingsService>()->Settings().GDPRAggreed) {
+        Enqueue<ShowPopupCommand<GDPRPopup>>(ConsentTimeOut);
+    }
+    Enqueue<ShowScreenCommand<BattleScreen>>(HubTimeOut);
+    for (const ScreenCommand& entry : early) {
+        m_Queue->Enqueue(entry);
+    }
+    OnUpdate();
+}
+
+void MainUIController::OnUpdate() {
+    if (m_CanShowScreens && !m_CameraEffects->IsFlying()) {
+        m_Queue->Step();
+    }
+}
+
+void MainUIController::ShowBackground(bool show) {
+    if (m_Background) {
+        m_Background->SetActive(show);
+    }
+}
+
+void MainUIController::Enqueue(std::shared_ptr<IAsyncScreenCommand> command, float timeout) {
+    m_Queue->Enqueue({std::move(command), timeout});
+    if (m_Quitting) {
+        GrantWaitingRewards();
+    }
+}
+
+void MainUIController::ScreenChanged(const ScreenChangeArgs& change) {
+    m_CanShowScreens = !Contains(m_PopupBlockingScreens, ClassRef(change.To->GetClass()));
+    m_Queue->RestartPause();
+    s_Log.Info("Can show Screens {0} screen {1}", m_CanShowScreens, change.To->ClassName());
+}
+
+void MainUIController::ArenaRankMoved(const PlayerMovedArenaRankEvent& move) {
+    Enqueue<ShowNewArenaReachedPopupCommand>(move.IsNewArena ? NewArenaTimeOut : UsualTimeOut, move);
+}
+
+void MainUIController::RewardsAcquired(const RewardsAcquiredEvent& acquired) {
+    const auto chests = m_Context->ServiceLocator().Require<IRewardChestService>();
+    const auto chest = acquired.Source == RewardSource::Chest ? chests->GetDoreviChest(acquired.SourceId) : nullptr;
+    if (chest) {
+        Enqueue<ShowChestOpenCommand>(UsualTimeOut, acquired.Rewards, chest->Chest.Type);
+        m_EventAggregator->Trigger(ChestOpenedEvent{.Chest = chest->Chest});
+    } else {
+        Enqueue<ShowRewardsGainCommand>(UsualTimeOut, acquired.Rewards, acquired.Source == RewardSource::Quest);
+    }
+}
+
+void MainUIController::WhenQuitting() {
+    m_Quitting = true;
+    GrantWaitingRewards();
+}
+
+void MainUIController::GrantWaitingRewards() {
+    for (const ScreenCommand& entry : m_Queue->TakeWaiting()) {
+        if (const auto rewarding = std::dynamic_pointer_cast<IRewardingCommand>(entry.Command)) {
+            rewarding->GrantUnseen();
+            // The game's own save on quitting has already been made.
+            m_Context->ServiceLocator().Require<IPersistenceManager>()->SaveAll();
+        }
+    }
+}
+
+} // namespace Dorevi

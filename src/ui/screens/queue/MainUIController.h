@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/screens/IScreenManager.h"
+#include "ui/screens/queue/CommandQueue.h"
+
+namespace Zelkra {
+class IEventAggregator;
+}
+
+namespace Dorevi {
+
+class ICameraEffectService;
+struct PlayerMovedArenaRankEvent;
+struct RewardsAcquiredEvent;
+
+/// Turns what happens in the game into commands, and runs them while the player is free to look. The game's first view
+/// comes from here, so it starts after the screen manager.
+class MainUIController final : public Engine::Component,
+                               public virtual IMainUIService,
+                               public virtual IInitializableContext,
+                               public virtual Zelkra::IStarteable,
+                               public virtual Zelkra::IUpdateable {
+public:
+    static void Describe(Engine::Class<MainUIController>& type);
+
+    void Initialize(IDoreviGameContext& context) override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void DeInitialize() override { m_Queue->TakeWaiting(); }
+
+    void ShowBackground(bool show) override;
+    void Enqueue(std::shared_ptr<IAsyncScreenCommand> command, float timeout) override;
+
+private:
+    template <class Command, class... Arguments>
+    void Enqueue(float timeout, Arguments&&... arguments) {
+        Enqueue(std::make_shared<Command>(*m_Context, std::forward<Arguments>(arguments)...), timeout);
+    }
+
+    void ScreenChanged(const Zelkra::ScreenChangeArgs& change);
+    void ArenaRankMoved(const PlayerMovedArenaRankEvent& move);
+    void RewardsAcquired(const RewardsAcquiredEvent& acquired);
+
+    void WhenQuitting() override;
+    /// Gives the player what the waiting commands would have, and drops them.
+    void GrantWaitingRewards();
+
+    std::vector<Engine::ClassRef> m_PopupBlockingScreens; ///< Nothing begins over a view of exactly such a class.
+    Engine::Ref<Engine::SceneObject> m_Background;
+
+    const std::shared_ptr<CommandQueue> m_Queue = std::make_shared<CommandQueue>();
+    bool m_CanShowScreens = true;
+    bool m_Quitting = false;
+    Engine::Ref<IDoreviGameContext> m_Context;
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
+    Engine::Ref<ICameraEffectService> m_CameraEffects;
+};
+
+} // namespace Dorevi

@@ -43,8 +43,8 @@ bool RefillTimer::TakeOverStored() {
         return true;
     }
     m_StartingValue = Maximum() - IntervalsUntil(ExpireIn());
-    m_IntervalsCounted = std::min(Current() - m_StartingValue, IntervalsUntil(LastRefreshed()));
-    return Current() >= m_StartingValue;
+    m_IntervalsCounted = Current() - m_StartingValue;
+    return m_IntervalsCounted >= 0;
 }
 
 void RefillTimer::Recount() {

@@ -1,6 +1,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
+#include "economy/RewardEvents.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/persistence/MigrationMonoPersistentObject.h"
 #include "profile/cards/SpellCard.h"
@@ -53,6 +54,7 @@ public:
         m_EventAggregator->Register<CombatEndedEvent>(this, &GameEventsTracker::CombatEnded);
         m_EventAggregator->Register<SpellCardChangeEvent>(this, &GameEventsTracker::SpellCardChanged);
         m_EventAggregator->Register<UnitCardChangedEvent>(this, &GameEventsTracker::UnitCardChanged);
+        m_EventAggregator->Register<ChestOpenedEvent>(this, &GameEventsTracker::ChestOpened);
         m_CombatStateMachine->SpellCast.Subscribe(this, &GameEventsTracker::SpellCast);
         m_PlayerDetails->OnScoreChange.Subscribe(this, &GameEventsTracker::ScoreChanged);
         m_CurrencyChange->Listen(this, &GameEventsTracker::CurrencyChanged);
@@ -120,6 +122,8 @@ private:
         Add(&Stats::UnitsUpgraded, event.LevelChange > 0 ? 1 : 0);
         Add(&Stats::UnitsAcquired, std::max(0, event.CountChange));
     }
+
+    void ChestOpened(const ChestOpenedEvent& event) { CountId(&Stats::ChestTypesOpened, event.Chest.Type->Value); }
 
     void SpellCast(const HeroSpellCastArgs& cast) {
         if (!m_InPractice && cast.Hero->PlayerNumber() == 0) {

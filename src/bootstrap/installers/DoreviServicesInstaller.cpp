@@ -2,6 +2,7 @@
 #include "economy/rewards/services/OfferWallRewardService.h"
 #include "framework/core/Services.h"
 #include "profile/healing/UnitsHealthTimersSystem.h"
+#include "services/ads/InterstitialInfoService.h"
 #include "services/notifications/LocalNotificationService.h"
 
 using namespace Engine;
@@ -32,6 +33,7 @@ public:
 
         // Cross-promotion, the offer wall, then interstitials
         manager.Register(std::make_shared<OfferWallRewardService>());
+        manager.Register(std::make_shared<InterstitialInfoService>());
 
         // Saved maps
     }

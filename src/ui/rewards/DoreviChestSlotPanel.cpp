@@ -5,6 +5,7 @@
 #include "economy/rewards/IDoreviRewardService.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "services/notifications/ILocalNotificationService.h"
+#include "ui/popups/ChestUnlockPopup.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -28,6 +29,7 @@ void DoreviChestSlotPanel::Initialize(IDoreviGameContext& context) {
     m_LocalNotificationService = services.Get<ILocalNotificationService>();
     services.Require<IDoreviChestSlotsService>()->SetupSlots(this);
     ChestSlotPanel::Initialize(context);
+    ChestUnlockPopup::OnChestUnlocked.Subscribe(this, &DoreviChestSlotPanel::OpenPaidChest);
     m_EventAggregator->Register<RewardChestAccuiredEvent>(
         this, [this](const RewardChestAccuiredEvent& event) { AddChest(event.Chest); });
 }
@@ -91,7 +93,8 @@ void DoreviChestSlotPanel::OnSlotTimerSet(MonoChestSlot& slot) {
 }
 
 void DoreviChestSlotPanel::PromtForUnlock(MonoChestSlot& slot) {
-    OnUnlockPrompted.Raise(GetSlot(slot.Index), {ChestUnlockCurrency(), slot.SpeedUpCost});
+    GetService<IScreenManager>()->ShowScreen<ChestUnlockPopup>()->WithParams(GetSlot(slot.Index),
+                                                                             {ChestUnlockCurrency(), slot.SpeedUpCost});
 }
 
 void DoreviChestSlotPanel::OpenPaidChest(Ref<DoreviChestSlot> slot) {
@@ -104,7 +107,8 @@ void DoreviChestSlotPanel::OpenPaidChest(Ref<DoreviChestSlot> slot) {
 void DoreviChestSlotPanel::CollectChest(MonoChestSlot& slot) {
     // Drawn first, so that a draw that fails leaves the chest in its slot.
     const RewardChest chest = slot.Chest->Chest;
-    RewardsAcquiredEvent acquired{.Rewards = GetChestRewards(chest), .Source = RewardSource::Chest, .SourceId = chest.Id};
+    RewardsAcquiredEvent acquired{
+        .Rewards = GetChestRewards(chest), .Source = RewardSource::Chest, .SourceId = chest.Id};
     ChestSlotPanel::CollectChest(slot);
     m_EventAggregator->Trigger(std::move(acquired));
 }

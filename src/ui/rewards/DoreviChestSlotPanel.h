@@ -42,8 +42,6 @@ public:
     void Load() override { m_PersistenceManager->Load(*this); }
     void OnMigratedLoaded(Zelkra::OldChestSlots record) override;
 
-    /// The player asks to open that slot's chest at once, which has that price.
-    Engine::Event<Engine::Ref<DoreviChestSlot>, Zelkra::CurrencyChange> OnUnlockPrompted;
     /// A chest was paid for, and is about to be collected.
     static inline Engine::StaticEvent<const Zelkra::ChestArgs&> OnChestUnlocked;
 

@@ -51,7 +51,7 @@ private:
     Engine::Ref<Engine::Image> m_IconImage;
     Engine::Ref<Engine::Image> m_FillerIconImage;
     Engine::Ref<Engine::Sprite> m_FillerIcon; ///< Stands for one kill.
-    Zelkra::SerializableTimeSpan m_LockInterval;
+    Engine::TimeSpan m_LockInterval;
     int m_ValueToFill = 1;
 
     std::shared_ptr<Zelkra::IManagedTimer> m_Timer;

@@ -40,6 +40,12 @@ public:
     void ClearTypes();
 
 private:
+    struct ShownType {
+        std::shared_ptr<const Zelkra::IRewardTypeDecoration> Decoration;
+        Engine::Ref<Engine::Image> Graphic;
+    };
+
+    /// Those that are not shown yet.
     void ShowTypes(const Zelkra::RewardPreview& lines, const Engine::Ref<Engine::Transform>& panel, float alpha);
 
     Engine::Ref<RewardTypeCountRow> m_CurrencyRewardRow;
@@ -49,7 +55,7 @@ private:
     Engine::Ref<Engine::Image> m_CarTypePrefab;
     std::vector<Engine::Ref<Zelkra::RewardType>> m_CurrencyReards;
     std::vector<Engine::Ref<Zelkra::RewardType>> m_CardRewards;
-    std::vector<Engine::Ref<Engine::Image>> m_Graphics;
+    std::vector<ShownType> m_ShownTypes;
 };
 
 } // namespace Dorevi

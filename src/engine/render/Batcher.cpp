@@ -55,6 +55,7 @@ void Batcher::Begin(const Matrix& worldToClip) {
 void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
     Paint faded = paint;
     faded.Tint.a *= m_Opacities.back();
+    faded.Greyed |= paint.Look && paint.Look->OnlyGreys();
     if (faded.Tint.a > 0 && !mesh.IsEmpty()) {
         Prefetch(mesh.Vertices);
         Prefetch(mesh.Indices);

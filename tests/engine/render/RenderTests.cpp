@@ -6,17 +6,13 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
+#include "support/Looks.h"
 
 using namespace Engine;
 
 namespace {
 
 constexpr Color s_Red{1, 0, 0}, s_Green{0, 1, 0}, s_Blue{0, 0, 1}, s_Black = Color::Black();
-
-MATCHER_P(Looks, wanted, "looks " + wanted.ToHex()) {
-    *result_listener << "is " << arg.ToHex();
-    return glm::length(Vector3(arg.r - wanted.r, arg.g - wanted.g, arg.b - wanted.b)) < 0.02f;
-}
 
 /// An overlay that draws whatever a test tells it to.
 class Sketch final : public Drawable {
@@ -149,8 +145,15 @@ TEST_F(RenderTest, MasksNestInvertAndEnd) {
         painter.PopMask();
         painter.Draw(Band(900, 1100), Matrix(1), {.Tint = s_Blue});
     });
-    for (const auto& [x, color] : {std::pair(50, s_Blue), {150, s_Black}, {300, s_Red}, {500, s_Green}, {700, s_Red},
-                                   {950, s_Blue}, {1050, s_Blue}, {1200, s_Black}, {1500, s_Black}}) {
+    for (const auto& [x, color] : {std::pair(50, s_Blue),
+                                   {150, s_Black},
+                                   {300, s_Red},
+                                   {500, s_Green},
+                                   {700, s_Red},
+                                   {950, s_Blue},
+                                   {1050, s_Blue},
+                                   {1200, s_Black},
+                                   {1500, s_Black}}) {
         EXPECT_THAT(At(static_cast<float>(x)), Looks(color)) << "at " << x;
     }
 }

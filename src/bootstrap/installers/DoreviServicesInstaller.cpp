@@ -4,6 +4,7 @@
 #include "profile/healing/UnitsHealthTimersSystem.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "services/notifications/LocalNotificationService.h"
+#include "ui/battle/BattleService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -15,6 +16,7 @@ class DoreviServicesInstaller final : public Component, public virtual IServiceI
 public:
     void RegisterServices(IDependencyManager<IService>& manager) override {
         // Battles
+        manager.Register(std::make_shared<BattleService>());
 
         // Chest slots
         manager.Register(std::make_shared<DoreviChestSlotsService>());

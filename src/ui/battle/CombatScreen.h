@@ -6,12 +6,11 @@
 #include "profile/progress/BattleStatistics.h"
 
 namespace Engine {
+class AudioClip;
 class Button;
-class Text;
 } // namespace Engine
 
 namespace Zelkra {
-class DynamicMaterial;
 class IEventAggregator;
 } // namespace Zelkra
 
@@ -80,7 +79,7 @@ public:
     /// The time scale of a speed setting.
     static float GetSpeedScale(int speed) { return speed == 3 ? 4 : speed == 2 ? 2 : 1; }
     /// Where something of the battle stands, in the panel's own space.
-    static Engine::Vector2 GetEntityPosition(IMonoInstance& entity, const Engine::Transform& panel);
+    static Engine::Vector3 GetEntityPosition(IMonoInstance& entity, const Engine::Transform& panel);
 
 private:
     void WhenStarted() override;
@@ -89,6 +88,7 @@ private:
     void EveryFrame() override;
 
     // Following the battle.
+    void ShowArena();
     void SetUp(const PlayerSetups& players, int arena);
     void GameStarted();
     void NewTurn();
@@ -99,7 +99,6 @@ private:
     void UnitAttcaked(AttackEventArgs attack);
     void OnHeroSpellCast(Engine::Ref<IDoreviPlayer> player, Engine::Ref<DynamicHeroSpell> spell);
     void GameEnded(const CombatEndedEvent& result);
-    void ClosePanels();
 
     // The player's controls, in CombatScreenControls.cpp.
     void ListenToControls();
@@ -111,14 +110,14 @@ private:
     void OnPlayer2AI(bool isAi) { ReplacePlayer(isAi, 1); }
     void ReplacePlayer(bool isAi, int playerNumber);
     void InfoPanelRolloutClick();
-    void OnGridClicked();
+    void ClosePanels();
     void UnitSlotClicked(Engine::Ref<UnitTurnOrderSlot> slot);
     void SpellBookClick();
     void OnSpellClick(Engine::Ref<HeroSpellPrefab> entry, Engine::Ref<DynamicHeroSpell> spell);
     void OnSpellInfoClick(Engine::Ref<HeroSpellPrefab> entry, Engine::Ref<DynamicHeroSpell> spell);
     void OnAbilityInfoClick(Engine::Ref<AbilityPrefab> ability);
     void Leave();
-    void CloseLeaveDialog();
+    Engine::Task<> CloseLeaveDialog();
     /// For developers.
     void Reset();
     void ClearGrid();
@@ -142,6 +141,7 @@ private:
     Engine::Ref<CombatDebugPanel> m_DebugPanel;
     Engine::Ref<UnitEffectPrefab> m_DeathEffect;
     Engine::Ref<ArenaObjectRepository> m_ArenaLevels;
+    Engine::Ref<Engine::AudioClip> m_StartSound;
 
     Engine::Ref<ITooltipService> m_TooltipService;
     Engine::Ref<ICombatStateMachine> m_CombatStateMachine;
@@ -151,6 +151,7 @@ private:
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
     Engine::Ref<IPowerCalculatorService> m_PowerCalculator;
 
+    Engine::Ref<ArenaObject> m_Arena; ///< Of the last battle. It is the background while this screen is shown.
     Engine::ClassRef m_BackScreen;
     BattleStatistics m_BattleStats;
     Engine::DateTime m_FightStarted;

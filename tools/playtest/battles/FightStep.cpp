@@ -1,48 +1,64 @@
+// Made-up battles on the real battle screen: steps for scripts, and the scene of the bench.
+
 #include "battle/brains/DoreviHumanPlayerBrain.h"
-#include "engine/canvas/Image.h"
+#include "battle/turns/IDoreviPlayer.h"
+#include "battle/units/IUnit.h"
+#include "playtest/Game.h"
 #include "playtest/Script.h"
-#include "playtest/battles/Battlefield.h"
 #include "playtest/battles/Matchmaker.h"
+#include "profile/army/PlayerSetup.h"
 #include "profile/progress/Arenas.h"
+#include "ui/battle/CombatScreen.h"
 
 using namespace Dorevi;
 using namespace Engine;
 
 namespace Playtest {
-
 namespace {
 
-/// What the interface would otherwise supply.
-constexpr const char* Scenery = R"(
-tag: MainCamera
-Camera: {OrthographicSize: 540}
-children:
-  Backdrop:
-    rect: {size: [1920, 1080]}
-    Canvas: {Mode: World, SortingOrder: -20}
-    Image: {}
-)";
+/// The computer's brains keep using its power scores.
+Global<Matchmaker> s_Matches;
 
-struct Fight {
-    std::shared_ptr<Battlefield> Field;
-    Matchmaker Matches;
-};
-Global<Fight> s_Fight;
-
-void StartFight(Game& game, const Arguments& arguments) {
-    s_Fight->Field = std::make_shared<Battlefield>(game);
-    const Match match = s_Fight->Matches.Create(RoundToInt(arguments.Number(0)));
-    Content::AddFile("prefabs/playtest/Scenery.yaml", Scenery);
-    const Ref<SceneObject> scenery = Instantiate(Content::Get<SceneObject>("playtest/Scenery"));
-    scenery->GetComponentInChildren<Image>()->SetSprite(match.Arena->MapBackground);
-
-    s_Fight->Field->Machine()->SetupCombat(match.Sides, match.Arena);
-    s_Fight->Field->Machine()->ReplacePlayer(std::make_shared<DoreviHumanPlayerBrain>(), 0);
-    s_Fight->Field->Machine()->StartGame();
+Match CreateMatch(Game& game, int number, std::optional<int> stacks) {
+    game.AwaitRunning();
+    return s_Matches->Create(number, stacks);
 }
 
-const Added s_Step(Step{"fight", "N", StartFight, true});
+void ShowMatch(Game& game, const Match& match) {
+    GetService<Zelkra::IScreenManager>()
+        ->ShowScreen<CombatScreen>()
+        ->WithParams(match.Sides, match.Arena->Id())
+        .WithBackScreen<CombatScreen>();
+    game.WaitFor("CombatScreen");
+}
+
+void StartFight(Game& game, const Arguments& arguments) {
+    const auto stacks = arguments.Count() > 1 ? std::optional(RoundToInt(arguments.Number(1))) : std::nullopt;
+    const Match match = CreateMatch(game, RoundToInt(arguments.Number(0)), stacks);
+    match.Sides[0]->Player()->SwapBrain(GetService<ICombatStateMachine>(), std::make_shared<DoreviHumanPlayerBrain>());
+    ShowMatch(game, match);
+}
+
+void WaitForOrders(Game& game, const Arguments& arguments) {
+    const Ref<ICombatStateMachine> machine = GetService<ICombatStateMachine>();
+    game.Step();
+    if (!game.RunUntil([&] { return machine->IsHumanPlayerTurn() && machine->CurrentPlayer()->AwaitsOrders(); },
+                       Game::LongestWait)) {
+        throw Error("the battle never waited for the player");
+    }
+    if (const std::string name = machine->CurrentPlayingUnit()->Name();
+        arguments.Count() > 0 && name != arguments.From(0)) {
+        throw Error("it is the turn of " + name);
+    }
+}
+
+void BenchFullArmies(Game& game) {
+    game.Start();
+    ShowMatch(game, CreateMatch(game, 1, Matchmaker::MostStacks));
+}
+
+const Added s_Parts(Step{"fight", "N [STACKS]", StartFight}, Step{"wait-orders", "[UNIT]", WaitForOrders},
+                    BenchScene{"A battle of 7 stacks against 7", BenchFullArmies});
 
 } // namespace
-
 } // namespace Playtest

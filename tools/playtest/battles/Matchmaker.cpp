@@ -24,7 +24,6 @@ namespace Playtest {
 
 namespace {
 
-constexpr int MostStacks = 7;
 constexpr int HighestLevel = 8;
 constexpr int SpellsPerHero = 3;
 
@@ -41,9 +40,10 @@ Matchmaker::Matchmaker()
     : m_Units(Content::All<UnitDefinition>()),
       m_Scores(std::make_shared<CardPowerScores>(*Content::Get<ArmyGeneratorSetup>("ArmyGeneration"))) {}
 
-Match Matchmaker::Create(int number) const {
+Match Matchmaker::Create(int number, std::optional<int> stacks) const {
     Random::Seed((Runtime::Current().Options().Seed.value() << 32) + number);
-    Terms terms{.Stacks = Random::Range(1, MostStacks + 1), .Level = Random::Range(1, HighestLevel + 1)};
+    Terms terms{.Stacks = stacks.value_or(Random::Range(1, MostStacks + 1)),
+                .Level = Random::Range(1, HighestLevel + 1)};
     // Enough for a few of even the strongest creature, so that rounding the counts favours nobody.
     for (const Ref<UnitDefinition>& unit : m_Units) {
         terms.StackPower = std::max(terms.StackPower, m_Scores->UnitPower().Calculate(*unit->Card, terms.Level, 1));

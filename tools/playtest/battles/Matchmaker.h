@@ -20,10 +20,13 @@ struct Match {
 /// Makes up battles between armies of equal power. Consecutive numbers go through all units, arenas and brains.
 class Matchmaker {
 public:
+    static constexpr int MostStacks = 7;
+
     Matchmaker();
 
     /// Seeds the random generator, so that the whole battle follows from the game's seed and this number.
-    Match Create(int number) const;
+    /// Each side has a random number of stacks, unless one is given.
+    Match Create(int number, std::optional<int> stacks = {}) const;
     Engine::Ref<Dorevi::IPowerCalculatorService> Scores() const { return m_Scores; }
 
 private:

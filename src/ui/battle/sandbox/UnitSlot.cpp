@@ -30,4 +30,8 @@ void UnitsPanel::Describe(Class<UnitsPanel>& type) {
 }
 ENGINE_CLASS(UnitsPanel, Component);
 
+void UnitsPanel::SetupPrefab(const std::shared_ptr<IUnitTemplate>& unit, UnitSlot& slot) {
+    slot.SetUnit(unit).GetSceneObject()->SetName(unit->Name());
+}
+
 } // namespace Dorevi

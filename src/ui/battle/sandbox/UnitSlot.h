@@ -32,7 +32,7 @@ public:
     static void Describe(Engine::Class<UnitsPanel>& type);
 
 private:
-    void SetupPrefab(const std::shared_ptr<IUnitTemplate>& unit, UnitSlot& slot) override { slot.SetUnit(unit); }
+    void SetupPrefab(const std::shared_ptr<IUnitTemplate>& unit, UnitSlot& slot) override;
 };
 
 } // namespace Dorevi

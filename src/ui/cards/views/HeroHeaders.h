@@ -16,6 +16,7 @@ public:
 
     virtual void SetHero(const IPlayerHero& hero, int playerNumber);
 
+    const Engine::Ref<Engine::Image>& Icon() const { return m_Icon; }
     /// The number, or "Max".
     static std::string LevelLabel(const IPlayerHero& hero);
 

@@ -1,0 +1,153 @@
+#include "ui/battle/BattleService.h"
+
+#include "economy/RewardEvents.h"
+#include "economy/chests/DoreviChestSlotsService.h"
+#include "economy/chests/IRewardChestService.h"
+#include "economy/rewards/BattleRewardConfig.h"
+#include "economy/rewards/IDoreviRewardService.h"
+#include "engine/text/Localization.h"
+#include "framework/events/IEventAggregator.h"
+#include "framework/logging/Logging.h"
+#include "profile/army/PlayerSetup.h"
+#include "profile/opponents/IOpponentGeneratorService.h"
+#include "profile/opponents/IPlayerSetupFactory.h"
+#include "profile/progress/IBattleProgressService.h"
+#include "profile/progress/ScriptableConfiguration.h"
+#include "ui/battle/CombatScreen.h"
+#include "ui/map/MapScreen.h"
+#include "ui/popups/fight/CombatFinishedPopup.h"
+#include "ui/popups/fight/PreFightPopup.h"
+#include "ui/rewards/views/BattleRewardsPanel.h"
+#include "ui/screens/hub/BattleScreen.h"
+#include "ui/screens/queue/IMainUIService.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+namespace {
+
+const Logger s_Log = LoggingConfiguration::GetLogger<BattleService>();
+
+}
+
+void BattleService::Initialize(IDoreviGameContext& context) {
+    const auto& services = context.ServiceLocator();
+    m_ScreenManager = services.Require<IScreenManager>();
+    m_PlayerSetupFactory = services.Require<IPlayerSetupFactory>();
+    m_OpponentGeneratorService = services.Require<IOpponentGeneratorService>();
+    m_BattleProgressService = services.Require<IBattleProgressService>();
+    m_EventAggregator = services.Require<IEventAggregator>();
+    m_Configuration = services.Require<IDoreviConfiguration>();
+    m_SlotService = services.Require<IDoreviChestSlotsService>();
+    m_ChestRewardsService = services.Require<IRewardChestService>();
+    m_DoreviRewardService = services.Require<IDoreviRewardService>();
+    m_MainUi = services.Get<IMainUIService>();
+}
+
+Task<> BattleService::StartFight(int battleRank, BattleSource source) {
+    // Before the screen opens, so that a failure leaves the player in the hub.
+    PlayerSetups players{m_PlayerSetupFactory->ConstructDefaultPlayer(0)};
+    players.push_back(m_PlayerSetupFactory->ConstructDefaultOpponent(1, m_OpponentGeneratorService->GetMeOpponent()));
+
+    CombatScreen& screen = OpenBattle(std::move(players), battleRank).WithBackScreen<BattleScreen>();
+    if (battleRank <= 0) {
+        screen.DisableAutoFight();
+    }
+    BattleResult result = ProcessResult(co_await screen.WaitToFinish(), source);
+    AddArenaBattleRewards(result);
+    co_await ProcessBattleRewards(result);
+    co_await ShowResult(result, ClassRef::Of<BattleScreen>());
+}
+
+Task<BattleResult> BattleService::StartFight(int battleRank, PlayerSetups players, BattleSource source) {
+    CombatScreen& screen = OpenBattle(std::move(players), battleRank).WithBackScreen<MapScreen>();
+    const BattleResult result = ProcessResult(co_await screen.WaitToFinish(), source);
+    const CombatEndedEvent& outcome = result.BattleStats.Result;
+    result.RewardsObtained->AddRewards(
+        CurrencyRewardSetup(GameCurrencyRewards{.Rewards = {m_Configuration->BattleRewardsConfig()->GetBattleXP(
+                                                    outcome.PlayerOneResult, outcome.PlayerTwoResult)}}));
+    co_return result;
+}
+
+CombatScreen& BattleService::OpenBattle(PlayerSetups players, int battleRank) {
+    m_MainUi->ShowBackground(true);
+    return m_ScreenManager->ShowScreen<CombatScreen>()->WithParams(std::move(players), battleRank);
+}
+
+BattleResult BattleService::ProcessResult(BattleStatistics stats, BattleSource source) {
+    m_BattleProgressService->Progress().UnitsKilled += stats.Result.PlayerTwoResult.GetUnitsKilled();
+    return {std::move(stats), source, std::make_shared<RewardsSetupCollection>()};
+}
+
+void BattleService::AddArenaBattleRewards(BattleResult& result) {
+    const CombatEndedEvent& outcome = result.BattleStats.Result;
+    if (outcome.PlayerOneResult.Win && m_SlotService->IsChestSlotAvailable()) {
+        result.RewardsObtained->AddRewards(
+            ChestRewardsSetup(m_ChestRewardsService->GetBattleChest(*m_BattleProgressService)));
+    }
+    result.RewardsObtained->AddRewards(
+        CurrencyRewardSetup(m_Configuration->BattleRewardsConfig()->GetRewards(outcome, *m_BattleProgressService)));
+}
+
+Task<> BattleService::ProcessBattleRewards(BattleResult result) {
+    m_LastBattleRank = result.BattleStats.Rank;
+    result.RewardsObtained->SetRewards(*this);
+    co_return;
+}
+
+Task<> BattleService::ShowResult(BattleResult result, ClassRef backScreen) {
+    const CombatEndedEvent& outcome = result.BattleStats.Result;
+    CombatFinishedPopup& popup = m_ScreenManager->ShowScreen<CombatFinishedPopup>()->WithParams(outcome, backScreen);
+    s_Log.Debug("Player win : {0} Units killed {1}", outcome.PlayerOneResult.Win,
+                outcome.PlayerTwoResult.GetUnitsKilled());
+    result.RewardsObtained->SetRewards(popup);
+    co_await popup.WaitForClose();
+
+    m_EventAggregator->Trigger(AfterFightResultEvent{
+        .Result = result, .PlayerOneResult = outcome.PlayerOneResult, .PlayerTwoResult = outcome.PlayerTwoResult});
+    result.RewardsObtained->SetRewards(*m_SlotService);
+}
+
+Task<std::optional<PlayerSetups>> BattleService::PrepareFight(BattleSetup setup, HeroSetup heroSetup) {
+    const auto opponent = m_PlayerSetupFactory->ConstructDefaultOpponent(
+        1, m_OpponentGeneratorService->CreateArmyOpponent(setup, heroSetup), "");
+    const auto fight = std::make_shared<bool>(false);
+    PreFightPopup& popup = m_ScreenManager->ShowScreen<PreFightPopup>()
+                               ->WithParams([fight] { *fight = true; })
+                               .WithOpponent(*opponent)
+                               .WithCaption(Localization::Get("Captions/Prepare_for_Battle"));
+    if (setup.PossibleRewards) {
+        setup.PossibleRewards->SetRewards(*popup.BattleRewards());
+    }
+    co_await popup.WaitForClose();
+
+    if (!*fight) {
+        co_return std::nullopt;
+    }
+    co_return PlayerSetups{m_PlayerSetupFactory->ConstructDefaultPlayer(0), opponent};
+}
+
+void BattleService::SetCurrencyRewards(const GameCurrencyRewards& rewards) {
+    for (const auto& change : rewards.Rewards) {
+        m_EventAggregator->Trigger(ChangeGameCurrencyEvent{.Change = change});
+    }
+}
+
+void BattleService::SetChestReward(const RewardChest& chest) {
+    if (m_ChestRewardsService->IsSLotChest(chest)) {
+        m_EventAggregator->Trigger(RewardChestAccuiredEvent{.Chest = chest});
+        return;
+    }
+    m_EventAggregator->Trigger(RewardsAcquiredEvent{
+        .Rewards =
+            m_DoreviRewardService->GetRewards(*m_ChestRewardsService->GetDoreviChest(chest.Id), m_LastBattleRank),
+        .Source = RewardSource::Chest,
+        .SourceId = chest.Id});
+}
+
+void BattleService::SetCardRewards(const RewardList& cards) {
+    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = cards, .Source = RewardSource::Battle});
+}
+
+} // namespace Dorevi

@@ -1,0 +1,73 @@
+#include "engine/canvas/Text.h"
+#include "support/EngineTest.h"
+#include "ui/battle/panels/UnitTargettingPanel.h"
+#include "ui/common/SmallWidgets.h"
+#include "ui/common/TooltipPanel.h"
+
+using namespace Engine;
+
+namespace Dorevi {
+namespace {
+
+class BattlePanelsTest : public Testing::ContentTest {
+protected:
+    template <class T>
+    Ref<T> Show(std::string_view prefab) {
+        m_Screen->SetSizeDelta({1920, 1080});
+        return Instantiate(Content::Get<SceneObject>(prefab), m_Screen)->template GetComponent<T>();
+    }
+
+    Ref<RectTransform> m_Screen = SceneObject::CreateRect("Screen")->GetRect();
+};
+
+TEST_F(BattlePanelsTest, APreviewShowsDeathsIfAnyAreLikelyAndElseDamage) {
+    const struct {
+        AttackPrewiev Preview;
+        std::string Row, Says;
+    } cases[] = {
+        {{{.FullDamage = 10}, {.FullDamage = 10.05f}}, "Damage", "10"},
+        {{{.FullDamage = 10}, {.FullDamage = 11}}, "Damage", "10 - 11"},
+        {{{.FullDamage = 4}, {.FullDamage = 9, .StackDead = 1}}, "Deaths", "0 - 1"},
+        {{{.FullDamage = 20, .StackDead = 2}, {.FullDamage = 24, .StackDead = 2}}, "Deaths", "2"},
+        {{.Resistance = 100}, "Damage", "Immune"},
+        {{}, "", ""},
+    };
+    const auto card = Show<AttackInfoScript>("battle/hud/Preview");
+    for (const auto& [preview, row, says] : cases) {
+        card->SetAttackResult(preview);
+        const Ref<Text> label = card->GetTransform()->Find("Plate")->GetComponentInChildren<Text>();
+        EXPECT_EQ(label ? label->GetTransform()->Parent()->GetSceneObject()->Name() : "", row);
+        EXPECT_EQ(label ? label->GetText() : "", says);
+    }
+}
+
+TEST_F(BattlePanelsTest, ATooltipStaysOnTheScreenAndReplacesItsPanel) {
+    const auto tooltip = Show<TooltipPanel>("views/Tooltip");
+    const Ref<RectTransform> window = tooltip->GetTransform()->Find("Window")->GetRect();
+    const Vector2 textSize = window->Size();
+    const Ref<RectTransform> corner = SceneObject::CreateRect("Corner", m_Screen)->GetRect();
+    corner->SetAnchoredPosition({950, 530});
+
+    const Ref<RectTransform> panel = SceneObject::CreateRect("Panel")->GetRect();
+    tooltip->Show(panel, corner);
+    EXPECT_EQ(window->Size(), Vector2(120, 160));
+    EXPECT_EQ(window->AnchoredPosition(), tooltip->GetRect()->LocalRect().Max() - Vector2(60, 160));
+
+    tooltip->Show("Short", corner, false);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(window->Size(), textSize);
+}
+
+TEST_F(BattlePanelsTest, OverlappingChangesOfALabelEndOnTheLastValueWithoutDrift) {
+    const auto label = Show<Text>("skin/Label")->GetSceneObject()->AddComponent<AddSubstractAnimationTMP>();
+    label->AnimateAdd("5", "15", 40);
+    RunSeconds(0.1f);
+    label->AnimateSubstract("2", "13", 40);
+    RunSeconds(1.2f);
+    EXPECT_EQ(label->GetText(), "13");
+    EXPECT_EQ(label->GetTransform()->Find("AditionLabel")->GetRect()->AnchoredPosition(), Vector2());
+}
+
+} // namespace
+} // namespace Dorevi

@@ -4,7 +4,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "framework/core/Services.h"
 #include "playtest/Sight.h"
 
 #include <iostream>
@@ -72,16 +71,6 @@ bool Game::Expect(std::string_view error) {
 
 void Game::Start() {
     Scenes::Load(Dorevi::FirstScene);
-}
-
-void Game::AwaitRunning() {
-    const auto isRunning = [] {
-        const auto context = Dorevi::IDoreviGameContext::Instance();
-        return context && context->GameRunning();
-    };
-    if (!RunUntil(isRunning, LongestWait)) {
-        throw Error("the game did not start");
-    }
 }
 
 void Game::Restart(TimeSpan closedFor) {

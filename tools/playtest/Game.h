@@ -28,8 +28,6 @@ public:
 
     /// Begins the game as a player's launch does.
     void Start();
-    /// Runs frames until the loading screen has gone.
-    void AwaitRunning();
     /// Quits properly, and after `closedFor` on the wall clock starts again on the same data.
     void Restart(Engine::TimeSpan closedFor = {});
     /// The same without starting.

@@ -42,7 +42,7 @@ void BattleService::Initialize(IDoreviGameContext& context) {
     m_SlotService = services.Require<IDoreviChestSlotsService>();
     m_ChestRewardsService = services.Require<IRewardChestService>();
     m_DoreviRewardService = services.Require<IDoreviRewardService>();
-    m_MainUi = services.Get<IMainUIService>();
+    m_MainUi = services.Require<IMainUIService>();
 }
 
 Task<> BattleService::StartFight(int battleRank, BattleSource source) {

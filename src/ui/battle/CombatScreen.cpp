@@ -70,7 +70,7 @@ void CombatScreen::Initialize(IDoreviGameContext& context) {
     m_CombatStateMachine = services.Require<ICombatStateMachine>();
     m_GameBackgroundService = services.Require<IGameBackgroundService>();
     m_PlayerSettings = services.Require<IPlayerSettingsService>();
-    m_CameraEffectService = services.Get<ICameraEffectService>();
+    m_CameraEffectService = services.Require<ICameraEffectService>();
     m_EventAggregator = services.Require<IEventAggregator>();
     m_PowerCalculator = services.Require<IPowerCalculatorService>();
     m_DebugPanel->Initialize(context);
@@ -202,7 +202,7 @@ void CombatScreen::UnitAttcaked(AttackEventArgs attack) {
         m_GridInfoText->Show(*attack.Defender, attack.Damage.StackDead);
         m_UnitOrderPanel->Refresh(attack.Defender);
     }
-    if (attack.Damage.IsCriticalHit && m_CameraEffectService) {
+    if (attack.Damage.IsCriticalHit) {
         m_CameraEffectService->Shake();
     }
 }

@@ -19,22 +19,14 @@ namespace {
 /// The computer's brains keep using its power scores.
 Global<Matchmaker> s_Matches;
 
-Match CreateMatch(Game& game, int number, std::optional<int> stacks) {
-    game.AwaitRunning();
-    return s_Matches->Create(number, stacks);
-}
-
 void ShowMatch(Game& game, const Match& match) {
-    GetService<Zelkra::IScreenManager>()
-        ->ShowScreen<CombatScreen>()
-        ->WithParams(match.Sides, match.Arena->Id())
-        .WithBackScreen<CombatScreen>();
+    GetService<Zelkra::IScreenManager>()->ShowScreen<CombatScreen>()->WithParams(match.Sides, match.Arena->Id());
     game.WaitFor("CombatScreen");
 }
 
 void StartFight(Game& game, const Arguments& arguments) {
     const auto stacks = arguments.Count() > 1 ? std::optional(RoundToInt(arguments.Number(1))) : std::nullopt;
-    const Match match = CreateMatch(game, RoundToInt(arguments.Number(0)), stacks);
+    const Match match = s_Matches->Create(RoundToInt(arguments.Number(0)), stacks);
     match.Sides[0]->Player()->SwapBrain(GetService<ICombatStateMachine>(), std::make_shared<DoreviHumanPlayerBrain>());
     ShowMatch(game, match);
 }
@@ -54,7 +46,8 @@ void WaitForOrders(Game& game, const Arguments& arguments) {
 
 void BenchFullArmies(Game& game) {
     game.Start();
-    ShowMatch(game, CreateMatch(game, 1, Matchmaker::MostStacks));
+    Include(game, "hub");
+    ShowMatch(game, s_Matches->Create(1, Matchmaker::MostStacks));
 }
 
 const Added s_Parts(Step{"fight", "N [STACKS]", StartFight}, Step{"wait-orders", "[UNIT]", WaitForOrders},

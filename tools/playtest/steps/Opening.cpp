@@ -13,7 +13,6 @@ void Open(Game& game, const Arguments& arguments) {
     if (!type) {
         throw Error("there is no such class");
     }
-    game.AwaitRunning();
     Dorevi::GetService<Zelkra::IScreenManager>()->ShowScreen(type);
     game.WaitFor(view);
 }

@@ -2,13 +2,16 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "ui/common/ITooltipService.h"
 
 using namespace Engine;
 
 namespace Dorevi {
 
 void UnitSlot::Describe(Class<UnitSlot>& type) {
-    type.Required("Icon", &UnitSlot::m_Icon).Field("UnitName", &UnitSlot::m_UnitName);
+    type.Required("Icon", &UnitSlot::m_Icon)
+        .Field("UnitName", &UnitSlot::m_UnitName)
+        .Method("ShowName", &UnitSlot::ShowName);
 }
 ENGINE_CLASS(UnitSlot, Component);
 
@@ -23,6 +26,10 @@ UnitSlot& UnitSlot::SetUnit(std::shared_ptr<IUnitTemplate> unit) {
         m_UnitName->SetText(m_Unit->Name());
     }
     return *this;
+}
+
+void UnitSlot::ShowName() {
+    GetService<ITooltipService>()->Show(m_Unit->Name(), GetTransform());
 }
 
 void UnitsPanel::Describe(Class<UnitsPanel>& type) {

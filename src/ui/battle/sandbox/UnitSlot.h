@@ -20,6 +20,8 @@ public:
     Engine::Ref<UnitSlot> Create(Engine::Ref<Engine::Transform> parent);
     UnitSlot& SetUnit(std::shared_ptr<IUnitTemplate> unit);
     const std::shared_ptr<IUnitTemplate>& Unit() const { return m_Unit; }
+    /// As a tooltip, for a slot that has no room for a label.
+    void ShowName();
 
 private:
     Engine::Ref<Engine::Image> m_Icon;

@@ -13,6 +13,7 @@
 #include "profile/progress/IBattleService.h"
 #include "profile/progress/ScriptableConfiguration.h"
 #include "profile/settings/IPlayerSettingsService.h"
+#include "ui/battle/sandbox/SetupScreen.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/PreFightPopup.h"
 #include "ui/rewards/DoreviChestSlotPanel.h"
@@ -158,7 +159,9 @@ Task<> BattleScreen::StartFight() {
     return m_BattleService->StartFight(m_BattleProgressService->ArenaRank(), BattleSource::Arena);
 }
 
-void BattleScreen::VersusClick() {}
+void BattleScreen::VersusClick() {
+    m_ScreenManager->ShowScreen<SetupScreen>();
+}
 
 void BattleScreen::ExitClick() {
     Application::Quit();

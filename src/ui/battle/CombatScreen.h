@@ -122,7 +122,8 @@ private:
     void Reset();
     void ClearGrid();
 
-    bool IsPlayersTurn() const { return m_Running && m_CombatStateMachine->IsHumanPlayerTurn(); }
+    /// Side 0 is on turn, and has not been handed to the computer.
+    bool IsPlayersTurn() const;
 
     Engine::Ref<UnitTurnOrderPanel> m_UnitOrderPanel;
     Engine::Ref<HeroSpellBookPanel> m_SpellBookBookPanel;

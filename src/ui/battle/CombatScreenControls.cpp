@@ -43,6 +43,10 @@ void CombatScreen::ListenToControls() {
     });
 }
 
+bool CombatScreen::IsPlayersTurn() const {
+    return m_Running && m_CombatStateMachine->IsHumanPlayerTurn() && !m_GameSettings->IsAutoFight();
+}
+
 void CombatScreen::EveryFrame() {
     const Ref<IUnit> unit = IsPlayersTurn() ? m_CombatStateMachine->CurrentPlayingUnit() : nullptr;
     m_Skip->SetInteractable(static_cast<bool>(unit));

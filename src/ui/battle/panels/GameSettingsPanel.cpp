@@ -30,6 +30,10 @@ void GameSettingsPanel::ChangeSpeed(int speed) {
     m_SpeedButtonIcon->SetSprite(m_SpeedButtonIconGraphics->GetGraphic(speed));
 }
 
+bool GameSettingsPanel::IsAutoFight() const {
+    return m_AutoFightTogle->IsOn();
+}
+
 void GameSettingsPanel::ChangeAutoFight(bool autoFight) {
     UISetExtensions::Set(*m_AutoFightTogle, autoFight, true);
 }

@@ -22,6 +22,7 @@ public:
     /// Shows the switch from arena 1 on, but never hides it.
     void OnStart(int speed, bool autoFight, int arena);
     void ChangeSpeed(int speed);
+    bool IsAutoFight() const;
     /// A change reaches the switch's listeners.
     void ChangeAutoFight(bool autoFight);
     void SetAutoFightVisible(bool visible);

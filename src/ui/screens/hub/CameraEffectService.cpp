@@ -1,4 +1,5 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
@@ -64,7 +65,9 @@ private:
         m_Flying = flying;
         m_FlyCamera->SetObjectActive(flying);
         m_MainCamera->SetObjectActive(!flying);
-        GetService<IScreenManager>()->PreventEscapeClick = flying;
+        const Ref<IScreenManager> screens = GetService<IScreenManager>();
+        screens->Canvas()->SetCamera(flying ? m_FlyCamera : m_MainCamera);
+        screens->PreventEscapeClick = flying;
     }
 
     /// The camera sees as wide on this screen as on the one for which the flight was made.

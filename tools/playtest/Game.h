@@ -55,6 +55,9 @@ public:
     std::filesystem::path ShotFolder;
     Engine::Event<const std::filesystem::path&> OnShot;
 
+    /// What steps remember for later ones, also across restarts.
+    std::map<std::string, std::int64_t> Notes;
+
     /// Those logged so far that nobody expected. Quitting may log more.
     const std::vector<std::string>& Errors() const { return m_Errors; }
     /// Takes the errors that contain the text off that list, and tells whether there were any.

@@ -20,6 +20,13 @@ void Tap(Game& game, const Arguments& arguments) {
     game.Tap(place, index < arguments.Count() ? arguments.Seconds(index) : 0);
 }
 
+void DoubleTap(Game& game, const Arguments& arguments) {
+    std::size_t index = 0;
+    const Vector2 place = ReadPlace(game, arguments, index);
+    game.Tap(place);
+    game.Tap(place);
+}
+
 void Drag(Game& game, const Arguments& arguments) {
     std::size_t index = 0;
     const Vector2 from = ReadPlace(game, arguments, index);
@@ -50,7 +57,7 @@ void RunInConsole(Game& game, const Arguments& arguments) {
     game.Step();
 }
 
-const Added s_Steps(Step{"tap", "PLACE [TIME]", Tap}, Step{"drag", "PLACE PLACE", Drag},
+const Added s_Steps(Step{"tap", "PLACE [TIME]", Tap}, Step{"double-tap", "PLACE", DoubleTap}, Step{"drag", "PLACE PLACE", Drag},
                     Step{"scroll", "PLACE NOTCHES", Scroll}, Step{"key", "KEY", PressKey}, Step{"type", "TEXT", Type},
                     Step{"console", "COMMAND", RunInConsole});
 

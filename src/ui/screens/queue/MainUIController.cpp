@@ -76,7 +76,11 @@ void MainUIController::Enqueue(std::shared_ptr<IAsyncScreenCommand> command, flo
 }
 
 void MainUIController::ScreenChanged(const ScreenChangeArgs& change) {
-    m_CanShowScreens = !Contains(m_PopupBlockingScreens, ClassRef(change.To->GetClass()));
+    const bool blocks = Contains(m_PopupBlockingScreens, ClassRef(change.To->GetClass()));
+    if (!change.To->GetAttribute().IsPopup) {
+        m_ScreenBlocks = blocks;
+    }
+    m_CanShowScreens = !blocks && !m_ScreenBlocks;
     m_Queue->RestartPause();
     s_Log.Info("Can show Screens {0} screen {1}", m_CanShowScreens, change.To->ClassName());
 }

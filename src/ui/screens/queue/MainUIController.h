@@ -49,6 +49,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_Background;
 
     const std::shared_ptr<CommandQueue> m_Queue = std::make_shared<CommandQueue>();
+    bool m_ScreenBlocks = false; ///< A dialog over a battle is still the battle.
     bool m_CanShowScreens = true;
     bool m_Quitting = false;
     Engine::Ref<IDoreviGameContext> m_Context;

@@ -1,6 +1,8 @@
 // Steps that play arena fights, and that hold the profile to what the screen has promised.
 
 #include "battle/brains/AiBrains.h"
+#include "battle/brains/IPowerCalculatorService.h"
+#include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "engine/canvas/Text.h"
 #include "framework/currencies/GameCurrency.h"
@@ -21,7 +23,8 @@ void Autoplay(Game& game, const Arguments&) {
     const Ref<ICombatStateMachine> machine = GetService<ICombatStateMachine>();
     if (game.RunUntil([&] { return machine->IsHumanPlayerTurn() && machine->CurrentPlayer()->AwaitsOrders(); },
                       Game::LongestWait)) {
-        machine->ReplacePlayer(0, BRAIN);
+        machine->ReplacePlayer(std::make_shared<DoreviSimpleCasterAiBrain>(GetService<IPowerCalculatorService>(), 0),
+                               0);
     }
     game.WaitFor("CombatFinishedPopup", 10 * Game::LongestWait);
 }
@@ -33,10 +36,10 @@ std::int64_t Wealth() {
         wealth += Content::Get<Zelkra::GameCurrency>(currency)->Value();
     }
     for (const auto& card : GetService<IDoreviUnitCardService>()->GeOwnedCards()) {
-        wealth += card->Stats->Count;
+        wealth += card->CurrentState().Count;
     }
     for (const auto& card : GetService<IDoreviSpellCardService>()->GeOwnedCards()) {
-        wealth += card->Stats->Count;
+        wealth += card->CurrentState().Count;
     }
     return wealth;
 }

@@ -67,7 +67,7 @@ void BattleScreen::Initialize(IDoreviGameContext& context) {
     m_EventAggregator = services.Require<IEventAggregator>();
     m_Configuration = services.Require<IDoreviConfiguration>();
     m_PlayerSettings = services.Require<IPlayerSettingsService>();
-    m_BattleService = services.Get<IBattleService>();
+    m_BattleService = services.Require<IBattleService>();
 
     GetComponent<Initializer>()->Initialize(context);
     m_DebugTools->SetActive(Application::IsDebugBuild());

@@ -58,6 +58,7 @@ private:
     void FillCards();
     void ScrollToCard(Engine::Ref<Engine::RectTransform> card);
     void ScrollTo(float y);
+    void JumpToTop();
     std::vector<ArmyStackCard> Wounded() const;
     /// Fractions add up before they are dropped.
     int HealingCost(const std::vector<ArmyStackCard>& cards) const;

@@ -3,6 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "profile/heroes/HeroConfigurations.h"
+#include "profile/player/IPlayerDetails.h"
+#include "profile/progress/ScriptableConfiguration.h"
 
 using namespace Engine;
 
@@ -26,5 +29,11 @@ void HeroArmyCardsPanel::Describe(Class<HeroArmyCardsPanel>& type) {
     type.Include<SlotsPanel>();
 }
 ENGINE_CLASS(HeroArmyCardsPanel, Component);
+
+void HeroArmyCardsPanel::ShowEmpty() {
+    const Ref<HeroConfigurations> slots = GetService<IDoreviConfiguration>()->HeroConfig();
+    Clear();
+    Init(GetService<IPlayerDorevi>()->HeroUnitSlots(), [&](int index) { return slots->GetUnitSlotUnlockRank(index); });
+}
 
 } // namespace Dorevi

@@ -19,6 +19,9 @@ private:
 class HeroArmyCardsPanel final : public SlotsPanel<HeroArmyCardSlot, UnitStackCardPrefab, ArmyStackCard> {
 public:
     static void Describe(Engine::Class<HeroArmyCardsPanel>& type);
+
+    /// Clears the row, and locks the slots that the player has yet to earn. It raises no event.
+    void ShowEmpty();
 };
 
 } // namespace Dorevi

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/core/Services.h"
+#include "framework/screens/BasePopupScreen.h"
+#include "profile/army/CardUnitStack.h"
+
+namespace Engine {
+class Dropdown;
+}
+
+namespace Dorevi {
+
+class ArmyPanel;
+class CardsPlayerHero;
+class FightDetailNavigationPanel;
+class HeroArmyCardsPanel;
+class HeroArmyUnitInfoPanel;
+class HeroHeader;
+class HeroModificationDetails;
+class IPlayerArmy;
+class IPlayerDorevi;
+class PlayerSpellLibraryPanel;
+class UnitArmyCardPanel;
+struct BattleStatistics;
+
+/// Prepares a fight in one place: the hero, the army and the spells, beside the opponent's.
+class FightDetailPopup final : public Zelkra::BasePopupScreen, public virtual IInitializableContext {
+public:
+    static void Describe(Engine::Class<FightDetailPopup>& type);
+
+    void Initialize(IDoreviGameContext& context) override;
+
+    FightDetailPopup& WithParams(std::shared_ptr<CardsPlayerHero> oponent);
+
+    void FightClick();
+    void ArmyClick();
+    void SpellClick();
+
+private:
+    void SetUp();
+    void ChangeHero(int index);
+    /// In the order of the army, which thereby becomes the order of its positions.
+    void FillArmy();
+    void ShowUnit(ArmyStackCard card);
+    void HealByVideo(ArmyStackCard card);
+    void OnGameFinished(const BattleStatistics& statistics);
+
+    Engine::Ref<HeroHeader> m_OponentPanel;
+    Engine::Ref<ArmyPanel> m_OponentArmy;
+    Engine::Ref<FightDetailNavigationPanel> m_Navigation;
+    Engine::Ref<HeroArmyCardsPanel> m_HeroArmy;
+    Engine::Ref<UnitArmyCardPanel> m_ArmyCardsPanel;
+    Engine::Ref<PlayerSpellLibraryPanel> m_SpellLibrary;
+    Engine::Ref<HeroArmyUnitInfoPanel> m_UnitInfoPanel;
+    Engine::Ref<HeroModificationDetails> m_HeroPanel;
+    Engine::Ref<Engine::Dropdown> m_HeroSelector;
+
+    std::shared_ptr<CardsPlayerHero> m_Oponent;
+    Engine::Ref<IPlayerArmy> m_PlayerArmy;
+    Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
+};
+
+} // namespace Dorevi

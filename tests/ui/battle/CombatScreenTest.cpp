@@ -1,0 +1,196 @@
+#include "ui/battle/CombatScreen.h"
+
+#include "battle/turns/IDoreviPlayer.h"
+#include "battle/units/IUnit.h"
+#include "economy/RewardEvents.h"
+#include "engine/canvas/controls/Button.h"
+#include "profile/player/IPlayerDetails.h"
+#include "profile/progress/IBattleProgressService.h"
+#include "profile/progress/IBattleService.h"
+#include "profile/settings/IPlayerSettingsService.h"
+#include "support/GameTest.h"
+#include "ui/battle/panels/HeroSpellBookPanel.h"
+#include "ui/battle/panels/UnitTurnOrderPanel.h"
+#include "ui/battle/sandbox/SetupScreen.h"
+#include "ui/popups/GenericDoreviPopup.h"
+#include "ui/popups/fight/CombatFinishedPopup.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+namespace {
+
+class CombatScreenTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Service<IPlayerSettingsService>().SetGDPRAgree(true);
+        Restart();
+    }
+
+    template <class View>
+    static Ref<View> Top() {
+        return Service<IScreenManager>().CurrentScreen().As<View>();
+    }
+    template <class View>
+    Ref<View> AwaitView() {
+        return RunUntil([] { return bool(Top<View>()); }) ? Top<View>() : throw Error("The view did not open.");
+    }
+    static ICombatStateMachine& Machine() { return Service<ICombatStateMachine>(); }
+    static const BattleProgressState& Progress() { return Service<IBattleProgressService>().Progress(); }
+
+    void StartArenaFight(int rank = 0) {
+        m_Fight = Service<IBattleService>().StartFight(rank, BattleSource::Arena);
+        m_Screen = AwaitView<CombatScreen>();
+        AwaitOrders();
+    }
+    void AwaitOrders() {
+        ASSERT_TRUE(
+            RunUntil([] { return Machine().IsHumanPlayerTurn() && Machine().CurrentPlayer()->AwaitsOrders(); }));
+    }
+    Ref<Button> Control(std::string_view path) const {
+        return m_Screen->GetTransform()->Find(path)->GetComponent<Button>();
+    }
+    static void Destroy(const Ref<IUnit>& unit) {
+        unit->Defend(nullptr, {.FullDamage = 1000, .StackDead = unit->UnitStackCount()});
+    }
+    static void DestroyEnemies() {
+        std::ranges::for_each(Filtered(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 1; }),
+                              Destroy);
+    }
+
+    Task<> m_Fight;
+    Ref<CombatScreen> m_Screen;
+};
+
+TEST_F(CombatScreenTest, AWinPaysBeforeTheResultAndIsAnnouncedAfterIt) {
+    const auto& chests = Heard<RewardChestAccuiredEvent>();
+    const auto& results = Heard<AfterFightResultEvent>();
+    StartArenaFight();
+    const int enemies = CountOf(Machine().GetPartialResult(1)->UnitState);
+    EXPECT_FALSE(Control("Settings/Auto")->GetSceneObject()->IsActive());
+    Control("Settings/Speed")->Click();
+    Control("Settings/Speed")->Click();
+    EXPECT_EQ(Time::Scale(), 4);
+
+    DestroyEnemies();
+    const Ref<CombatFinishedPopup> popup = AwaitView<CombatFinishedPopup>();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(Service<IPlayerDetails>().Score(), 0);
+    EXPECT_EQ(Progress().UnitsKilled, enemies);
+    EXPECT_EQ(chests.size(), 1u);
+    EXPECT_TRUE(results.empty());
+
+    popup->Back();
+    ASSERT_TRUE(RunUntil([&] { return m_Fight.IsDone(); }));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].PlayerOneResult.Win);
+    EXPECT_EQ(results[0].Result.BattleStats.Speed, 3);
+}
+
+TEST_F(CombatScreenTest, LeavingIsOneDefeatWithoutAChest) {
+    const auto& chests = Heard<RewardChestAccuiredEvent>();
+    int finishes = 0;
+    CombatScreen::OnGameFinished.Subscribe(&m_Listener, [&] { ++finishes; });
+    StartArenaFight(1);
+    EXPECT_TRUE(Control("Settings/Auto")->GetSceneObject()->IsActive());
+
+    m_Screen->Back();
+    AwaitView<GenericDoreviPopup>()->Confirm1ActionClick();
+    AwaitView<CombatFinishedPopup>();
+    EXPECT_EQ(finishes, 2);
+    EXPECT_EQ(Progress().BattlesFought, 1);
+    EXPECT_EQ(Progress().BattlesLose, 1);
+    EXPECT_TRUE(chests.empty());
+}
+
+TEST_F(CombatScreenTest, TheEndClosesTheLeaveDialogEvenWhileItOpens) {
+    StartArenaFight();
+    DestroyEnemies();
+    ASSERT_TRUE(RunUntil([] { return Machine().BattleFinished(); }));
+    RunSeconds(0.8f);
+    m_Screen->Back();
+    const auto dialog = Scenes::FindComponent<GenericDoreviPopup>();
+    ASSERT_TRUE(dialog && dialog->IsOpening());
+
+    AwaitView<CombatFinishedPopup>();
+    RunSeconds(1);
+    EXPECT_FALSE(dialog->GetSceneObject()->IsActive());
+    EXPECT_TRUE(Top<CombatFinishedPopup>());
+    EXPECT_EQ(Progress().BattlesFought, 1);
+    EXPECT_EQ(Progress().BattlesWon, 1);
+}
+
+TEST_F(CombatScreenTest, AnOpenBookCastsNeitherASecondSpellNorAfterTheEnd) {
+    StartArenaFight();
+    const auto& book = m_Screen->SpellBookBookPanel();
+    Control("Spells")->Click();
+    Machine().GetPlayer(0)->SetSpellCastThisTurn(true);
+    book->Instances().at(0)->OnClick();
+    EXPECT_TRUE(book->Visible());
+
+    DestroyEnemies();
+    AwaitView<CombatFinishedPopup>();
+    EXPECT_FALSE(book->Visible());
+    book->Instances().at(0)->OnClick(); // A logged error would fail the test.
+}
+
+TEST_F(CombatScreenTest, TheStripShowsTheQueueThroughWaitsAndDeaths) {
+    StartArenaFight();
+    const auto expectQueueInView = [&] {
+        RunSeconds(1);
+        const UnitTurnOrderPanel& strip = *m_Screen->UnitOrderPanel();
+        const Ref<RectTransform> viewport = strip.GetTransform()->Find("Queue")->GetRect();
+        const auto placeOf = [&](const UnitScrollSlot& entry) {
+            return viewport->ToLocal(entry.Following[0]->Position()).x;
+        };
+        auto inView =
+            Filtered(strip.Units(), [&](const auto& entry) { return placeOf(entry) > viewport->LocalRect().X; });
+        SortBy(inView, placeOf);
+        UnitList shown;
+        std::ranges::transform(inView, std::back_inserter(shown), &UnitScrollSlot::Unit);
+        EXPECT_EQ(shown, Machine().CurrentTurnQeueu());
+    };
+    expectQueueInView();
+
+    const Ref<IUnit> first = Machine().CurrentPlayingUnit();
+    Control("Pass")->Click();
+    AwaitOrders();
+    ASSERT_NE(Machine().CurrentPlayingUnit(), first);
+    expectQueueInView();
+
+    const Ref<IUnit> second = Machine().CurrentPlayingUnit();
+    Control("Skip")->Click();
+    AwaitOrders();
+    Destroy(second);
+    expectQueueInView();
+}
+
+TEST_F(CombatScreenTest, TheSandboxTakesOnlySoundArmiesAndLeavesNoTrace) {
+    const Ref<SetupScreen> sandbox = Service<IScreenManager>().ShowScreen<SetupScreen>();
+    RunSeconds(0.1f);
+    const auto sides = sandbox->GetComponentsInChildren<PlayerUnitsSetupPanel>();
+    const auto creatures = sandbox->GetComponentsInChildren<UnitSlot>();
+    const auto stack = std::make_shared<CardUnitStack>(creatures[0]->Unit(), 1);
+    sides[0]->AddUnit(stack);
+    for (const auto& [typed, count] : std::vector<std::pair<std::string, int>>{
+             {"x", 1}, {"25", 25}, {"", 25}, {"0", 25}, {"-3", 25}, {"10000", 25}, {"99999999999", 25}}) {
+        sides[0]->GetComponentInChildren<UnitStackSlot>()->SetStackValue(typed);
+        EXPECT_EQ(stack->Count(), count) << typed;
+    }
+    sandbox->StartCombat();
+    EXPECT_EQ(Top<SetupScreen>(), sandbox);
+
+    sides[1]->AddUnit(std::make_shared<CardUnitStack>(creatures[1]->Unit(), 1));
+    sandbox->StartCombat();
+    AwaitOrders();
+    DestroyEnemies();
+    AwaitView<CombatFinishedPopup>()->Back();
+    AwaitView<SetupScreen>();
+    EXPECT_TRUE(sides[0]->IsEmpty());
+    EXPECT_EQ(Progress().BattlesFought, 0);
+}
+
+} // namespace
+} // namespace Dorevi

@@ -1,9 +1,9 @@
 #include "ui/popups/ChestUnlockPopup.h"
 
-#include "framework/components/labels/GameCurrencyDisplay.h"
 #include "framework/currencies/GameCurrency.h"
 #include "ui/rewards/DoreviChestSlot.h"
 #include "ui/shop/OfferDetail.h"
+#include "ui/shop/ShopScreen.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -40,8 +40,7 @@ void ChestUnlockPopup::UnlockClick() {
         currency.SetValue(currency.Value() - m_Cost.Value);
         OnChestUnlocked.Raise(slot);
     } else {
-        // The way to that part of the shop is the plus button's.
-        GameCurrencyDisplay::OnCurrencyPlusClicked.Raise(nullptr, m_Cost.Currency);
+        ShopScreen::OpenAt(*m_ScreenManager, m_Cost.Currency);
     }
 }
 

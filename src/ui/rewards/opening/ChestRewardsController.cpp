@@ -43,6 +43,7 @@ void ChestRewardsController::Describe(Class<ChestRewardsController>& type) {
         .Required("CoveredCardImage", &Self::m_CoveredCardImage)
         .Required("RewardCountText", &Self::m_RewardCountText)
         .Required("SumarizePanel", &Self::m_SumarizePanel)
+        .Field("SummaryColumns", &Self::m_SummaryColumns)
         .Required("RewardPrefabService", &Self::m_RewardPrefabService)
         .Required("ContinueButton", &Self::m_ContinueButton)
         .Required("ChestAnimator", &Self::m_ChestAnimator)
@@ -100,8 +101,8 @@ void ChestRewardsController::SetRewards(RewardList rewards) {
 
 void ChestRewardsController::Refresh() {
     for (const Ref<RewardPrefab>& view : m_RewardPrefabs) {
-        view->Refresh();
         if (view->Reward()->IsIncreasable()) {
+            view->Refresh();
             Celebrate(*view);
         }
     }
@@ -204,8 +205,14 @@ void ChestRewardsController::ShowSummary() {
     m_Clickable = false;
     m_RewardPanel->SetObjectActive(false);
     m_SummaryFX->SetActive(true);
+    // More rewards than its two rows hold make it wider, and smaller by as much.
+    const int columns = std::max(m_SummaryColumns, (CountOf(m_Rewards) + 1) / 2);
+    const float scale = static_cast<float>(m_SummaryColumns) / columns;
+    m_SumarizePanel->SetAnchors({0.5f - 0.5f / scale, 0}, {0.5f + 0.5f / scale, 1});
+    m_SumarizePanel->SetSizeDelta({});
+    m_SumarizePanel->SetLocalScale(Flat * scale);
     Tweens::NewSequence(this)
-        .Append(Tweens::ScaleAxis(m_SumarizePanel, AxisY, 1, SummaryTime).SetEase(Ease::OutBack))
+        .Append(Tweens::ScaleAxis(m_SumarizePanel, AxisY, scale, SummaryTime).SetEase(Ease::OutBack))
         .Join(Tweens::Scale(m_ChestAnimator->GetTransform(), 0, ChestLeavingTime))
         .Append(Tweens::ScaleAxis(m_ContinueButton, AxisY, 1, ButtonTime));
 }

@@ -27,7 +27,7 @@ public:
     /// Goes straight to the summary.
     void SetRewards(Zelkra::RewardList rewards);
     void Clear();
-    /// Shows the amounts anew.
+    /// Shows the amounts anew, after a doubling.
     void Refresh();
     /// Whether every reward has been uncovered.
     bool Completed() const { return m_Completed; }
@@ -58,7 +58,8 @@ private:
     Engine::Ref<Engine::ClipPlayer> m_UncoverCardAnimation; ///< The card turns over when its clip ends.
     Engine::Ref<Engine::Transform> m_CoveredCardImage;
     Engine::Ref<Zelkra::TextAditionAnimationScript> m_RewardCountText;
-    Engine::Ref<Engine::Transform> m_SumarizePanel;
+    Engine::Ref<Engine::RectTransform> m_SumarizePanel; ///< Fills its parent.
+    int m_SummaryColumns = 1;                           ///< How many views fit side by side.
     Engine::Ref<RewardPrefabService> m_RewardPrefabService;
     Engine::Ref<Engine::Transform> m_ContinueButton;
     Engine::Ref<Engine::Animator> m_ChestAnimator; ///< With the triggers "Open" and "Reward".

@@ -1,0 +1,267 @@
+#include "economy/RewardEvents.h"
+#include "economy/chests/DoreviRewardChest.h"
+#include "economy/rewards/RewardTypes.h"
+#include "engine/canvas/Text.h"
+#include "framework/currencies/GameCurrency.h"
+#include "platform/LocalStore.h"
+#include "platform/Placeholder.h"
+#include "profile/cards/UnitCard.h"
+#include "profile/cards/services/DoreviCardUnitService.h"
+#include "profile/progress/BattleResult.h"
+#include "profile/progress/IBattleProgressService.h"
+#include "profile/settings/IPlayerSettingsService.h"
+#include "support/GameTest.h"
+#include "ui/popups/ChestUnlockPopup.h"
+#include "ui/popups/NewArenaPopup.h"
+#include "ui/rewards/DoreviChestSlotPanel.h"
+#include "ui/rewards/RewardPrefab.h"
+#include "ui/rewards/kills/ChestFillBar.h"
+#include "ui/rewards/kills/FillerChest.h"
+#include "ui/rewards/opening/ChestRewardPopup.h"
+#include "ui/rewards/opening/ChestRewardsController.h"
+#include "ui/rewards/opening/RewardBoxPanel.h"
+#include "ui/rewards/views/BattleRewardsPanel.h"
+#include "ui/rewards/views/RewardInfoPanel.h"
+#include "ui/rewards/views/RewardsPanel.h"
+#include "ui/screens/hub/BattleScreen.h"
+
+using namespace Engine;
+using namespace Zelkra;
+using namespace Dorevi;
+
+namespace {
+
+class RewardPopupsTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Service<IPlayerSettingsService>().SetGDPRAgree(true);
+        Restart();
+        Currency("Gold")->SetValue(0);
+    }
+
+    static Ref<GameCurrency> Currency(const char* name) { return Content::Get<GameCurrency>(name); }
+    static int Gold() { return Currency("Gold")->Value(); }
+    static Ref<UnitCard> Unit() { return Service<IDoreviUnitCardService>().GeOwnedCards().front()->Card(); }
+    static int Copies() { return Service<IDoreviUnitCardService>().GetCardCurrentState(Unit()->Id())->Count; }
+    static Ref<ScreenView> Top() { return Service<IScreenManager>().CurrentScreen(); }
+    static Ref<ChestRewardsController> Show() { return Top()->GetComponentInChildren<ChestRewardsController>(); }
+
+    template <class T>
+    Ref<T> AwaitTop() {
+        EXPECT_TRUE(RunUntil([] { return Top().As<T>() != nullptr; }, 10));
+        return Top().As<T>();
+    }
+
+    static RewardList GoldAndThreeCards(int gold) {
+        const auto cards = std::make_shared<UnitCardRewardAmount>();
+        cards->Card = Unit();
+        cards->Amount = 3;
+        return {CurrencyRewardAmount::Create(Currency("Gold"), gold), cards};
+    }
+
+    static void Acquire(RewardList rewards, RewardSource source) {
+        Trigger(RewardsAcquiredEvent{.Rewards = std::move(rewards),
+                                     .Source = source,
+                                     .SourceId = Content::Get<DoreviRewardChest>("GoldenChest")->Id()});
+    }
+};
+
+TEST_F(RewardPopupsTest, AChestIsGrantedOnceHoweverItIsTappedAndTheNextBundleWaits) {
+    const int copies = Copies();
+    Acquire(GoldAndThreeCards(40), RewardSource::Chest);
+    Acquire(GoldAndThreeCards(500), RewardSource::Shop);
+    const auto popup = AwaitTop<ChestRewardPopup>();
+    popup->Back();
+    RunSeconds(20);
+    ASSERT_EQ(Top(), popup);
+    EXPECT_EQ(Gold(), 40);
+
+    Show()->Open();
+    Show()->Open();
+    RunSeconds(1.1f);
+    Show()->Open();
+    EXPECT_EQ(Time::Scale(), 5);
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Show()->Completed());
+    for (int tap = 0; tap < 4; ++tap) {
+        Show()->Open();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(Gold(), 40);
+    Show()->Continue();
+    Show()->Continue();
+    RunSeconds(3);
+    EXPECT_EQ(Top(), popup);
+
+    Restart();
+    EXPECT_EQ(Gold(), 540);
+    EXPECT_EQ(Copies(), copies + 6);
+}
+
+TEST_F(RewardPopupsTest, AnEmptyChestCanBeClosed) {
+    Acquire({}, RewardSource::Chest);
+    AwaitTop<ChestRewardPopup>()->Back();
+    AwaitTop<BattleScreen>();
+}
+
+TEST_F(RewardPopupsTest, OnlyAWatchedVideoDoublesAndOnlyOnceAndNoCards) {
+    const int copies = Copies();
+    Acquire(GoldAndThreeCards(40), RewardSource::Quest);
+    const auto popup = AwaitTop<ChestRewardPopup>();
+    popup->DoubbleRewardClick();
+    RunSeconds(1);
+    Platform::Placeholder::Get().Cancel();
+    RunSeconds(5);
+    EXPECT_EQ(Gold(), 40);
+
+    for (int round = 0; round < 2; ++round) {
+        popup->DoubbleRewardClick();
+        popup->DoubbleRewardClick();
+        RunSeconds(6);
+        EXPECT_EQ(Gold(), 80);
+    }
+    EXPECT_EQ(Copies(), copies + 3);
+    EXPECT_EQ(popup->GetComponentInChildren<RewardDetail>()->RewardValue->PlainText(), "+ 80");
+}
+
+TEST_F(RewardPopupsTest, ANewArenaPaysOnceOnAnyCloseAndNoOtherMoveDoes) {
+    const auto backTwice = [] { Top()->Back(), Top()->Back(); };
+    const struct {
+        const char* Name;
+        PlayerMovedArenaRankEvent Move;
+        std::function<void()> Close;
+    } cases[] = {
+        {"back", {.MovedTo = 1, .IsNewArena = true}, backTwice},
+        {"all popups", {.MovedTo = 1, .IsNewArena = true}, [] { Service<IScreenManager>().CloseAllPopups(); }},
+        {"time-out", {.MovedTo = 1, .IsNewArena = true}, [&] { RunSeconds(16); }},
+        {"quit", {.MovedTo = 1, .IsNewArena = true}, [&] { Restart(); }},
+        {"known arena", {.MovedTo = 1}, backTwice},
+        {"drop", {.Current = 1}, backTwice},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Currency("Gold")->SetValue(0);
+        Trigger(each.Move);
+        int shownGold = 0;
+        for (const auto& view : AwaitTop<NewArenaPopup>()->GetComponentsInChildren<RewardPrefab>()) {
+            const auto line = std::dynamic_pointer_cast<CurrencyRewardAmount>(view->Reward());
+            shownGold += line && line->Currency == Currency("Gold") ? line->Amount : 0;
+        }
+        EXPECT_EQ(shownGold > 0, each.Move.IsNewArena);
+        EXPECT_EQ(Gold(), 0);
+        each.Close();
+        AwaitTop<BattleScreen>();
+        RunSeconds(1);
+        EXPECT_EQ(Gold(), shownGold);
+    }
+}
+
+TEST_F(RewardPopupsTest, UnlockingCostsItsPriceOnceAndNothingWhenItCannotOrNeedNotBePaid) {
+    const struct {
+        int GemsOverPrice;
+        TimeSpan Thinking;
+        bool Pays;
+    } cases[] = {{-1, {}, false}, {100, {}, true}, {100, TimeSpan::FromDays(1), false}};
+    for (const auto& each : cases) {
+        Restart({}, [] { Platform::LocalStore::Get().DeleteKey("Chest_Slots"); });
+        const auto& opened = Heard<RewardsAcquiredEvent>();
+        Trigger(RewardChestAccuiredEvent{.Chest = Content::Get<DoreviRewardChest>("GoldenChest")->Chest});
+        const Ref<DoreviChestSlot> slot = Top().As<BattleScreen>()->ChestSlots()->GetSlot(0);
+        slot->Chest->OnClick();
+        RunSeconds(1);
+        const int price = slot->SpeedUpCost;
+        Currency("Gems")->SetValue(price + each.GemsOverPrice);
+
+        slot->Chest->OnClick();
+        const auto popup = AwaitTop<ChestUnlockPopup>();
+        Skip(each.Thinking);
+        popup->UnlockClick();
+        popup->UnlockClick();
+        EXPECT_EQ(Currency("Gems")->Value(), each.GemsOverPrice + (each.Pays ? 0 : price));
+        EXPECT_EQ(opened.size(), each.Pays ? 1u : 0u);
+    }
+}
+
+TEST_F(RewardPopupsTest, APreviewShowsEachRarityOnceAsSureOrElseAsPossible) {
+    const auto line = [](int id, const char* rarity, int least, int most) {
+        return RewardTypeCount{
+            id,   Content::Get<RewardType>("RewardTypeUnit"),
+            0,    least,
+            most, {std::make_shared<CardRarityColorDecorator>(Content::Get<GameCardRarity>(rarity))}};
+    };
+    const auto panel = Spawn<RewardInfoPanel>("prefab: rewards/RewardInfo");
+    panel->Create({line(1, "RarityBase", 4, 4), line(2, "RarityBase", 2, 3), line(3, "RarityBase", 0, 1),
+                   line(4, "RarityRare", 0, 1)});
+    const Transform& root = *panel->GetTransform();
+    EXPECT_EQ(root.Find("Cards/Value")->GetComponent<Text>()->PlainText(), "6 - 9");
+    EXPECT_EQ(root.Find("Rarities/Chips/Sure")->ChildCount(), 1);
+    EXPECT_EQ(root.Find("Rarities/Chips/Possible")->ChildCount(), 1);
+}
+
+TEST_F(RewardPopupsTest, AKillChestFillsPaysOnceAndCountsNothingWhileLocked) {
+    const auto chests = [] { return Top()->GetComponentsInChildren<FillerChest>(); };
+    const auto bar = [&] { return chests().front()->GetComponent<ChestFillBar>(); };
+    const auto wipeOut = [&](int stacks) {
+        AfterFightResultEvent fight;
+        fight.PlayerTwoResult.UnitState.assign(stacks, std::make_shared<UnitCombat>(nullptr, 0));
+        fight.PlayerTwoResult.UnitState.push_back(std::make_shared<UnitCombat>(nullptr, 9));
+        Service<IBattleProgressService>().LogResult(true);
+        Trigger(fight);
+        RunSeconds(3);
+    };
+    wipeOut(5);
+    EXPECT_EQ(bar()->Value(), 5);
+    EXPECT_EQ(chests().size(), 1u);
+    wipeOut(30);
+    Restart();
+    EXPECT_EQ(bar()->Value(), 20);
+    EXPECT_EQ(chests().at(1)->Value(), 30);
+
+    const auto& opened = Heard<RewardsAcquiredEvent>();
+    bar()->Claim();
+    bar()->Claim();
+    EXPECT_EQ(opened.size(), 1u);
+
+    Restart(TimeSpan::FromHours(1));
+    wipeOut(4);
+    EXPECT_EQ(bar()->Value(), 0);
+    EXPECT_TRUE(bar()->Filled());
+
+    Restart(TimeSpan::FromHours(4));
+    wipeOut(2);
+    EXPECT_EQ(bar()->Value(), 2);
+    EXPECT_EQ(chests().at(1)->Value(), 36);
+}
+
+TEST_F(RewardPopupsTest, ABoxMakesWayForARowThatScrollsThroughItsRewards) {
+    const auto box = Spawn<RewardBoxPanel>(R"(
+rect: {size: 900}
+RewardBoxPanel: {BoxAnimator: Box, RewadrdSpawnPArticles: Box, RewardLayout: ., OpenButon: Open}
+RewardLayout: {Content: Row, CollectButton: Collect, RewardPrefabService: RewardPrefabs}
+children: {Box: {Animator: {}, ParticleSystem: {Sprite: fx/dot}}, Open: {}, Row: {}, Collect: {}}
+)");
+    const auto child = [&](const char* name) { return box->GetTransform()->Find(name); };
+    box->Init(GoldAndThreeCards(40));
+    box->Uncover();
+    RunSeconds(2);
+    EXPECT_EQ(child("Box")->LocalPosition().x, -400);
+    EXPECT_EQ(child("Row")->ChildCount(), 1);
+    EXPECT_EQ(child("Collect")->LocalScale().x, 0);
+    RunSeconds(2);
+    EXPECT_EQ(child("Row")->ChildCount(), 2);
+    EXPECT_EQ(child("Row")->GetRect()->AnchoredPosition().x, -450);
+    EXPECT_EQ(child("Collect")->LocalScale().x, 1);
+}
+
+TEST_F(RewardPopupsTest, ABattleWithOnlyAChestShowsNoAmountsOfTheLast) {
+    const auto panel = Spawn<BattleRewardsPanel>("prefab: rewards/BattleRewards");
+    panel->SetCurrencyRewards({{{Currency("Gold"), 30}, {Currency("Gems"), 2}}});
+    EXPECT_EQ(panel->GetComponentsInChildren<RewardScript>().size(), 2u);
+    panel->Clear();
+    panel->SetChestReward(Content::Get<DoreviRewardChest>("GoldenChest")->Chest);
+    EXPECT_TRUE(panel->GetComponentsInChildren<RewardScript>().empty());
+}
+
+} // namespace

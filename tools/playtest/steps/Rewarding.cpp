@@ -1,0 +1,45 @@
+#include "economy/RewardEvents.h"
+#include "economy/rewards/IDoreviRewardService.h"
+#include "playtest/Script.h"
+#include "profile/player/IPlayerDetails.h"
+#include "profile/progress/BattleResult.h"
+#include "profile/progress/IBattleProgressService.h"
+
+using namespace Engine;
+using namespace Zelkra;
+using namespace Dorevi;
+
+namespace Playtest {
+namespace {
+
+int WholeNumber(const Arguments& arguments, std::size_t index) {
+    return RoundToInt(arguments.Number(index));
+}
+
+void Reward(Game&, const Arguments& arguments) {
+    const Ref<DoreviRewardChest> chest = Content::Get<DoreviRewardChest>(arguments.Word(0));
+    const int rank = GetService<IBattleProgressService>()->ArenaRank();
+    GetService<IEventAggregator>()->Trigger(
+        RewardsAcquiredEvent{.Rewards = GetService<IDoreviRewardService>()->GetRewards(*chest, rank),
+                             .Source = arguments.Count() > 1 ? RewardSource::Quest : RewardSource::Chest,
+                             .SourceId = chest->Id()});
+}
+
+void WinTrophies(Game&, const Arguments& arguments) {
+    GetService<IPlayerDetails>()->AddScore(WholeNumber(arguments, 0));
+}
+
+void WipeOut(Game&, const Arguments& arguments) {
+    AfterFightResultEvent fight;
+    for (int stack = 0; stack < WholeNumber(arguments, 0); ++stack) {
+        fight.PlayerTwoResult.UnitState.push_back(std::make_shared<UnitCombat>(nullptr, 0));
+    }
+    GetService<IBattleProgressService>()->LogResult(true);
+    GetService<IEventAggregator>()->Trigger(fight);
+}
+
+const Added s_Steps(Step{"reward", "CHEST [quest]", Reward}, Step{"win-trophies", "N", WinTrophies},
+                    Step{"wipe-out", "STACKS", WipeOut});
+
+} // namespace
+} // namespace Playtest

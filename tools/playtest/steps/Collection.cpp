@@ -1,15 +1,15 @@
 // Steps that put the player's collection into the state that a script needs.
 
-#include "battle/turns/CombatEvents.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/events/IEventAggregator.h"
 #include "playtest/Game.h"
 #include "playtest/Script.h"
+#include "profile/ProfileEvents.h"
+#include "profile/army/UnitConfigurations.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
+#include "profile/healing/UnitsHealthTimersSystem.h"
 #include "profile/heroes/CardsPlayerHero.h"
-#include "profile/opponents/IOpponentGeneratorService.h"
-#include "profile/opponents/IPlayerSetupFactory.h"
 #include "profile/player/IPlayerDetails.h"
 
 using namespace Dorevi;
@@ -32,23 +32,26 @@ void Own(Game&, const Arguments& arguments) {
     }
 }
 
-/// As a lost battle does.
 void Wound(Game&, const Arguments& arguments) {
-    const Ref stack(GetService<IPlayerArmy>()->Army().Find(Content::Get<UnitCard>(arguments.Word(0))->Id()));
+    const int id = Content::Get<UnitCard>(arguments.Word(0))->Id();
+    const auto stack = GetService<IPlayerArmy>()->Army().Find(id);
+    if (!stack) {
+        throw Error("the player does not own that unit");
+    }
     stack->SetCount(stack->Count() - RoundToInt(arguments.Number(1)));
 
-    const auto setups = GetService<IPlayerSetupFactory>();
-    const auto opponent = GetService<IOpponentGeneratorService>()->GetMeOpponent();
-    GetService<Zelkra::IEventAggregator>()->Trigger(CombatEndedEvent{
-        .PlayerOneResult = {.Player = setups->ConstructDefaultPlayer(0)->Player()},
-        .PlayerTwoResult = {.Player = setups->ConstructDefaultOpponent(1, opponent)->Player(), .Win = true}});
+    const Ref<UnitConfigurations> rates = Content::Get<UnitConfigurations>("UnitHealing");
+    const auto unit = stack->UnitTemplate();
+    GetService<IUnitsHealthManager>()->AddUnitToHeal(stack, rates->GetHealCost(*unit), rates->GetHealTime(*unit));
+    GetService<Zelkra::IEventAggregator>()->Trigger(UnitCardChangedEvent{.CardId = id}); // The profile saves.
 }
 
 void SetGold(Game&, const Arguments& arguments) {
     Content::Get<Zelkra::GameCurrency>("Gold")->SetValue(RoundToInt(arguments.Number(0)));
 }
 
-const Added s_Steps(Step{"own", "CARD COUNT", Own}, Step{"wound", "UNIT COUNT", Wound}, Step{"gold", "AMOUNT", SetGold});
+const Added s_Steps(Step{"own", "CARD COUNT", Own}, Step{"wound", "UNIT COUNT", Wound},
+                    Step{"gold", "AMOUNT", SetGold});
 
 } // namespace
 } // namespace Playtest

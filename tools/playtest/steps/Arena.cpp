@@ -17,16 +17,36 @@ using namespace Engine;
 namespace Playtest {
 namespace {
 
-/// Hands the player's side to the computer, which the first arena's screen does not offer.
-void Autoplay(Game& game, const Arguments&) {
+constexpr float LongestBattle = 600; ///< In seconds.
+
+/// The first arena's screen offers no such switch.
+template <class Brain>
+void HandOverTo(Game& game) {
     game.WaitFor("CombatScreen");
     const Ref<ICombatStateMachine> machine = GetService<ICombatStateMachine>();
     if (game.RunUntil([&] { return machine->IsHumanPlayerTurn() && machine->CurrentPlayer()->AwaitsOrders(); },
                       Game::LongestWait)) {
-        machine->ReplacePlayer(std::make_shared<DoreviSimpleCasterAiBrain>(GetService<IPowerCalculatorService>(), 0),
-                               0);
+        machine->ReplacePlayer(std::make_shared<Brain>(GetService<IPowerCalculatorService>(), 0), 0);
     }
-    game.WaitFor("CombatFinishedPopup", 10 * Game::LongestWait);
+}
+
+void Autoplay(Game& game, const Arguments&) {
+    HandOverTo<DoreviSimpleCasterAiBrain>(game);
+    game.WaitFor("CombatFinishedPopup", LongestBattle);
+}
+
+void Suffer(Game& game, const Arguments& arguments) {
+    HandOverTo<NonAttackingAiBrain>(game);
+    const auto hasSuffered = [wanted = RoundToInt(arguments.Number(0))] {
+        int lost = 0;
+        for (const auto& stack : GetService<ICombatStateMachine>()->GetPartialResult(0)->UnitState) {
+            lost += stack->Count();
+        }
+        return lost >= wanted;
+    };
+    if (!game.RunUntil(hasSuffered, LongestBattle)) {
+        throw Error("the army never lost so many");
+    }
 }
 
 /// Gold, gems and cards in one number: a reward that is lost or given twice shows in it.
@@ -93,7 +113,7 @@ void Uncover(Game& game, const Arguments&) {
     game.Wait(0.5f);
 }
 
-const Added s_Steps(Step{"autoplay", "", Autoplay}, Step{"uncover", "", Uncover}, Step{"note-wealth", "", NoteWealth},
+const Added s_Steps(Step{"autoplay", "", Autoplay}, Step{"suffer", "N", Suffer}, Step{"uncover", "", Uncover}, Step{"note-wealth", "", NoteWealth},
                     Step{"owe", "PATH", Owe}, Step{"expect-wealth", "", ExpectWealth});
 
 } // namespace

@@ -91,6 +91,7 @@ PreFightPopup& PreFightPopup::WithParams(std::function<void()> fightClickAction)
     FillArmy();
 
     m_FullyHealedTimer->SetText("");
+    m_FulleHealedFill->SetFillAmount(0);
     m_TimerLabel->SetObjectActive(true);
     FollowHealing(LatestHealing());
     m_UpdateHealCosts = true;

@@ -36,6 +36,7 @@ void Visit(Game& game) {
     game.Press(Key::Escape);
     game.WaitFor("CardManagmentScreen");
 
+    Show(game, "skin/Page");
     std::vector<std::shared_ptr<UnitPurchase>> purchases;
     for (const auto& stack : GetService<IPlayerDorevi>()->PlayerHero()->GetArmy()) {
         purchases.push_back(std::make_shared<UnitPurchase>(stack->UnitTemplate(), 25.0f * (purchases.size() + 1), 3));

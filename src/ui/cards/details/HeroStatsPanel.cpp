@@ -25,45 +25,45 @@ std::pair<int, int> StatOf(const IPlayerHero& hero, int statNumber) {
 
 } // namespace
 
-void HeroStatsPanel::Row::Describe(Class<Row>& type) {
-    type.Required("Text", &Row::Text).Required("Fill", &Row::Fill).Required("Effect", &Row::Effect);
-}
-
 void HeroStatsPanel::Describe(Class<HeroStatsPanel>& type) {
-    type.Required("Rows", &HeroStatsPanel::m_Rows);
+    type.Required("AttackText", &HeroStatsPanel::m_AttackText).Required("AttackFill", &HeroStatsPanel::m_AttackFill).Required("DefenseText", &HeroStatsPanel::m_DefenseText).Required("DefenseFill", &HeroStatsPanel::m_DefenseFill).Required("LuckText", &HeroStatsPanel::m_LuckText).Required("LuckFill", &HeroStatsPanel::m_LuckFill).Required("LeadershipText", &HeroStatsPanel::m_LeadershipText).Required("LeadershipFill", &HeroStatsPanel::m_LeadershipFill).Required("MagicText", &HeroStatsPanel::m_MagicText).Required("MagicFill", &HeroStatsPanel::m_MagicFill).Required("AttackBonusText", &HeroStatsPanel::m_AttackBonusText).Required("DefenseBonusText", &HeroStatsPanel::m_DefenseBonusText).Required("CriticalHitText", &HeroStatsPanel::m_CriticalHitText).Required("MoraleText", &HeroStatsPanel::m_MoraleText).Required("MaxManaTExt", &HeroStatsPanel::m_MaxManaTExt);
 }
 ENGINE_CLASS(HeroStatsPanel, Component);
 
 void HeroStatsPanel::SetStats(const IPlayerHero& hero) {
+    const std::array fills{m_AttackFill, m_DefenseFill, m_LuckFill, m_LeadershipFill, m_MagicFill};
     for (int stat = HeroStat::Attack; stat <= HeroStat::Magic; ++stat) {
         const auto [value, cap] = StatOf(hero, stat);
         StatText(stat)->SetText(Format("{0} / {1}", value, cap));
-        m_Rows.at(stat - 1).Fill->SetFillAmount(FillShare(value, cap));
+        fills.at(stat - 1)->SetFillAmount(FillShare(value, cap));
     }
-    ShowText(EffectText(HeroStat::Attack), hero.AttackBonus());
-    ShowText(EffectText(HeroStat::Defense), hero.DefenseBonus());
-    ShowText(EffectText(HeroStat::Luck), Format("{0:P1}", std::abs(hero.CriticatlChance())));
-    ShowText(EffectText(HeroStat::Leadership), Format("{0:P1}", std::abs(hero.Morale())));
-    ShowText(EffectText(HeroStat::Magic), hero.MaxMana());
+    ShowText(m_AttackBonusText, hero.AttackBonus());
+    ShowText(m_DefenseBonusText, hero.DefenseBonus());
+    ShowText(m_CriticalHitText, Format("{0:P1}", std::abs(hero.CriticatlChance())));
+    ShowText(m_MoraleText, Format("{0:P1}", std::abs(hero.Morale())));
+    ShowText(m_MaxManaTExt, hero.MaxMana());
 }
 
-void HeroStatsPanel::CheckContent(std::vector<std::string>& problems) const {
-    if (m_Rows.size() != StatKeys.size()) {
-        problems.push_back("Rows needs one entry for each of the five stats.");
-    }
+Ref<Text> HeroStatsPanel::StatText(int statNumber) const {
+    return std::array{m_AttackText, m_DefenseText, m_LuckText, m_LeadershipText, m_MagicText}.at(statNumber - 1);
+}
+
+Ref<Text> HeroStatsPanel::EffectText(int statNumber) const {
+    return std::array{m_AttackBonusText, m_DefenseBonusText, m_CriticalHitText, m_MoraleText, m_MaxManaTExt}.at(statNumber - 1);
 }
 
 void StatModificationPanel::Describe(Class<StatModificationPanel>& type) {
-    type.Required("StatsToDistribute", &StatModificationPanel::m_StatsToDistribute).Required("Buttons", &StatModificationPanel::m_Buttons).Method("AddStat", &StatModificationPanel::AddStat);
+    type.Required("StatsToDistribute", &StatModificationPanel::m_StatsToDistribute).Required("AttackButton", &StatModificationPanel::m_AttackButton).Required("DefenseButton", &StatModificationPanel::m_DefenseButton).Required("LuckButton", &StatModificationPanel::m_LuckButton).Required("LeadershipButtonButton", &StatModificationPanel::m_LeadershipButtonButton).Required("MagicButtonButton", &StatModificationPanel::m_MagicButtonButton).Method("AddStat", &StatModificationPanel::AddStat);
 }
 ENGINE_CLASS(StatModificationPanel, Component);
 
 void StatModificationPanel::SetStatAdittion(const IPlayerHero& hero, bool additionAvaliable) {
     SetObjectActive(additionAvaliable);
     ShowText(m_StatsToDistribute, additionAvaliable ? hero.StatsToDistribute() : 0);
+    const std::array buttons{m_AttackButton, m_DefenseButton, m_LuckButton, m_LeadershipButtonButton, m_MagicButtonButton};
     for (int stat = HeroStat::Attack; stat <= HeroStat::Magic; ++stat) {
         const auto [value, cap] = StatOf(hero, stat);
-        const Ref<Button>& button = m_Buttons.at(stat - 1);
+        const Ref<Button>& button = buttons.at(stat - 1);
         button->SetInteractable(value < cap);
         if (const auto pulse = button->GetComponent<DynamicMaterialAnimator>()) {
             pulse->SetEnabled(value < cap);

@@ -21,24 +21,28 @@ public:
     void SetStats(const IPlayerHero& hero);
 
     /// The label of the stat with that `HeroStat` number.
-    const Engine::Ref<Engine::Text>& StatText(int statNumber) const { return m_Rows.at(statNumber - 1).Text; }
+    Engine::Ref<Engine::Text> StatText(int statNumber) const;
 
 protected:
     /// The label of the value that the stat drives.
-    const Engine::Ref<Engine::Text>& EffectText(int statNumber) const { return m_Rows.at(statNumber - 1).Effect; }
-
-    void CheckContent(std::vector<std::string>& problems) const override;
+    Engine::Ref<Engine::Text> EffectText(int statNumber) const;
 
 private:
-    struct Row {
-        static void Describe(Engine::Class<Row>& type);
-
-        Engine::Ref<Engine::Text> Text;
-        Engine::Ref<Engine::Image> Fill;
-        Engine::Ref<Engine::Text> Effect;
-    };
-
-    std::vector<Row> m_Rows; ///< In the order of the stats' numbers.
+    Engine::Ref<Engine::Text> m_AttackText;
+    Engine::Ref<Engine::Image> m_AttackFill;
+    Engine::Ref<Engine::Text> m_DefenseText;
+    Engine::Ref<Engine::Image> m_DefenseFill;
+    Engine::Ref<Engine::Text> m_LuckText;
+    Engine::Ref<Engine::Image> m_LuckFill;
+    Engine::Ref<Engine::Text> m_LeadershipText;
+    Engine::Ref<Engine::Image> m_LeadershipFill;
+    Engine::Ref<Engine::Text> m_MagicText;
+    Engine::Ref<Engine::Image> m_MagicFill;
+    Engine::Ref<Engine::Text> m_AttackBonusText;
+    Engine::Ref<Engine::Text> m_DefenseBonusText;
+    Engine::Ref<Engine::Text> m_CriticalHitText;
+    Engine::Ref<Engine::Text> m_MoraleText;
+    Engine::Ref<Engine::Text> m_MaxManaTExt;
 };
 
 /// The points that are left, and a button for each stat.
@@ -54,7 +58,12 @@ public:
 
 private:
     Engine::Ref<Engine::Text> m_StatsToDistribute;
-    std::vector<Engine::Ref<Engine::Button>> m_Buttons; ///< In the order of the stats' numbers.
+    // Each may have a `DynamicMaterialAnimator` beside it, which runs while it can be pressed.
+    Engine::Ref<Engine::Button> m_AttackButton;
+    Engine::Ref<Engine::Button> m_DefenseButton;
+    Engine::Ref<Engine::Button> m_LuckButton;
+    Engine::Ref<Engine::Button> m_LeadershipButtonButton;
+    Engine::Ref<Engine::Button> m_MagicButtonButton;
 };
 
 class HeroLevelUpStatsPanel final : public HeroStatsPanel, public virtual IInitializableContext {

@@ -43,6 +43,11 @@ struct ContentCount {
     std::size_t (*Count)();
 };
 
+/// Something that `check` proves by trying it. It gets a game without a scene, and only if the content has loaded well.
+struct ContentProof {
+    void (*Try)(Game& game, std::vector<std::string>& problems);
+};
+
 /// Views for `gallery` that a script cannot reach. It gets a newly launched game, and takes a `Shot` of each.
 struct GalleryPage {
     const char* Name;

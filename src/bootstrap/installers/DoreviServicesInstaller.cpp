@@ -5,6 +5,8 @@
 #include "services/ads/InterstitialInfoService.h"
 #include "services/notifications/LocalNotificationService.h"
 #include "ui/battle/BattleService.h"
+#include "map/MapDataManager.h"
+#include "map/walking/EngineInputService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -30,6 +32,7 @@ public:
         manager.Register(std::make_shared<UnitsHealthTimersSystem>());
 
         // The pointer on the map
+        manager.Register(std::make_shared<EngineInputService>());
 
         // Coupons
 
@@ -38,6 +41,7 @@ public:
         manager.Register(std::make_shared<InterstitialInfoService>());
 
         // Saved maps
+        manager.Register(std::make_shared<MapDataManager>());
     }
 };
 ENGINE_CLASS(DoreviServicesInstaller, Component);

@@ -11,7 +11,7 @@ namespace {
 /// The camera that sees the object; empty where its world coordinates are those of the screen.
 Ref<Camera> CameraOf(const Transform& transform) {
     const Ref<Canvas> canvas = Canvas::Of(transform);
-    return canvas ? canvas->GetCamera() : Camera::Main();
+    return canvas ? canvas->GetCamera() : Camera::Showing(*transform.GetSceneObject());
 }
 
 Vector2 Project(const Ref<Camera>& camera, Vector3 worldPoint) {

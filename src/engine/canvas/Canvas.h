@@ -71,7 +71,7 @@ private:
     std::unique_ptr<CanvasTree> m_Tree;
 };
 
-// Conversions for any object, through its canvas or, where it has none, the main camera.
+// Conversions for any object, through its canvas or, where it has none, the camera that shows it.
 
 Vector2 LocalToScreen(const Transform& transform, Vector3 localPoint = {});
 Vector2 ScreenToLocal(const Transform& transform, Vector2 screenPoint);

@@ -7,13 +7,12 @@ namespace {
 
 Global<std::vector<Ref<Collider>>> s_Live;
 
-/// `pointAt` gives the world point that is looked at on the plane of some z.
-template <class PointAt>
-Ref<Collider> Frontmost(PointAt pointAt) {
+template <class Test>
+Ref<Collider> Frontmost(Test isHit) {
     Ref<Collider> best;
     float bestZ = INFINITY;
     for (const Ref<Collider>& collider : *s_Live) {
-        if (const float z = collider->GetTransform()->Position().z; z <= bestZ && collider->Contains(pointAt(z))) {
+        if (const float z = collider->GetTransform()->Position().z; z <= bestZ && isHit(*collider)) {
             best = collider;
             bestZ = z;
         }
@@ -41,12 +40,14 @@ void Collider::Describe(Class<Collider>& type) {
 ENGINE_CLASS(Collider, Component);
 
 Ref<Collider> Collider::At(Vector2 worldPoint) {
-    return Frontmost([&](float) { return worldPoint; });
+    return Frontmost([&](const Collider& collider) { return collider.Contains(worldPoint); });
 }
 
 Ref<Collider> Collider::AtScreenPoint(Vector2 screenPoint) {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? Frontmost([&](float z) { return camera->ScreenToPlane(screenPoint, z); }) : nullptr;
+    return Frontmost([&](const Collider& collider) {
+        const Ref<Camera> camera = Camera::Showing(*collider.GetSceneObject());
+        return camera && collider.Contains(camera->ScreenToPlane(screenPoint, collider.GetTransform()->Position().z));
+    });
 }
 
 bool Collider::Contains(Vector2 worldPoint) const {

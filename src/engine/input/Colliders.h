@@ -9,7 +9,7 @@ namespace Engine {
 /// Whether the point lies within the closed outline.
 bool PolygonContains(std::span<const Vector2> outline, Vector2 point);
 
-/// A flat shape in the world that the pointer can press, as seen by the main camera. The `IColliderHandler`s of its
+/// A flat shape in the world that the pointer can press, as seen by `Camera::Showing`. The `IColliderHandler`s of its
 /// object hear of that. It does not block the interface, nor the interface it.
 class Collider : public Component {
 public:

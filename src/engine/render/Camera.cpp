@@ -37,6 +37,13 @@ Ref<Camera> Camera::Main() {
     return found ? *found : nullptr;
 }
 
+Ref<Camera> Camera::Showing(const SceneObject& object) {
+    const Ref<Camera>* found = FindIf(*s_Enabled, [scene = object.GetScene()](const Ref<Camera>& each) {
+        return each && each->GetSceneObject()->GetScene() == scene;
+    });
+    return found ? *found : Main();
+}
+
 std::vector<Ref<Camera>> Camera::All() {
     std::vector<Ref<Camera>> cameras = Filtered(*s_Enabled, [](const Ref<Camera>& each) { return each != nullptr; });
     SortBy(cameras, [](const Ref<Camera>& each) { return each->Depth(); });

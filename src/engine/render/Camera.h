@@ -15,6 +15,8 @@ public:
 
     /// The first enabled camera whose object has the tag "MainCamera"; empty if there is none.
     static Ref<Camera> Main();
+    /// The first enabled camera of the object's own scene, or else the main one.
+    static Ref<Camera> Showing(const SceneObject& object);
     /// The enabled cameras in drawing order.
     static std::vector<Ref<Camera>> All();
 
@@ -52,7 +54,7 @@ public:
     Matrix ViewToWorld() const;
     Matrix WorldToClip() const;
 
-    /// Draws what it sees, without overlays, into a new texture. Where nothing can draw, that is the background alone.
+    /// Draws what it sees, and what shows through its background, without overlays, into a new texture. Where nothing can draw, that is the background alone.
     std::shared_ptr<Texture> Capture(Vector2Int size);
 
     void WhenSettingsChanged() override;

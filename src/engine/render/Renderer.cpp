@@ -36,7 +36,17 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
         Fill(*picture, camera ? camera->Background().WithAlpha(1) : Color::Black());
         return picture;
     }
-    renderer->m_Device->DrawInto(*picture, [&] { camera ? renderer->DrawView(camera) : renderer->DrawScreen(); });
+    renderer->m_Device->DrawInto(*picture, [&] {
+        if (!camera) {
+            return renderer->DrawScreen();
+        }
+        for (const Ref<Camera>& earlier : Camera::All()) {
+            if (camera->Background().a < 1 && earlier->Depth() < camera->Depth()) {
+                renderer->DrawView(earlier.Get());
+            }
+        }
+        renderer->DrawView(camera);
+    });
     renderer->m_Statistics = renderer->m_Device->Statistics();
     return picture;
 }

@@ -69,6 +69,12 @@ TiledMap::TiledMap(const Value& json)
     ReadLayers(json["layers"], sprites);
 }
 
+void TiledMap::CheckLayer(const std::string& name, std::vector<std::string>& problems) const {
+    if (!FindLayer(name)) {
+        problems.push_back(Format("{0} has no tile layer \"{1}\"", AssetName(), name));
+    }
+}
+
 void TiledMap::ReadLayers(const Value& layers, const SpritesById& sprites) {
     for (const Value& layer : layers.Items()) {
         if (layer["type"] == "tilelayer" && !m_Layers.TryAdd(layer["name"].AsText(), ReadTiles(layer, sprites))) {

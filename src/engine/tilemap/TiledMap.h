@@ -41,6 +41,8 @@ public:
     Vector2 CellSize() const { return m_CellSize; }
     /// Row by row from the bottom one; none if there is no such tile layer.
     const std::vector<Tile>* FindLayer(const std::string& name) const { return m_Layers.Find(name); }
+    /// For the content check of whatever names a tile layer.
+    void CheckLayer(const std::string& name, std::vector<std::string>& problems) const;
     /// Of all object layers.
     const std::vector<Marker>& Markers() const { return m_Markers; }
 

@@ -124,8 +124,8 @@ void Tilemap::DrawRun(Painter& painter, Vector2Int first, int length) {
 }
 
 void Tilemap::CheckContent(std::vector<std::string>& problems) const {
-    if (m_Map && !m_Map->FindLayer(m_Layer)) {
-        problems.push_back(Format("{0} has no tile layer \"{1}\"", m_Map->AssetName(), m_Layer));
+    if (m_Map) {
+        m_Map->CheckLayer(m_Layer, problems);
     }
 }
 

@@ -12,6 +12,11 @@ bool Check(const Invocation& invocation, Value& summary) {
     Game game(invocation.Options, Game::Mode::Blind);
     std::vector<std::string> problems = Content::Check();
     std::ranges::copy(Localization::CheckTables(), std::back_inserter(problems));
+    for (const ContentProof& proof : All<ContentProof>()) {
+        if (problems.empty()) {
+            proof.Try(game, problems);
+        }
+    }
     for (const std::string& problem : problems) {
         std::cerr << problem << '\n';
     }

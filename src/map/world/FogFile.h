@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The bytes of a fog file: one array of bits in the [MS-NRBF] record format. docs/maps.md gives the layout.
+namespace Dorevi::FogFile {
+
+std::string Write(const std::vector<bool>& bits);
+/// None for anything but that one layout.
+std::optional<std::vector<bool>> Read(std::string_view bytes);
+
+} // namespace Dorevi::FogFile

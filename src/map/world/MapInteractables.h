@@ -1,0 +1,46 @@
+#pragma once
+
+#include "map/IWorldMap.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Dorevi {
+
+class MapInteractablesPrefabSettings;
+class MapInteractablesSettings;
+
+/// The objects of a map: all that lie below it.
+class MapInteractables final : public Engine::Component, public virtual IMapInteractables, public virtual IInitializableContext {
+public:
+    static void Describe(Engine::Class<MapInteractables>& type);
+
+    std::vector<Engine::Ref<MapInteractableObject>> Interactables() const override;
+    void Initialize(IDoreviGameContext& context) override;
+    void DeInitialize() override;
+
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+private:
+    // For map authors; the game reads neither.
+    Engine::Ref<MapInteractablesPrefabSettings> m_InteractablesPrefabs;
+    Engine::Ref<MapInteractablesSettings> m_Settings;
+};
+
+/// Keeps only the objects near the camera switched on.
+class InteractableObjectsMapCuller final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<InteractableObjectsMapCuller>& type);
+
+private:
+    void AfterEveryFrame() override;
+
+    Engine::Ref<Engine::Camera> m_ViewCamera;
+    Engine::Vector2 m_CullingSize; ///< In units, around the camera.
+    Engine::Ref<MapInteractables> m_Interactables;
+
+    std::vector<Engine::Ref<Engine::SceneObject>> m_Culled;
+};
+
+} // namespace Dorevi

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Engine {
+class Image;
+class Sprite;
+class Text;
+} // namespace Engine
+
+namespace Dorevi {
+
+class AnchorFiller;
+struct MapInstance;
+
+/// A chest on the progress bar.
+class ProgressRewardCheckpoint final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<ProgressRewardCheckpoint>& type);
+
+    void Setup(int index, Engine::Ref<Engine::Sprite> graphic, float progressNeeded);
+    /// Whether its reward waits to be claimed.
+    void SetReached(bool reached) { m_ShowOnReach->SetActive(reached); }
+    void Click() { OnClick.Raise(m_Index); }
+
+    Engine::Event<int> OnClick;
+
+private:
+    Engine::Ref<Engine::Image> m_Graphic;
+    Engine::Ref<Engine::Text> m_ProgressText;
+    Engine::Ref<Engine::SceneObject> m_ShowOnReach;
+    Engine::Ref<Engine::Transform> m_Root;
+    int m_Index = 0;
+};
+
+/// How much of a map is cleared. Checkpoints for which the map has no reward are hidden.
+class MapProgress final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<MapProgress>& type);
+
+    void Setup(const MapInstance& map);
+    void SetFill(const MapInstance& map, bool animate);
+
+    /// With the reward's position, whether or not it can be claimed.
+    Engine::Event<int> OnProgressRewardClick;
+
+private:
+    void WhenStarted() override;
+    void RefreshCheckpointsReached(const MapInstance& map);
+
+    Engine::Ref<AnchorFiller> m_ProgressFill;
+    Engine::Ref<Engine::Text> m_ProgressPercentage;
+    std::vector<Engine::Ref<ProgressRewardCheckpoint>> m_CheckpointRewards;
+};
+
+} // namespace Dorevi

@@ -1,0 +1,74 @@
+// The behaviours of map objects that open a view or make a sound.
+
+#include "engine/audio/AudioClip.h"
+#include "map/interaction/BattleBehaviours.h"
+#include "map/interaction/PickupBehaviours.h"
+#include "ui/map/MapPortalPopup.h"
+#include "ui/map/MapScreen.h"
+#include "ui/sound/SoundEffect.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+/// Grants what a fight gave, won or lost, and waits until its result has been closed.
+class ShowBattleResultFinishedBehaviour final : public Component,
+                                                public virtual IInteractionFinishedBehaviour,
+                                                public virtual IInitializableContext {
+public:
+    static void Describe(Class<ShowBattleResultFinishedBehaviour>& type) {
+        type.Field("Priority", &ShowBattleResultFinishedBehaviour::m_Priority);
+    }
+
+    void Initialize(IDoreviGameContext& context) override { m_BattleService = context.ServiceLocator().Get<IBattleService>(); }
+    int Priority() const override { return m_Priority; }
+
+    Task<> OnInteractionFinished(InteractionResultsCollection results, Ref<IInteractable>) override {
+        if (const auto battle = results.Get<BattleInteractionResult>()) {
+            co_await m_BattleService->ProcessBattleRewards(battle->Result);
+            co_await m_BattleService->ShowResult(battle->Result, ClassRef::Of<MapScreen>());
+        }
+    }
+
+private:
+    int m_Priority = 1;
+    Ref<IBattleService> m_BattleService;
+};
+ENGINE_CLASS(ShowBattleResultFinishedBehaviour, Component);
+
+/// A gate. It opens the choice of maps, and does not wait for it.
+class ChangeMapBehaviour final : public Component, public virtual IInteractionBehaviour, public virtual IInitializableContext {
+public:
+    static void Describe(Class<ChangeMapBehaviour>& type) { type.Required("MapId", &ChangeMapBehaviour::m_MapId); }
+
+    void Initialize(IDoreviGameContext& context) override { m_ScreenManager = context.ServiceLocator().Require<IScreenManager>(); }
+
+    Task<InteractionResult> OnInteraction(Ref<IInteractable>) override {
+        m_ScreenManager->ShowScreen<MapPortalPopup>()->WithNewMap(m_MapId);
+        return {};
+    }
+
+private:
+    int m_MapId = 0; ///< The one that it opens, beside those that have been visited.
+    Ref<IScreenManager> m_ScreenManager;
+};
+ENGINE_CLASS(ChangeMapBehaviour, Component);
+
+/// On a pile, it also knows the sound of the pile's first item.
+class SoundEffectInteractionBehaviour final : public SoundEffect, public virtual IInteractionBehaviour {
+public:
+    void Setup(IInteractable&) override {
+        if (const auto pile = GetComponent<PickupInteractionBehaviour>(); pile && pile->EffectOverride()) {
+            m_OnEventSounds.push_back(pile->PickableItems().front().Type()->Sound->AssetName());
+        }
+    }
+
+    Task<InteractionResult> OnInteraction(Ref<IInteractable>) override {
+        Play();
+        return {};
+    }
+};
+ENGINE_CLASS(SoundEffectInteractionBehaviour, SoundEffect);
+
+} // namespace Dorevi

@@ -111,6 +111,15 @@ std::int64_t LocalStore::Checksum(const std::string& key, const Entry& entry) {
     return static_cast<std::int64_t>(crc32_z(seed, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
+std::vector<std::string> LocalStore::Keys() const {
+    const std::lock_guard lock(m_Mutex);
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : m_Entries) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 bool LocalStore::HasKey(const std::string& key) const {
     const std::lock_guard lock(m_Mutex);
     return m_Entries.contains(key);

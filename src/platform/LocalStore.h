@@ -22,6 +22,8 @@ public:
     static LocalStore& Get() { return Engine::Runtime::Get<LocalStore>(); }
 
     bool HasKey(const std::string& key) const;
+    /// Sorted.
+    std::vector<std::string> Keys() const;
     std::optional<std::string> FindString(const std::string& key) const { return Find(key, Kind::Text); }
     std::string GetString(const std::string& key, std::string fallback = {}) const;
     int GetInt(const std::string& key, int fallback = 0) const;

@@ -36,7 +36,7 @@ public:
 
 private:
     /// Quads along each side of a cell at the fog's edge.
-    static constexpr int EdgeDetail = 4;
+    static constexpr int EdgeDetail = 6;
 
     void WhenEnabled() override { m_Density.clear(); }
 
@@ -72,7 +72,7 @@ private:
             const Vector2 within = Vector2(x, y) / static_cast<float>(detail);
             const float density = glm::dot(SplineWeights(within.y), around * SplineWeights(within.x));
             const float billow = Billow(Vector2(cell) + within) * density * (1 - density);
-            return VertexAt(cell, within, glm::smoothstep(0.2f, 0.9f, density + billow));
+            return VertexAt(cell, within, glm::smoothstep(0.15f, 0.98f, density + billow));
         };
         for (int x = 0; x < detail; ++x) {
             for (int y = 0; y < detail; ++y) {
@@ -81,9 +81,9 @@ private:
         }
     }
 
-    /// From -1 to 1, in waves of a few cells, so that no edge of the fog is straight.
+    /// Waves of a few cells, so that no edge of the fog is straight.
     static float Billow(Vector2 point) {
-        return (std::sin(point.x * 2.9f + point.y * 0.8f) + std::sin(point.y * 3.3f - point.x * 1.1f)) / 2;
+        return (std::sin(point.x * 2.9f + point.y * 0.8f) + std::sin(point.y * 3.3f - point.x * 1.1f)) / 3;
     }
 
     /// How much the cell before, the cell itself and the cell after count at a point that far through it.

@@ -22,7 +22,11 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void CardInfoPopup::Describe(Class<CardInfoPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "CardInfoPopup", .IsPopup = true}).Required("CardDetailPanel", &CardInfoPopup::m_CardDetailPanel).Required("CloseButton", &CardInfoPopup::m_CloseButton).Required("Gold", &CardInfoPopup::m_Gold).Required("UpgradeSparks", &CardInfoPopup::m_UpgradeSparks);
+    type.Attach(ViewAttribute{.PrefabPath = "CardInfoPopup", .IsPopup = true})
+        .Required("CardDetailPanel", &CardInfoPopup::m_CardDetailPanel)
+        .Required("CloseButton", &CardInfoPopup::m_CloseButton)
+        .Required("Gold", &CardInfoPopup::m_Gold)
+        .Required("UpgradeSparks", &CardInfoPopup::m_UpgradeSparks);
 }
 ENGINE_CLASS(CardInfoPopup, BasePopupScreen);
 
@@ -96,7 +100,8 @@ void CardInfoPopup::UpgradeSpell(std::shared_ptr<IConcreteCard> card) {
     if (!CheckUpgrade(*card, "Spell_Card_upgrade")) {
         return;
     }
-    const auto* found = FindIf(m_PlayerSpellBook->PlayerSpells(), [&](const auto& entry) { return entry->Spell->Id() == card->Id(); });
+    const auto* found =
+        FindIf(m_PlayerSpellBook->PlayerSpells(), [&](const auto& entry) { return entry->Spell->Id() == card->Id(); });
     if (!found) {
         return;
     }
@@ -115,7 +120,7 @@ bool CardInfoPopup::CheckUpgrade(const IConcreteCard& card, std::string reason) 
         return true;
     }
     m_ScreenManager->ClosePopup<CardInfoPopup>();
-    ShopScreen::OpenAt(*m_ScreenManager, m_Gold);
+    m_ScreenManager->ShowScreen<ShopScreen>()->ScrollTo(m_Gold);
     return false;
 }
 

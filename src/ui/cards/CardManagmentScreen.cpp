@@ -22,7 +22,18 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void CardManagmentScreen::Describe(Class<CardManagmentScreen>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "CardManagmentScreen_2"}).Required("ArmyPanel", &CardManagmentScreen::m_ArmyPanel).Required("SpellsPanel", &CardManagmentScreen::m_SpellsPanel).Required("DoreviPanel", &CardManagmentScreen::m_DoreviPanel).Required("CardNavigation", &CardManagmentScreen::m_CardNavigation).Required("Scroller", &CardManagmentScreen::m_Scroller).Required("HealAllButton", &CardManagmentScreen::m_HealAllButton).Required("HealAllCost", &CardManagmentScreen::m_HealAllCost).Required("Gold", &CardManagmentScreen::m_Gold).Field("RowSpacing", &CardManagmentScreen::m_RowSpacing).Field("SelectionScrollOffset", &CardManagmentScreen::m_SelectionScrollOffset).Method("HealAllClick", &CardManagmentScreen::HealAllClick);
+    type.Attach(ViewAttribute{.PrefabPath = "CardManagmentScreen_2"})
+        .Required("ArmyPanel", &CardManagmentScreen::m_ArmyPanel)
+        .Required("SpellsPanel", &CardManagmentScreen::m_SpellsPanel)
+        .Required("DoreviPanel", &CardManagmentScreen::m_DoreviPanel)
+        .Required("CardNavigation", &CardManagmentScreen::m_CardNavigation)
+        .Required("Scroller", &CardManagmentScreen::m_Scroller)
+        .Required("HealAllButton", &CardManagmentScreen::m_HealAllButton)
+        .Required("HealAllCost", &CardManagmentScreen::m_HealAllCost)
+        .Required("Gold", &CardManagmentScreen::m_Gold)
+        .Field("RowSpacing", &CardManagmentScreen::m_RowSpacing)
+        .Field("SelectionScrollOffset", &CardManagmentScreen::m_SelectionScrollOffset)
+        .Method("HealAllClick", &CardManagmentScreen::HealAllClick);
 }
 ENGINE_CLASS(CardManagmentScreen, ScreenView);
 
@@ -38,7 +49,8 @@ void CardManagmentScreen::Initialize(IDoreviGameContext& context) {
     m_BaseComponentsHeight = m_ArmyPanel->HeroArmy()->GetRect()->Size().y + m_CardNavigation->GetRect()->Size().y;
     m_ViewportHeight = m_Scroller->Viewport()->Size().y;
 
-    m_ArmyPanel->OnSelectedCard.Subscribe(this, [this](Ref<ConcreteCardPrefab> card) { ScrollToCard(card->GetRect()); });
+    m_ArmyPanel->OnSelectedCard.Subscribe(this,
+                                          [this](Ref<ConcreteCardPrefab> card) { ScrollToCard(card->GetRect()); });
     m_DoreviPanel->OnSelectedCard.Subscribe(this, [this](Ref<HeroCardPrefab> card) { ScrollToCard(card->GetRect()); });
     m_CardNavigation->OnTabChanged.Subscribe(this, &CardManagmentScreen::JumpToTop);
     CardInfoPopup::OnHealClick.Subscribe(this, &CardManagmentScreen::UnitHealClick);
@@ -66,7 +78,7 @@ void CardManagmentScreen::HealAllClick() {
 void CardManagmentScreen::UnitHealClick(ArmyStackCard card) {
     if (!Heal({card}, "Card_Managment_Heal_Unit")) {
         m_ScreenManager->ClosePopup<CardInfoPopup>();
-        ShopScreen::OpenAt(*m_ScreenManager, m_Gold);
+        m_ScreenManager->ShowScreen<ShopScreen>()->ScrollTo(m_Gold);
     }
 }
 

@@ -40,7 +40,7 @@ void ChestUnlockPopup::UnlockClick() {
         currency.SetValue(currency.Value() - m_Cost.Value);
         OnChestUnlocked.Raise(slot);
     } else {
-        ShopScreen::OpenAt(*m_ScreenManager, m_Cost.Currency);
+        m_ScreenManager->ShowScreen<ShopScreen>()->ScrollTo(m_Cost.Currency);
     }
 }
 

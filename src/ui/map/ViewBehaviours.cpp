@@ -5,6 +5,7 @@
 #include "map/interaction/PickupBehaviours.h"
 #include "ui/map/MapPortalPopup.h"
 #include "ui/map/MapScreen.h"
+#include "ui/shop/popups/CurrencyConfirmPopup.h"
 #include "ui/sound/SoundEffect.h"
 
 using namespace Engine;
@@ -21,7 +22,9 @@ public:
         type.Field("Priority", &ShowBattleResultFinishedBehaviour::m_Priority);
     }
 
-    void Initialize(IDoreviGameContext& context) override { m_BattleService = context.ServiceLocator().Get<IBattleService>(); }
+    void Initialize(IDoreviGameContext& context) override {
+        m_BattleService = context.ServiceLocator().Get<IBattleService>();
+    }
     int Priority() const override { return m_Priority; }
 
     Task<> OnInteractionFinished(InteractionResultsCollection results, Ref<IInteractable>) override {
@@ -37,12 +40,52 @@ private:
 };
 ENGINE_CLASS(ShowBattleResultFinishedBehaviour, Component);
 
+/// Asks for a toll, and reports a pickup if it was paid.
+class CurrencyBarrierBehaviour final : public Component,
+                                       public virtual IInteractionBehaviour,
+                                       public virtual IInitializableContext {
+public:
+    static void Describe(Class<CurrencyBarrierBehaviour>& type) {
+        type.Required("Caption", &CurrencyBarrierBehaviour::m_Caption)
+            .Required("Description", &CurrencyBarrierBehaviour::m_Description)
+            .Required("Cost", &CurrencyBarrierBehaviour::m_Cost);
+    }
+
+    void Initialize(IDoreviGameContext& context) override {
+        m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
+        m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
+    }
+
+    Task<InteractionResult> OnInteraction(Ref<IInteractable>) override {
+        const Ref<CurrencyConfirmPopup> popup = m_ScreenManager->ShowScreen<CurrencyConfirmPopup>();
+        popup->WithCost(m_Cost).WithCaption(m_Caption.Value()).WithDescription(m_Description.Value());
+        if (!co_await popup->WaitToFinish()) {
+            co_return nullptr;
+        }
+        m_EventAggregator->Trigger(ChangeGameCurrencyEvent{.Change = {m_Cost.Currency, -m_Cost.Value}});
+        co_return std::make_shared<PickupResult>();
+    }
+
+private:
+    TextReference m_Caption;
+    TextReference m_Description;
+    CurrencyChange m_Cost;
+
+    Ref<IEventAggregator> m_EventAggregator;
+    Ref<IScreenManager> m_ScreenManager;
+};
+ENGINE_CLASS(CurrencyBarrierBehaviour, Component);
+
 /// A gate. It opens the choice of maps, and does not wait for it.
-class ChangeMapBehaviour final : public Component, public virtual IInteractionBehaviour, public virtual IInitializableContext {
+class ChangeMapBehaviour final : public Component,
+                                 public virtual IInteractionBehaviour,
+                                 public virtual IInitializableContext {
 public:
     static void Describe(Class<ChangeMapBehaviour>& type) { type.Required("MapId", &ChangeMapBehaviour::m_MapId); }
 
-    void Initialize(IDoreviGameContext& context) override { m_ScreenManager = context.ServiceLocator().Require<IScreenManager>(); }
+    void Initialize(IDoreviGameContext& context) override {
+        m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
+    }
 
     Task<InteractionResult> OnInteraction(Ref<IInteractable>) override {
         m_ScreenManager->ShowScreen<MapPortalPopup>()->WithNewMap(m_MapId);

@@ -1,5 +1,6 @@
 #include "economy/chests/DoreviChestSlotsService.h"
 #include "economy/rewards/services/OfferWallRewardService.h"
+#include "economy/coupons/UserGiftsService.h"
 #include "framework/core/Services.h"
 #include "profile/healing/UnitsHealthTimersSystem.h"
 #include "services/ads/InterstitialInfoService.h"
@@ -35,6 +36,7 @@ public:
         manager.Register(std::make_shared<EngineInputService>());
 
         // Coupons
+        manager.Register(std::make_shared<UserGiftsService>(UserGiftsSettings::OfInstallation()));
 
         // Cross-promotion, the offer wall, then interstitials
         manager.Register(std::make_shared<OfferWallRewardService>());

@@ -17,6 +17,7 @@ class RangeBasedRewards final : public Engine::Asset {
 public:
     static void Describe(Engine::Class<RangeBasedRewards>& type);
 
+    const std::vector<RangeRewardDefinition>& Ranges() const { return m_RangeRewards; }
     /// Those of the first range that holds the value; no rewards if none does.
     GameCurrencyRewards GetRewardsInRange(float value) const;
 

@@ -4,7 +4,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
-#include "engine/text/Localization.h"
 #include "framework/core/Initializer.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
@@ -14,7 +13,7 @@
 #include "profile/progress/ScriptableConfiguration.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "ui/battle/sandbox/SetupScreen.h"
-#include "ui/popups/GenericDoreviPopup.h"
+#include "ui/settings/QuitAppPopup.h"
 #include "ui/popups/fight/PreFightPopup.h"
 #include "ui/rewards/DoreviChestSlotPanel.h"
 #include "ui/screens/hub/ICameraEffectService.h"
@@ -168,10 +167,7 @@ void BattleScreen::ExitClick() {
 }
 
 void BattleScreen::Back() {
-    m_ScreenManager->ShowScreen<GenericDoreviPopup>()
-        ->WithParams(GenericPopupType::Confirm, Localization::Get("GenericPopup/GenericPopup_Caption_LeaveGame"))
-        .SetDescription(Localization::Get("GenericPopup/GenericPopup_Description_LeaveGame"))
-        .SetConfirmAction(Guarded(this, [this] { ExitClick(); }));
+    QuitAppPopup::Ask(*m_ScreenManager, Guarded(this, [this] { ExitClick(); }));
 }
 
 } // namespace Dorevi

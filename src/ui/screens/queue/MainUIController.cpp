@@ -5,6 +5,8 @@
 #include "framework/logging/Logging.h"
 #include "framework/persistence/IPersistenceManager.h"
 #include "profile/settings/IPlayerSettingsService.h"
+#include "ui/league/LeaderboardLeagueEndedPopup.h"
+#include "ui/league/LeagueRewards.h"
 #include "ui/popups/GDPRPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/screens/hub/ICameraEffectService.h"
@@ -22,13 +24,15 @@ const auto s_Log = LoggingConfiguration::GetLogger<MainUIController>();
 constexpr float UsualTimeOut = 5;
 constexpr float NewArenaTimeOut = 15;
 constexpr float ConsentTimeOut = 25;
+constexpr float PauseBeforeLeagueEnd = 1.5f;
 constexpr float HubTimeOut = 100;
 
 } // namespace
 
 void MainUIController::Describe(Class<MainUIController>& type) {
     type.Field("PopupBlockingScreens", &MainUIController::m_PopupBlockingScreens)
-        .Field("Background", &MainUIController::m_Background);
+        .Field("LeagueRewards", &MainUIController::m_LeagueRewards)
+.Field("Background", &MainUIController::m_Background);
 }
 ENGINE_CLASS(MainUIController, Component);
 
@@ -41,6 +45,7 @@ void MainUIController::Initialize(IDoreviGameContext& context) {
     services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
     m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaRankMoved);
     m_EventAggregator->Register<RewardsAcquiredEvent>(this, &MainUIController::RewardsAcquired);
+    services.Require<IPlayerLeaderBoardService>()->OnLeaderboardFinished.Subscribe(this, &MainUIController::LeagueEnded);
 }
 
 void MainUIController::OnStart() {
@@ -87,6 +92,12 @@ void MainUIController::ScreenChanged(const ScreenChangeArgs& change) {
 
 void MainUIController::ArenaRankMoved(const PlayerMovedArenaRankEvent& move) {
     Enqueue<ShowNewArenaReachedPopupCommand>(move.IsNewArena ? NewArenaTimeOut : UsualTimeOut, move);
+}
+
+void MainUIController::LeagueEnded(LeaderboardFinishedArgs result) {
+    // The pause is in the queue, so that quitting during it still pays.
+    Enqueue(std::make_shared<WaitForCommand>(PauseBeforeLeagueEnd), UsualTimeOut);
+    Enqueue<ShowLeagueEndedPopupCommand>(UsualTimeOut, result, m_LeagueRewards);
 }
 
 void MainUIController::RewardsAcquired(const RewardsAcquiredEvent& acquired) {

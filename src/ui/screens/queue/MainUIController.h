@@ -9,7 +9,9 @@ class IEventAggregator;
 
 namespace Dorevi {
 
+class ArenaLeadearboardRewardsConfig;
 class ICameraEffectService;
+struct LeaderboardFinishedArgs;
 struct PlayerMovedArenaRankEvent;
 struct RewardsAcquiredEvent;
 
@@ -39,6 +41,7 @@ private:
 
     void ScreenChanged(const Zelkra::ScreenChangeArgs& change);
     void ArenaRankMoved(const PlayerMovedArenaRankEvent& move);
+    void LeagueEnded(LeaderboardFinishedArgs result);
     void RewardsAcquired(const RewardsAcquiredEvent& acquired);
 
     void WhenQuitting() override;
@@ -47,6 +50,7 @@ private:
 
     std::vector<Engine::ClassRef> m_PopupBlockingScreens; ///< Nothing begins over a view of exactly such a class.
     Engine::Ref<Engine::SceneObject> m_Background;
+    Engine::Ref<ArenaLeadearboardRewardsConfig> m_LeagueRewards;
 
     const std::shared_ptr<CommandQueue> m_Queue = std::make_shared<CommandQueue>();
     bool m_ScreenBlocks = false; ///< A dialog over a battle is still the battle.

@@ -1,0 +1,98 @@
+#include "economy/coupons/UserGiftsService.h"
+
+#include "economy/RewardEvents.h"
+#include "economy/coupons/EasyCrypt.h"
+#include "economy/coupons/HttpTool.h"
+#include "economy/rewards/RewardAmounts.h"
+#include "engine/data/Json.h"
+#include "framework/currencies/GameCurrency.h"
+#include "platform/Settings.h"
+#include "profile/progress/ScriptableConfiguration.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+namespace {
+
+struct CouponResultTypeVo {
+    static void Describe(Class<CouponResultTypeVo>& type) {
+        type.Field("type", &CouponResultTypeVo::Type).Field("value", &CouponResultTypeVo::Amount);
+    }
+
+    std::string Type;
+    std::string Amount;
+};
+
+struct CouponVo {
+    static void Describe(Class<CouponVo>& type) {
+        type.Field("status", &CouponVo::Status).Field("result", &CouponVo::Result);
+    }
+
+    std::string Status;
+    std::vector<CouponResultTypeVo> Result;
+};
+
+/// Those before the first entry that makes no sense.
+RewardList GiftsOf(const CouponVo& coupon, const CurrencySettings& currencies) {
+    RewardList gifts;
+    for (const auto& [type, text] : coupon.Result) {
+        const std::optional<int> amount = ParseInt(text);
+        if (!amount || (type != "addGems" && type != "addGold")) {
+            break;
+        }
+        gifts.push_back(CurrencyRewardAmount::Create(type == "addGems" ? currencies.Gems : currencies.Gold, *amount));
+    }
+    return gifts;
+}
+
+} // namespace
+
+UserGiftsSettings UserGiftsSettings::OfInstallation() {
+    const auto& settings = Platform::Settings::Get();
+    return {.Url = settings.Text("Coupon.Address"), .DecryptKey = settings.Text("Coupon.Key")};
+}
+
+UserGiftsService::UserGiftsService(UserGiftsSettings settings)
+    : m_Settings(std::move(settings)), m_Http(std::make_shared<HttpTool>()) {
+    // With neither, the installation simply has no coupons.
+    if (m_Settings.Url.empty() != m_Settings.DecryptKey.empty()) {
+        Console::Error("INVALID UserGiftsSettings");
+    }
+}
+
+void UserGiftsService::Initialize(IDoreviGameContext& context) {
+    m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
+    m_Currencies = context.ServiceLocator().Require<IDoreviConfiguration>()->Currencies();
+}
+
+void UserGiftsService::ActivateCoupon(const std::string& code, std::function<void(bool)> onComplete) {
+    if (code.empty()) {
+        return;
+    }
+    if (m_Settings.Url.empty()) {
+        onComplete(false);
+        return;
+    }
+    m_Http->QueuePostRequest(
+        {.Url = m_Settings.Url + Platform::Http::Escape(code),
+         .PostData = {{"k", code}},
+         .CompletedAction = Guarded(this, [=, this](const std::string& reply) { onComplete(DecodeResponse(reply)); }),
+         .FailedAction = [onComplete] { onComplete(false); }});
+}
+
+bool UserGiftsService::DecodeResponse(const std::string& reply) {
+    CouponVo coupon;
+    Catching("the reply to a coupon",
+             [&] { coupon = Json::Read<CouponVo>(EasyCrypt::Decrypt(reply, m_Settings.DecryptKey)); });
+    if (coupon.Status != "success") {
+        return false;
+    }
+    if (RewardList gifts = GiftsOf(coupon, *m_Currencies); !gifts.empty()) {
+        m_EventAggregator->Trigger(RewardsAcquiredEvent{
+            .Rewards = std::move(gifts), .Source = RewardSource::Shop, .SourceName = "Player_Gift"});
+    }
+    return true;
+}
+
+} // namespace Dorevi

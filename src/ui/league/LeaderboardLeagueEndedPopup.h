@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/currencies/CurrencyChange.h"
+#include "profile/league/IPlayerLeaderBoardService.h"
+#include "ui/screens/queue/RewardCommands.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Dorevi {
+
+class ArenaLeadearboardRewardsConfig;
+class LeaderboarRewardsPanel;
+
+/// The player's final place. Its rewards are paid once: on `Claim`, on any other close, or when the game quits.
+class LeaderboardLeagueEndedPopup final : public Zelkra::BasePopupScreen {
+public:
+    static void Describe(Engine::Class<LeaderboardLeagueEndedPopup>& type);
+
+    /// `leaderboardRank` is the arena rank of the table.
+    Engine::Ref<LeaderboardLeagueEndedPopup> WithParams(int playerLeaderboardRank, int leaderboardRank);
+    void Claim();
+
+private:
+    void OnClosed() override { PayWhatIsOwed(); }
+    void WhenQuitting() override;
+    void PayWhatIsOwed();
+
+    Engine::Ref<ArenaLeadearboardRewardsConfig> m_LeaderboardRewards;
+    Engine::Ref<LeaderboarRewardsPanel> m_RewardsPanel;
+    Engine::Ref<Engine::Text> m_RankText;
+    Engine::Ref<Engine::Transform> m_TargetForGraphics; ///< Where the icons fly.
+    std::vector<Zelkra::CurrencyChange> m_Owed;
+};
+
+class ShowLeagueEndedPopupCommand final : public ShowPopupCommand<LeaderboardLeagueEndedPopup>,
+                                          public virtual IRewardingCommand {
+public:
+    ShowLeagueEndedPopupCommand(IDoreviGameContext& context, LeaderboardFinishedArgs result,
+                                Engine::Ref<ArenaLeadearboardRewardsConfig> rewards);
+
+    void GrantUnseen() override;
+
+private:
+    Engine::Ref<LeaderboardLeagueEndedPopup> ShowScreen() override;
+
+    LeaderboardFinishedArgs m_LeagueEndedRank;
+    Engine::Ref<ArenaLeadearboardRewardsConfig> m_Rewards;
+};
+
+} // namespace Dorevi

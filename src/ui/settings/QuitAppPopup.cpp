@@ -1,0 +1,32 @@
+#include "ui/settings/QuitAppPopup.h"
+
+#include "engine/text/Localization.h"
+#include "services/ads/IAdEventRequest.h"
+#include "services/ads/InterstitialInfoService.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+void QuitAppPopup::Describe(Class<QuitAppPopup>& type) {
+    type.Attach(ViewAttribute{.PrefabPath = "QuitAppPopup", .IsPopup = true});
+}
+ENGINE_CLASS(QuitAppPopup, GenericDoreviPopup);
+
+void QuitAppPopup::Ask(IScreenManager& screens, Action leave) {
+    screens.ShowScreen<QuitAppPopup>()
+        ->WithParams(GenericPopupType::Confirm, Localization::Get("GenericPopup/GenericPopup_Caption_LeaveGame"))
+        .SetDescription(Localization::Get("GenericPopup/GenericPopup_Description_LeaveGame"))
+        .SetConfirmAction(std::move(leave));
+}
+
+GenericDoreviPopup& QuitAppPopup::WithParams(GenericPopupType type, std::string caption) {
+    GenericDoreviPopup::WithParams(type, std::move(caption));
+    if (GetService<IInterstitialInfoService>()->CanShowInterstitial(AdsConfig::InterstitialPlacements::ExitApp)) {
+        GetService<IAdEventRequest>()->ShowInterestial("ExitApp");
+    }
+    return *this;
+}
+
+} // namespace Dorevi

@@ -1,0 +1,152 @@
+#include "economy/coupons/EasyCrypt.h"
+#include "engine/canvas/controls/InputField.h"
+#include "framework/currencies/GameCurrency.h"
+#include "profile/league/IPlayerLeaderBoardService.h"
+#include "profile/player/IPlayerDetails.h"
+#include "profile/settings/IPlayerSettingsService.h"
+#include "services/cloud/IFirebaseDBService.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+#include "ui/league/LeaderboardLeagueEndedPopup.h"
+#include "ui/league/LeagueRewards.h"
+#include "ui/popups/GenericDoreviPopup.h"
+#include "ui/screens/hub/BattleScreen.h"
+#include "ui/settings/ProfilePopup.h"
+#include "ui/settings/PromoCodePopup.h"
+#include "ui/settings/SettingsPopup.h"
+
+#include <fstream>
+
+using namespace Engine;
+using namespace Zelkra;
+using namespace Dorevi;
+
+namespace {
+
+class LeagueAndAccountsTest : public Testing::GameTest {
+protected:
+    static int Gold() { return Content::Get<GameCurrency>("Gold")->Value(); }
+    static std::string Name() { return Service<IPlayerDetails>().Username(); }
+
+    template <class View>
+    View& AwaitView() {
+        const auto top = [] { return Service<IScreenManager>().CurrentScreen().template As<View>(); };
+        (void)RunUntil([&] { return static_cast<bool>(top()); }, 5);
+        return *top();
+    }
+    template <class View>
+    View& Open() {
+        Service<IScreenManager>().ShowScreen<View>();
+        return AwaitView<View>();
+    }
+    void EnterHub() {
+        Service<IPlayerSettingsService>().SetGDPRAgree(true);
+        Restart();
+        AwaitView<BattleScreen>();
+    }
+    /// Goes on as a new player of that name, in a data folder that shares the cloud with the others.
+    void BeginOnDevice(const std::string& name) {
+        m_Options.CloudFile = m_Home / "shared.db";
+        m_Options.DataFolder = m_Home / name;
+        std::filesystem::create_directories(m_Options.DataFolder);
+        Restart();
+        Service<IPlayerSettingsService>().ChangeUsername(name);
+        EnterHub();
+    }
+    void SignIn() {
+        Open<SettingsPopup>().OnSocialSignInClick();
+        RunSeconds(2);
+    }
+
+    const std::filesystem::path m_Home = m_Options.DataFolder;
+};
+
+TEST_F(LeagueAndAccountsTest, ALeagueEndPaysOnceWhenItIsClosedForThePlayerOrNeverShown) {
+    EnterHub();
+    const auto endLeague = [&] {
+        const int place = Service<IPlayerLeaderBoardService>().LeaderBoard().Player().Rank();
+        const auto& ranges = Content::Get<ArenaLeadearboardRewardsConfig>("LeagueRewards")->GetRewards(0);
+        const int expected = Gold() + ranges.GetRewardsInRange(static_cast<float>(place)).Rewards.at(0).Value;
+        Skip(TimeSpan::FromHours(25));
+        return expected;
+    };
+
+    int expected = endLeague();
+    auto& popup = AwaitView<LeaderboardLeagueEndedPopup>();
+    Service<IScreenManager>().CloseAllPopups();
+    RunSeconds(1);
+    EXPECT_EQ(Gold(), expected);
+    popup.Claim();
+    EXPECT_EQ(Gold(), expected);
+
+    expected = endLeague();
+    Restart();
+    RunSeconds(10);
+    EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(LeagueAndAccountsTest, ASecondDeviceTakesOverTheAccountAndOnlyTheFirstAnswerCounts) {
+    BeginOnDevice("Ada");
+    SignIn();
+
+    BeginOnDevice("Bo");
+    SignIn();
+    AwaitView<ProfilePopup>().Back();
+    RunSeconds(1);
+    EXPECT_FALSE(Service<IFacebookService>().LoggedIn());
+
+    SignIn();
+    auto& conflict = AwaitView<ProfilePopup>();
+    conflict.OnLoadGameClick();
+    conflict.OnKeepCurrentClick();
+    RunSeconds(1);
+    AwaitRunning();
+    EXPECT_EQ(Name(), "Ada");
+    EXPECT_TRUE(Service<IFirebaseDBService>().GetSignInService()->LoggedIn());
+}
+
+TEST_F(LeagueAndAccountsTest, KeepingReplacesTheAccountsProfileOnTheOtherDevice) {
+    BeginOnDevice("Ada");
+    SignIn();
+    BeginOnDevice("Bo");
+    SignIn();
+    AwaitView<ProfilePopup>().OnKeepCurrentClick();
+    RunSeconds(2);
+    EXPECT_EQ(Name(), "Bo");
+
+    BeginOnDevice("Cy");
+    SignIn();
+    AwaitView<ProfilePopup>().OnLoadGameClick();
+    RunSeconds(1);
+    AwaitRunning();
+    EXPECT_EQ(Name(), "Bo");
+}
+
+TEST_F(LeagueAndAccountsTest, TheNoticeOfANewerProfileLastsUntilItIsConfirmed) {
+    EnterHub();
+    const Task<> notice = Service<ISaveDialogs>().AnnounceNewerProfile(SignInServiceType::Facebook, {});
+    RunSeconds(2);
+    EXPECT_FALSE(notice.IsDone());
+    AwaitView<GenericDoreviPopup>().Confirm1ActionClick();
+    Await(notice);
+}
+
+TEST_F(LeagueAndAccountsTest, ATypedCouponIsPaidThroughTheRewardPopup) {
+    Testing::LoopbackServer server;
+    const std::string reply =
+        EasyCrypt::Encrypt(R"({"status": "success", "result": [{"type": "addGold", "value": "500"}]})", "key");
+    server->Post("/WINTER", [&](const auto&, auto& response) { response.body = reply; });
+    std::ofstream(m_Home / "settings.json")
+        << R"({"Coupon.Key": "key", "Coupon.Address": ")" << server.Address("/") << R"("})";
+    EnterHub();
+    const int before = Gold();
+
+    auto& popup = Open<PromoCodePopup>();
+    popup.GetComponentInChildren<InputField>()->SetText("WINTER");
+    popup.OnUseClicked();
+    AwaitView<ChestRewardPopup>();
+    EXPECT_EQ(Gold(), before + 500);
+    EXPECT_FALSE(popup.GetSceneObject()->IsActive());
+}
+
+} // namespace

@@ -158,6 +158,12 @@ Vector3 Transform::ToWorld(Vector3 localPoint) const {
 }
 
 Vector3 Transform::ToLocal(Vector3 worldPoint) const {
+    // Hit testing asks this of every graphic, and nearly all are only moved and scaled.
+    const Matrix& matrix = LocalToWorld();
+    if (matrix[0].y == 0 && matrix[0].z == 0 && matrix[1].x == 0 && matrix[1].z == 0 &&
+        matrix[0].x * matrix[1].y != 0) {
+        return Divide(worldPoint - Vector3(matrix[3]), {matrix[0].x, matrix[1].y, matrix[2].z}, Vector3());
+    }
     Vector3 offset = (m_Parent ? m_Parent->ToLocal(worldPoint) : worldPoint) - m_LocalPosition;
     if (m_LocalAngles != Vector3()) {
         offset = Vector4(offset, 0) * RotationBy(m_LocalAngles);

@@ -109,21 +109,21 @@ void Monkey::Windfall() {
 }
 
 Vector2 Monkey::Aim() {
-    Ref<SceneObject> chosen;
-    double highest = 0;
-    for (const Ref<SceneObject>& object : Tappables()) {
-        const std::string path = object->Path();
-        const double ticket = m_Random.NextDouble() / std::sqrt(std::sqrt(1.0 + m_Taps[path]));
-        if (ticket > highest && (Avoid.empty() || path.find(Avoid) == std::string::npos)) {
-            chosen = object;
-            highest = ticket;
+    // Finding where a finger reaches something is slow, so that is asked only after the draw.
+    std::vector<std::pair<double, Ref<SceneObject>>> tickets;
+    for (const Ref<SceneObject>& object : Scenes::AllObjects()) {
+        if (Input::IsTappable(*object) && (Avoid.empty() || object->Path().find(Avoid) == std::string::npos)) {
+            tickets.emplace_back(m_Random.NextDouble() / std::pow(1.0 + m_Taps[object->Path()], 0.25), object);
         }
     }
-    if (!chosen) {
-        return AnyPoint();
+    SortByDescending(tickets, [](const auto& ticket) { return ticket.first; });
+    for (const auto& [ticket, object] : tickets) {
+        if (const std::optional<Vector2> point = TouchPoint(*object)) {
+            ++m_Taps[object->Path()];
+            return *point;
+        }
     }
-    ++m_Taps[chosen->Path()];
-    return *TouchPoint(*chosen);
+    return AnyPoint();
 }
 
 Vector2 Monkey::AnyPoint() {

@@ -1,7 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Camera.h"
 #include "engine/tilemap/Tilemap.h"
 
 #include <glm/mat3x3.hpp>
@@ -31,7 +31,8 @@ public:
                 AddCell({column, row});
             }
         }
-        painter.Draw(m_Mesh, m_Fog->GetTransform()->LocalToWorld(), {.Picture = m_Clouds->GetTexture().Get(), .Tint = m_Color});
+        painter.Draw(m_Mesh, m_Fog->GetTransform()->LocalToWorld(),
+                     {.Picture = m_Clouds->GetTexture().Get(), .Tint = m_Color});
     }
 
 private:
@@ -67,16 +68,22 @@ private:
         for (int index = 0; index < 9; ++index) {
             sum += around[index / 3][index % 3] = DensityOf(cell + Vector2Int(index / 3 - 1, index % 3 - 1));
         }
-        const int detail = sum == 0 ? 0 : sum == 9 ? 1 : EdgeDetail;
-        const auto corner = [&](int x, int y) {
-            const Vector2 within = Vector2(x, y) / static_cast<float>(detail);
-            const float density = glm::dot(SplineWeights(within.y), around * SplineWeights(within.x));
-            const float billow = Billow(Vector2(cell) + within) * density * (1 - density);
-            return VertexAt(cell, within, glm::smoothstep(0.15f, 0.98f, density + billow));
-        };
-        for (int x = 0; x < detail; ++x) {
-            for (int y = 0; y < detail; ++y) {
-                m_Mesh.AddQuad(corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y));
+        if (sum == 0) {
+            return;
+        }
+        const int detail = sum == 9 ? 1 : EdgeDetail;
+        const int first = CountOf(m_Mesh.Vertices);
+        for (int x = 0; x <= detail; ++x) {
+            const Vector3 column = around * SplineWeights(static_cast<float>(x) / static_cast<float>(detail));
+            for (int y = 0; y <= detail; ++y) {
+                const Vector2 within = Vector2(x, y) / static_cast<float>(detail);
+                const float density = glm::dot(SplineWeights(within.y), column);
+                const float billow = Billow(Vector2(cell) + within) * density * (1 - density);
+                m_Mesh.Vertices.push_back(VertexAt(cell, within, glm::smoothstep(0.15f, 0.98f, density + billow)));
+                if (x > 0 && y > 0) {
+                    const std::uint32_t here = first + x * (detail + 1) + y, left = here - (detail + 1);
+                    m_Mesh.Indices.insert(m_Mesh.Indices.end(), {left - 1, left, here, left - 1, here, here - 1});
+                }
             }
         }
     }
@@ -96,7 +103,8 @@ private:
         const float span = static_cast<float>(m_CloudCells);
         const Vector2 share = (glm::mod(Vector2(cell), span) + within) / span;
         const Rect uv = m_Clouds->UvRect();
-        return {{(Vector2(cell) + within) * m_Fog->CellSize(), 0}, uv.Min() + uv.Size() * (CloudRim + share * (1 - 2 * CloudRim)),
+        return {{(Vector2(cell) + within) * m_Fog->CellSize(), 0},
+                uv.Min() + uv.Size() * (CloudRim + share * (1 - 2 * CloudRim)),
                 Color::White().WithAlpha(opacity)};
     }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/screens/IScreenManager.h"
 #include "profile/player/IPlayerDetails.h"
@@ -49,6 +50,11 @@ void CardManagmentScreen::Initialize(IDoreviGameContext& context) {
     m_BaseComponentsHeight = m_ArmyPanel->HeroArmy()->GetRect()->Size().y + m_CardNavigation->GetRect()->Size().y;
     m_ViewportHeight = m_Scroller->Viewport()->Size().y;
 
+    Localization::OnLanguageChanged.Subscribe(this, [this] {
+        if (GetSceneObject()->IsActive()) {
+            FillCards();
+        }
+    });
     m_ArmyPanel->OnSelectedCard.Subscribe(this,
                                           [this](Ref<ConcreteCardPrefab> card) { ScrollToCard(card->GetRect()); });
     m_DoreviPanel->OnSelectedCard.Subscribe(this, [this](Ref<HeroCardPrefab> card) { ScrollToCard(card->GetRect()); });

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/text/Localization.h"
 #include "framework/core/time/TaskHelper.h"
 #include "map/IMapService.h"
 #include "map/IWorldMap.h"
@@ -39,11 +40,17 @@ void MapScreen::Initialize(IDoreviGameContext& context) {
     m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
 
     m_EventAggregator->Register<ObjectPickupEvent>(this, &MapScreen::OnObjectPickup);
-    m_EventAggregator->Register<InteractableExhaustedEvent>(this, [this] { m_MapProgress->SetFill(*m_MapService->CurrentMap(), true); });
+    m_EventAggregator->Register<InteractableExhaustedEvent>(
+        this, [this] { m_MapProgress->SetFill(*m_MapService->CurrentMap(), true); });
     m_EventAggregator->Register<MapLoadedEvent>(this, &MapScreen::Present);
     m_EventAggregator->Register<PlayerCameraRecenter>(this, [this] { m_RecenterButton->SetObjectActive(false); });
     m_EventAggregator->Register<MapGateActivated>(this, [this] { m_RecenterButton->SetObjectActive(false); });
     m_EventAggregator->Register<MapVisibilityChanged>(this, [this] { m_Loading->SetActive(false); });
+    Localization::OnLanguageChanged.Subscribe(this, [this] {
+        if (const auto map = m_MapService->CurrentMap()) {
+            m_MapName->SetText(map->Settings->Name());
+        }
+    });
     context.ServiceLocator().Require<IInputService>()->OnBeginDrag.Subscribe(this, [this] {
         if (IsActiveAndEnabled()) {
             m_RecenterButton->SetObjectActive(true);
@@ -117,9 +124,9 @@ void MapScreen::OnObjectPickup(const ObjectPickupEvent& pickup) {
     const Vector3 start = OverMap(pickup.WorldPosition) + Vector3(m_PickupYOffset, 0, 0);
     view->SetLocalPosition(start);
     view->SetObjectActive(true);
-    Tweens::LocalMoveAxis(view, 1, start.y + m_PickupYOffset, m_PickupDuration).SetEase(Ease::InOutQuart).OnComplete([view] {
-        view->SetObjectActive(false);
-    });
+    Tweens::LocalMoveAxis(view, 1, start.y + m_PickupYOffset, m_PickupDuration)
+        .SetEase(Ease::InOutQuart)
+        .OnComplete([view] { view->SetObjectActive(false); });
 }
 
 Vector3 MapScreen::OverMap(Vector3 worldPosition) const {

@@ -1,5 +1,7 @@
 #include "battle/grid/Cell.h"
 
+#include "engine/input/Input.h"
+
 using namespace Engine;
 
 namespace Dorevi {
@@ -13,6 +15,12 @@ ENGINE_CLASS(Cell, Component);
 
 std::string Cell::ToString() const {
     return Format("[{0}, {1}]", Column(), Row());
+}
+
+void Cell::OnColliderDown() {
+    if (!Input::IsPointerOverInterface()) {
+        ForceClick();
+    }
 }
 
 int PathCost(const CellList& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/input/Pointer.h"
 
 namespace Dorevi {
 
@@ -29,8 +30,11 @@ public:
     virtual void UnMark() = 0;
 };
 
-/// One field of the battle grid.
-class Cell : public Engine::Component, public virtual IGraphNode, public virtual IMarkableCell {
+/// One field of the battle grid. With a collider beside it, it takes the presses that the interface does not cover.
+class Cell : public Engine::Component,
+             public virtual IGraphNode,
+             public virtual IMarkableCell,
+             public virtual Engine::IColliderHandler {
 public:
     static void Describe(Engine::Class<Cell>& type);
 
@@ -65,7 +69,13 @@ public:
 
     /// Whether both have the same coordinates.
     bool Equals(const Cell& other) const { return m_OffsetCoord == other.m_OffsetCoord; }
+    /// The same for equal cells.
+    int GetHashCode() const { return 37 * Column() + Row() + 31487; }
     std::string ToString() const;
+
+    void OnColliderDown() override;
+    void OnColliderEnter() override { CellHighlighted.Raise(this); }
+    void OnColliderExit() override { CellDehighlighted.Raise(this); }
 
 private:
     Engine::Vector2 m_OffsetCoord;

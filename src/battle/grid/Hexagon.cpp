@@ -1,5 +1,7 @@
 #include "battle/grid/Hexagon.h"
 
+#include "engine/canvas/Text.h"
+
 #include <cmath>
 
 using namespace Engine;
@@ -14,7 +16,7 @@ const std::array<Vector3, 6> Directions{{{1, -1, 0}, {1, 0, -1}, {0, 1, -1}, {-1
 } // namespace
 
 void Hexagon::Describe(Class<Hexagon>& type) {
-    type.Field("HexGridType", &Hexagon::m_HexGridType);
+    type.Field("HexGridType", &Hexagon::m_HexGridType).Field("Text", &Hexagon::m_Text);
 }
 ENGINE_CLASS(Hexagon, Cell);
 
@@ -72,6 +74,12 @@ Ref<Cell> Hexagon::GetByOffset(const CellList& cells, Vector3 offset) const {
 
 Vector3 Hexagon::GetOffset(Ref<Cell> offsetCell) const {
     return CubeCoord() - offsetCell.As<Hexagon>()->CubeCoord();
+}
+
+void Hexagon::Debug() {
+    const Vector3 cube = CubeCoord();
+    m_Text->SetText(
+        Format("Offset [{0:0},{1:0}] \n Cube:[{2:0},{3:0},{4:0}]", Column(), Row(), cube.x, cube.y, cube.z));
 }
 
 } // namespace Dorevi

@@ -2,6 +2,10 @@
 
 #include "battle/grid/Cell.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Dorevi {
 
 /// Which rows or columns are pushed out by half a cell. Only the two row layouts have a geometry.
@@ -25,11 +29,15 @@ public:
     Engine::Ref<Cell> GetByOffset(const CellList& cells, Engine::Vector3 offset) const override;
     Engine::Vector3 GetOffset(Engine::Ref<Cell> offsetCell) const override;
 
+    /// Shows its coordinates.
+    virtual void Debug();
+
 private:
     /// By how many columns a row's offset coordinates run ahead of its axial ones; none without a geometry.
     std::optional<float> RowShift(float row) const;
 
     HexGridType m_HexGridType = HexGridType::odd_r;
+    Engine::Ref<Engine::Text> m_Text; ///< For `Debug`.
     std::optional<CellList> m_Neighbours;
 };
 

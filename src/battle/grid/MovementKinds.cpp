@@ -5,6 +5,7 @@
 #include "battle/units/IUnitAnimator.h"
 #include "battle/units/IUnitTemplate.h"
 #include "battle/units/UnitStats.h"
+#include "engine/render/Camera.h"
 #include "framework/logging/Log.h"
 
 using namespace Engine;
@@ -134,6 +135,16 @@ Sequence BasicMovement::Animate(Ref<IUnit> myself, const CellList& steps) const 
         walk.AppendCallback([=] { myself->OnUnitMoved(myself->FrontCell(), cell, steps, true); });
     }
     return walk.AppendCallback([=] { myself->Animator()->SetMoving(false, stepTime); });
+}
+
+Vector2 BasicMovement::PerpDirection(Ref<IUnit> myself, Vector3 destination) {
+    const Vector3 way =
+        ConvertPosition(destination) - ConvertPosition(myself->MonoObject()->GetTransform()->Position());
+    return way.x > 0 ? Vector2(-way.y, way.x) : Vector2(way.y, -way.x);
+}
+
+Vector3 BasicMovement::ConvertPosition(Vector3 worldPosition) {
+    return Camera::Main()->WorldToViewport(worldPosition);
 }
 
 bool FlyingMovement::IsCellTraversable(Ref<ICombatStateMachine>, Ref<IUnit>, Ref<Cell>) const {

@@ -18,6 +18,11 @@ public:
                              Engine::Ref<Cell> destinationCell, CellList path) override;
     CellList FindPath(const CellList& cells, Engine::Ref<Cell> destination, Engine::Ref<IUnit> myself) const override;
 
+    /// At right angles to the way from the unit to that world point, and pointing upwards; in viewport coordinates.
+    static Engine::Vector2 PerpDirection(Engine::Ref<IUnit> myself, Engine::Vector3 destination);
+    /// From the world to the main camera's viewport.
+    static Engine::Vector3 ConvertPosition(Engine::Vector3 worldPosition);
+
 protected:
     /// The picture of a move. `steps` is the path in walking order.
     virtual Engine::Sequence Animate(Engine::Ref<IUnit> myself, const CellList& steps) const;

@@ -51,14 +51,14 @@ void SquashedHexagon::MarkAsHighlighted() {
 }
 
 void SquashedHexagon::MarkAsDestination() {
-    m_Filler->SetColor(m_GridColors->GetColor(Destination));
+    SetFillerColor(m_GridColors->GetColor(Destination));
     CreateCellGraphic();
     m_Marker->SetSprite(m_GridGraphics->GetGraphic(DestinationMarker));
 }
 
 void SquashedHexagon::MarkAsAttackingPosition(Ref<Cell> target) {
     Fill(AttackFill, Color::White());
-    m_Outline->SetColor(m_GridColors->GetColor(AttackOutline));
+    SetOutlineColor(m_GridColors->GetColor(AttackOutline));
     CreateCellGraphic();
     const Vector3 toTarget = target->GetTransform()->Position() - GetTransform()->Position();
     m_Marker->GetTransform()->SetAngles({0, 0, std::atan2(toTarget.y, toTarget.x) * RadiansToDegrees});
@@ -66,9 +66,17 @@ void SquashedHexagon::MarkAsAttackingPosition(Ref<Cell> target) {
 
 void SquashedHexagon::UnMark() {
     m_Filler->SetSprite(m_GridGraphics->Default());
-    m_Filler->SetColor(Color::Clear());
-    m_Outline->SetColor(m_GridColors->Default());
+    SetFillerColor(Color::Clear());
+    SetOutlineColor(m_GridColors->Default());
     CellGraphicClear();
+}
+
+void SquashedHexagon::SetFillerColor(Color color) {
+    m_Filler->SetColor(color);
+}
+
+void SquashedHexagon::SetOutlineColor(Color color) {
+    m_Outline->SetColor(color);
 }
 
 void SquashedHexagon::Debug() {
@@ -79,7 +87,7 @@ void SquashedHexagon::Debug() {
 
 void SquashedHexagon::Fill(int graphicId, Color color) {
     m_Filler->SetSprite(m_GridGraphics->GetGraphic(graphicId));
-    m_Filler->SetColor(color);
+    SetFillerColor(color);
 }
 
 void SquashedHexagon::CreateCellGraphic() {

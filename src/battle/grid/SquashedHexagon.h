@@ -30,8 +30,9 @@ public:
     void MarkAsAttackingPosition(Engine::Ref<Cell> target);
     void UnMark() override;
 
-    /// Shows its coordinates.
-    void Debug();
+    void SetFillerColor(Engine::Color color);
+    void SetOutlineColor(Engine::Color color);
+    void Debug() override;
 
     void OnPointerEnter(const Engine::PointerEvent&) override { CellHighlighted.Raise(this); }
     void OnPointerExit(const Engine::PointerEvent&) override { CellDehighlighted.Raise(this); }

@@ -2,6 +2,7 @@
 
 #include "battle/brains/IPlayerBrain.h"
 #include "battle/effects/HeroEffect.h"
+#include "battle/grid/UnitState.h"
 #include "battle/spells/HeroSpell.h"
 #include "battle/spells/SpellBook.h"
 #include "battle/turns/ICombatStateMachine.h"
@@ -13,13 +14,6 @@
 using namespace Engine;
 
 namespace Dorevi {
-
-namespace {
-
-/// The duration of a buff that lasts the whole battle.
-constexpr int Permanent = -1;
-
-} // namespace
 
 DoreviPlayer::DoreviPlayer(std::shared_ptr<IPlayerBrain> brain) : m_PlayerBrain(std::move(brain)) {
     m_PlayerBrain->SetPlayer(m_PlayerNumber);
@@ -35,8 +29,8 @@ void DoreviPlayer::OnStartCombat(Ref<ICombatStateMachine> grid) {
     hero->SetCurrentMana(hero->MaxMana());
     const auto isOwn = [&](const Ref<IUnit>& unit) { return unit->PlayerNumber() == m_PlayerNumber; };
     for (const Ref<IUnit>& unit : Filtered(grid->Units(), isOwn)) {
-        unit->AddBuff(std::make_shared<AttackBuff>(Permanent, TruncateToInt(hero->AttackBonus())));
-        unit->AddBuff(std::make_shared<DefenseBuff>(Permanent, TruncateToInt(hero->DefenseBonus())));
+        unit->AddBuff(std::make_shared<AttackBuff>(IUnitBuff::WholeBattle, TruncateToInt(hero->AttackBonus())));
+        unit->AddBuff(std::make_shared<DefenseBuff>(IUnitBuff::WholeBattle, TruncateToInt(hero->DefenseBonus())));
         for (const auto& ability : hero->Abilities()) {
             if (ability->ShouldAplly(unit, hero)) {
                 ability->Apply(unit, hero);
@@ -105,6 +99,13 @@ void DoreviPlayer::SwapBrain(Ref<ICombatStateMachine>, std::shared_ptr<IPlayerBr
 
 Task<> DoreviPlayer::Play(Ref<ICombatStateMachine> machine, CancellationToken cancelToken) {
     return m_PlayerBrain->PlayAsync(machine, cancelToken);
+}
+
+Task<> DoreviPlayer::RestartIfCancelled(Ref<ICombatStateMachine> machine, bool wasCancelled,
+                                        CancellationToken cancelToken) {
+    if (wasCancelled && !std::dynamic_pointer_cast<UnitStateMarkedAsFinished>(machine->CurrentPlayingUnit()->State())) {
+        co_await Play(machine, cancelToken);
+    }
 }
 
 bool DoreviPlayer::AwaitsOrders() const {

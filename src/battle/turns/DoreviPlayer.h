@@ -41,6 +41,9 @@ public:
     void SwapBrain(Engine::Ref<ICombatStateMachine> machine, std::shared_ptr<IPlayerBrain> brain) override;
     Engine::Task<> Play(Engine::Ref<ICombatStateMachine> machine, Engine::CancellationToken cancelToken) override;
     bool AwaitsOrders() const override;
+    /// Plays the unit on turn once more if its play was cancelled before it had finished.
+    Engine::Task<> RestartIfCancelled(Engine::Ref<ICombatStateMachine> machine, bool wasCancelled,
+                                      Engine::CancellationToken cancelToken);
 
 private:
     bool HasEffects() const { return m_HeroEffects && !m_TurnOffEffects; }

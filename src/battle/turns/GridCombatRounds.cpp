@@ -235,6 +235,22 @@ Task<> GridCombatStateMachine::Skip(bool useEffect, bool userSkiped) {
     m_Clickable = true;
 }
 
+Task<> GridCombatStateMachine::UnitFinished(Ref<IUnit> sender, CancellationToken token) {
+    if (BattleFinished()) {
+        co_return;
+    }
+    if (sender != m_CurrentPlayingUnit) {
+        s_Log.Info("{0} finished, but is not the unit on turn", sender->Identification());
+        m_Clickable = true;
+        co_return;
+    }
+    m_Clickable = false;
+    co_await GetPlayer(sender->PlayerNumber())->OnAfterUnitPlayAsync(this, sender, token);
+    CountPlay();
+    m_Clickable = true;
+    NextUnit(0);
+}
+
 void GridCombatStateMachine::ReplacePlayer(std::shared_ptr<IPlayerBrain> playerBrain, int playerNumber) {
     const Ref<IDoreviPlayer> player = GetPlayer(playerNumber);
     if (!player) {

@@ -8,6 +8,7 @@
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/turns/input/CellGridState.h"
 #include "battle/units/IUnit.h"
+#include "engine/input/Input.h"
 #include "framework/events/IEventAggregator.h"
 #include "framework/logging/Logging.h"
 #include "profile/army/PlayerSetup.h"
@@ -159,6 +160,10 @@ void GridCombatStateMachine::Restart() {
     Clear();
     PopulateField();
     StartGame();
+}
+
+bool GridCombatStateMachine::IsPointerOverUIObject() {
+    return Input::IsPointerOverInterface();
 }
 
 void GridCombatStateMachine::OnUIClick() {

@@ -57,6 +57,10 @@ public:
     bool Passable(Engine::Ref<IUnit> unit) const override;
     void ReplacePlayer(std::shared_ptr<IPlayerBrain> playerBrain, int playerNumber) override;
 
+    /// Ends the play of that unit from outside its brain, with the hero's effects after it. Ignored unless it is on
+    /// turn.
+    Engine::Task<> UnitFinished(Engine::Ref<IUnit> sender, Engine::CancellationToken token = {});
+    static bool IsPointerOverUIObject();
     void SetClickable(bool registerClicks) override { m_Clickable = registerClicks; }
     void OnUIClick() override;
     void OnSpellClicked(Engine::Ref<DynamicHeroSpell> spell, Engine::Ref<IDoreviPlayer> player) override;

@@ -80,6 +80,10 @@ void DoreviUnitBase::Clear() {
         buff->Undo(*this);
     }
     m_Buffs.clear();
+    if (Template()) {
+        // Its defence outlives the battle, which may have been left or won in the middle of its play.
+        Defense()->OnUnitFinished(m_BattleGrid, this);
+    }
     MarkAsDestroyed();
     Tweens::Kill(this);
     Animator()->Reset();
@@ -253,6 +257,7 @@ void DoreviUnitBase::OnUnitDeselected() {
 
 Task<> DoreviUnitBase::OnUnitPassed() {
     m_Passed = true;
+    m_CachedPaths.Clear(); // Others will move before it plays.
     TransitionTo<UnitStateMarkAsPassed>();
     co_return;
 }

@@ -109,6 +109,10 @@ TEST_F(SpellTest, AUnitCastsOnAnotherOnceForEachPlay) {
     EXPECT_TRUE(m_Units[0]->OnUnitTurnToPlay().IsDone()) << "as after a wait";
     Await(m_Units[0]->OnUnitFinished(false));
     EXPECT_FALSE(m_Units[0]->OnUnitTurnToPlay().IsDone());
+
+    m_Machine->Restart();
+    EXPECT_TRUE(RunUntil([&] { return m_Machine->Units().at(1)->UnitStats().Defense == 2; }, 5))
+        << "a play that was cut short must not use up the next battle's first cast";
 }
 
 using MoraleTest = Testing::CombatTest;

@@ -5,6 +5,7 @@
 #include "battle/grid/UnitMovementType.h"
 #include "battle/grid/UnitState.h"
 #include "battle/grid/spawning/PositionSelectors.h"
+#include "battle/grid/spawning/RandomUnitGenerator.h"
 #include "profile/heroes/IPlayerHero.h"
 #include "profile/progress/Arenas.h"
 
@@ -129,6 +130,24 @@ TEST_F(GridTest, OverlappingBandsNeverGiveTwoStacksOneCell) {
         EXPECT_TRUE(std::ranges::is_permutation(cells, range)) << Coordinates(cells);
         EXPECT_LE(cells.front()->Row(), 1);
     }
+}
+
+TEST_F(GridTest, ScatteredUnitsTakeFreeCellsOnly) {
+    AddAssets("Dummy: {class: UnitTemplate, Type: TypeMelee, Attack: AttackMelee, Defense: DefenseBasic, "
+              "Movement: WalkMovement}");
+    const auto generator = Spawn<RandomUnitGenerator>(
+        "RandomUnitGenerator: {UnitsParent: ., UnitPrefab: battle/units/Unit, Stack: {UnitTemplate: Dummy, Count: 1}, "
+        "NumberOfPlayers: 2, UnitsPerPlayer: 2}");
+    const CellList& cells = m_Machine->Cells();
+    SetTaken(cells, true);
+    SetTaken({At(0, 0), At(4, 4), At(8, 2)}, false);
+
+    std::vector<int> sides;
+    for (const Unit& unit : generator->SpawnUnits(cells)) {
+        sides.push_back(unit->PlayerNumber());
+    }
+    EXPECT_EQ(sides, (std::vector{0, 0, 1}));
+    EXPECT_TRUE(std::ranges::all_of(cells, &Cell::IsTaken));
 }
 
 } // namespace

@@ -63,6 +63,15 @@ TEST_F(RoundsTest, PassAndSkipAreIgnoredBetweenPlaysAndInMidAttack) {
     EXPECT_EQ(m_Units[1]->MovementPoints(), 4);
 }
 
+TEST_F(RoundsTest, OnlyTheUnitOnTurnCanBeFinishedFromOutside) {
+    Start({{{0, 0}, 5}, {{0, 2}, 4}}, {{{8, 0}}});
+    m_Machine->UnitFinished(m_Units[1]);
+    EXPECT_EQ(AwaitOrders(), 0);
+    m_Machine->UnitFinished(m_Units[0]);
+    EXPECT_EQ(AwaitOrders(), 1);
+    EXPECT_EQ(Places(m_Machine->CurrentTurnQeueu()), std::vector{2});
+}
+
 TEST_F(RoundsTest, ANewBrainTakesOverAnIdleUnit) {
     Start({{{2, 2}, 5}}, {{{3, 2}}});
     SwitchToComputer(0);

@@ -50,6 +50,10 @@ void DoreviUnitGeneratorBase::GenerateCanvasRows(const CellList& cells) {
     }
 }
 
+UnitList DoreviUnitGeneratorBase::SpawnUnits(const CellList&) {
+    throw Error("This generator only deploys armies; call SpawnPlayerUnits.");
+}
+
 UnitList DoreviUnitGeneratorBase::SpawnPlayerUnits(const CellList& cells, const PlayerSetups& players) {
     for (const Ref<Transform>& row : m_CanvasRows) {
         for (const Ref<IUnit>& leftover : row->GetComponentsInChildren<IUnit>()) {

@@ -18,6 +18,7 @@ public:
     static void Describe(Engine::Class<DoreviUnitGeneratorBase>& type);
 
     void Init(const ICellHolder& grid) override;
+    UnitList SpawnUnits(const CellList& cells) override;
     UnitList SpawnPlayerUnits(const CellList& cells, const PlayerSetups& players) override;
     std::vector<Engine::Ref<ObstaclePrefab>> SpawnObstacles(const ICellHolder& grid,
                                                             Engine::Ref<ArenaObject> arena) override;

@@ -11,6 +11,8 @@ public:
     virtual ~IUnitGenerator() = default;
 
     virtual void Init(const ICellHolder& grid) = 0;
+    /// Makes up units of its own. Throws in a generator that only deploys armies.
+    virtual UnitList SpawnUnits(const CellList& cells) = 0;
     /// Puts every side's army on its deployment cells; the first side's units come first.
     virtual UnitList SpawnPlayerUnits(const CellList& cells, const PlayerSetups& players) = 0;
     /// Takes a unit off the field.

@@ -46,9 +46,7 @@ struct CurrencyScrollPosition {
     float ScrollValue = 0; ///< Where its section is in view: 1 at the top of the shop, 0 at the bottom.
 };
 
-/// Special offers, card offers, chests, gems and gold. Whoever finds the player short of a currency calls
-///
-///     screens->ShowScreen<ShopScreen>()->ScrollTo(currency);
+/// Special offers, card offers, chests, gems and gold.
 class ShopScreen final : public Zelkra::ScreenView,
                          public virtual IInitializableContext,
                          public virtual Zelkra::IStarteable {
@@ -69,6 +67,10 @@ public:
 
     /// Glides to where that currency is sold, if it is.
     ShopScreen& ScrollTo(Engine::Ref<Zelkra::GameCurrency> currency);
+    /// For a player who is short of that currency.
+    static void OpenAt(Zelkra::IScreenManager& screens, Engine::Ref<Zelkra::GameCurrency> currency) {
+        screens.ShowScreen<ShopScreen>()->ScrollTo(std::move(currency));
+    }
 
 private:
     using ScreenView::Init;

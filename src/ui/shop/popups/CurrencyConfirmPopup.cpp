@@ -48,7 +48,7 @@ void CurrencyConfirmPopup::Confirm() {
     m_Confirmed = m_Cost.Currency->HasEnought(m_Cost.Value, "");
     Back();
     if (!m_Confirmed) {
-        m_ScreenManager->ShowScreen<ShopScreen>()->ScrollTo(m_Cost.Currency);
+        ShopScreen::OpenAt(*m_ScreenManager, m_Cost.Currency);
     }
 }
 

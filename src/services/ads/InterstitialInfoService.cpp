@@ -18,14 +18,14 @@ constexpr int LastRankWithoutAds = 1;
 
 void InterstitialInfoService::Initialize(IDoreviGameContext& context) {
     m_BattleProgress = context.ServiceLocator().Require<IBattleProgressService>();
-    m_ShopData = context.ServiceLocator().Get<IDoreviShopDataService>();
+    m_ShopData = context.ServiceLocator().Require<IDoreviShopDataService>();
     m_Statistics = context.ServiceLocator().Require<IGameStatsTrackingService>();
 }
 
 bool InterstitialInfoService::CanShowInterstitial(AdsConfig::InterstitialPlacements placement,
                                                   bool forceToPayer) const {
     using enum AdsConfig::InterstitialPlacements;
-    if (!forceToPayer && m_ShopData && m_ShopData->Data().Purchases > 0) {
+    if (!forceToPayer && m_ShopData->Data().Purchases > 0) {
         return false;
     }
     const int battles = m_Statistics->GameStats().BattlesWon + m_Statistics->GameStats().BattlesLost;

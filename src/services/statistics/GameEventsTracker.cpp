@@ -2,6 +2,7 @@
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "economy/RewardEvents.h"
+#include "economy/shop/IShopCardOffersService.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/persistence/MigrationMonoPersistentObject.h"
 #include "profile/cards/SpellCard.h"
@@ -46,6 +47,8 @@ public:
         m_PlayerDorevi = services.Require<IPlayerDorevi>();
         m_PlayerDetails = services.Require<IPlayerDetails>();
         m_EventAggregator = services.Require<IEventAggregator>();
+        services.Require<IShopCardOffersService>()->OnOffersBought.Subscribe(
+            this, [this](const ShopCardOffer& offer) { CountId(&Stats::CardOffersBought, offer.Card->Id()); });
     }
 
     void OnStart() override {

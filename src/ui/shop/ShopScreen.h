@@ -68,9 +68,7 @@ public:
     /// Glides to where that currency is sold, if it is.
     ShopScreen& ScrollTo(Engine::Ref<Zelkra::GameCurrency> currency);
     /// For a player who is short of that currency.
-    static void OpenAt(Zelkra::IScreenManager& screens, Engine::Ref<Zelkra::GameCurrency> currency) {
-        screens.ShowScreen<ShopScreen>()->ScrollTo(std::move(currency));
-    }
+    static void OpenAt(Zelkra::IScreenManager& screens, Engine::Ref<Zelkra::GameCurrency> currency);
 
 private:
     using ScreenView::Init;
@@ -79,7 +77,7 @@ private:
     void WhenDisabled() override;
     void EveryFrame() override;
 
-    void Refresh();
+    void Refresh(bool supressShowTrigger);
     void SetupCardOffers();
     void SetSpecialOffers(bool supressShowTrigger);
 

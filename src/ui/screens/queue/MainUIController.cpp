@@ -2,15 +2,20 @@
 
 #include "economy/RewardEvents.h"
 #include "economy/chests/IRewardChestService.h"
+#include "economy/rewards/services/OfferWallRewardService.h"
+#include "framework/components/labels/GameCurrencyDisplay.h"
 #include "framework/logging/Logging.h"
 #include "framework/persistence/IPersistenceManager.h"
+#include "platform/Placeholder.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "ui/league/LeaderboardLeagueEndedPopup.h"
 #include "ui/league/LeagueRewards.h"
 #include "ui/popups/GDPRPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/screens/hub/ICameraEffectService.h"
+#include "ui/screens/queue/OfferCommands.h"
 #include "ui/screens/queue/RewardCommands.h"
+#include "ui/shop/ShopScreen.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -26,13 +31,14 @@ constexpr float NewArenaTimeOut = 15;
 constexpr float ConsentTimeOut = 25;
 constexpr float PauseBeforeLeagueEnd = 1.5f;
 constexpr float HubTimeOut = 100;
+constexpr float OfferwallTimeOut = 5000;
 
 } // namespace
 
 void MainUIController::Describe(Class<MainUIController>& type) {
     type.Field("PopupBlockingScreens", &MainUIController::m_PopupBlockingScreens)
         .Field("LeagueRewards", &MainUIController::m_LeagueRewards)
-.Field("Background", &MainUIController::m_Background);
+        .Field("Background", &MainUIController::m_Background);
 }
 ENGINE_CLASS(MainUIController, Component);
 
@@ -45,7 +51,13 @@ void MainUIController::Initialize(IDoreviGameContext& context) {
     services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
     m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaRankMoved);
     m_EventAggregator->Register<RewardsAcquiredEvent>(this, &MainUIController::RewardsAcquired);
-    services.Require<IPlayerLeaderBoardService>()->OnLeaderboardFinished.Subscribe(this, &MainUIController::LeagueEnded);
+    services.Require<ISpecialOffersAggregator>()->OnOfferAdded.Subscribe(
+        this, [this] { Enqueue<ShopSpecialOfferCommand>(UsualTimeOut, false); });
+    GameCurrencyDisplay::OnCurrencyPlusClicked.Subscribe(this, [this](const auto&, Ref<GameCurrency> currency) {
+        ShopScreen::OpenAt(*m_Context->ServiceLocator().Require<IScreenManager>(), currency);
+    });
+    services.Require<IPlayerLeaderBoardService>()->OnLeaderboardFinished.Subscribe(this,
+                                                                                   &MainUIController::LeagueEnded);
 }
 
 void MainUIController::OnStart() {
@@ -55,6 +67,9 @@ void MainUIController::OnStart() {
         Enqueue<ShowPopupCommand<GDPRPopup>>(ConsentTimeOut);
     }
     Enqueue<ShowScreenCommand<BattleScreen>>(HubTimeOut);
+    if (!m_Context->ServiceLocator().Require<ISpecialOffersAggregator>()->GetActive().empty()) {
+        Enqueue<ShopSpecialOfferCommand>(UsualTimeOut, true);
+    }
     for (const ScreenCommand& entry : early) {
         m_Queue->Enqueue(entry);
     }
@@ -62,7 +77,8 @@ void MainUIController::OnStart() {
 }
 
 void MainUIController::OnUpdate() {
-    if (m_CanShowScreens && !m_CameraEffects->IsFlying()) {
+    // An ad or a payment stands over the whole game, and the view that asked for it must still be there afterwards.
+    if (m_CanShowScreens && !m_CameraEffects->IsFlying() && !Platform::Placeholder::Get().Current()) {
         m_Queue->Step();
     }
 }
@@ -88,6 +104,17 @@ void MainUIController::ScreenChanged(const ScreenChangeArgs& change) {
     m_CanShowScreens = !blocks && !m_ScreenBlocks;
     m_Queue->RestartPause();
     s_Log.Info("Can show Screens {0} screen {1}", m_CanShowScreens, change.To->ClassName());
+    if (change.To.Is<BattleScreen>()) {
+        m_Context->ServiceLocator().Require<IOfferWallRewardService>()->GetOfferWallCredits(
+            Guarded(this, std::bind_front(&MainUIController::OnGetOfferwallCredits, this)));
+    }
+}
+
+void MainUIController::OnGetOfferwallCredits(std::int64_t credits, std::int64_t totalCredits) {
+    s_Log.Info("#### MainUIController, OnGetOfferwallCredits, credits: {0}, total: {1}", credits, totalCredits);
+    if (credits >= 1) {
+        Enqueue<ShowOfferWallRewardPopupCommand>(OfferwallTimeOut, credits);
+    }
 }
 
 void MainUIController::ArenaRankMoved(const PlayerMovedArenaRankEvent& move) {

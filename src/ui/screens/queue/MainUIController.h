@@ -40,6 +40,7 @@ private:
     }
 
     void ScreenChanged(const Zelkra::ScreenChangeArgs& change);
+    void OnGetOfferwallCredits(std::int64_t credits, std::int64_t totalCredits);
     void ArenaRankMoved(const PlayerMovedArenaRankEvent& move);
     void LeagueEnded(LeaderboardFinishedArgs result);
     void RewardsAcquired(const RewardsAcquiredEvent& acquired);

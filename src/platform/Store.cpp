@@ -1,0 +1,46 @@
+#include "platform/Store.h"
+
+#include "engine/Engine.h"
+#include "engine/text/Localization.h"
+#include "platform/Placeholder.h"
+
+#include <fmt/format.h>
+
+using namespace Engine;
+
+namespace Platform {
+
+Task<std::vector<StoreListing>> Store::Connect(std::vector<StoreListing> wanted) {
+    if (!co_await Reach()) {
+        co_return std::vector<StoreListing>();
+    }
+    for (StoreListing& listing : wanted) {
+        listing.PriceText = fmt::format("{:.2f} {}", listing.Price, listing.Currency == "EUR" ? "€" : listing.Currency);
+        m_Listings[listing.Id] = listing;
+    }
+    co_return wanted;
+}
+
+Task<PurchaseResult> Store::Purchase(std::string id, std::string title) {
+    if (m_Busy) {
+        co_return PurchaseResult::Failed;
+    }
+    m_Busy = true;
+    PurchaseResult result = PurchaseResult::Failed;
+    if (co_await Reach() && m_Listings.contains(id)) {
+        const bool paid = co_await Placeholder::Get().Show(
+            {.Title = Localization::Get("Store/Title"),
+             .Text = Localization::Format("Store/Text", title, m_Listings.at(id).PriceText),
+             .ConfirmLabel = Localization::Get("Store/Confirm")});
+        result = paid ? PurchaseResult::Completed : PurchaseResult::Cancelled;
+    }
+    m_Busy = false;
+    co_return result;
+}
+
+void Store::Reset() {
+    m_Listings.clear();
+    m_Busy = false;
+}
+
+} // namespace Platform

@@ -1,6 +1,7 @@
 #include "bootstrap/Launch.h"
 
 #include "platform/LocalStore.h"
+#include "platform/Settings.h"
 
 using namespace Engine;
 
@@ -24,7 +25,8 @@ std::unique_ptr<Runtime> Launch(const LaunchOptions& options) {
             Format("The data folder {0} cannot be made ({1}).", options.DataFolder.string(), failure.message()));
     }
     auto runtime = std::make_unique<Runtime>(options);
-    // Opened now, so that a folder that is taken stops the launch instead of the first save.
+    // Opened now, so that a file or a folder that cannot be used stops the launch with its own message.
+    Platform::Settings::Get();
     Platform::LocalStore::Get();
     return runtime;
 }

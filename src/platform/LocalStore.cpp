@@ -62,7 +62,16 @@ LocalStore::LocalStore() {
     fs::create_directories(folder, reportedByTheLock);
     m_Lock = std::make_unique<FolderLock>(folder);
 
-    const fs::path file = folder / "save.db";
+    try {
+        OpenOrBeginAnew(folder / "save.db");
+    } catch (const std::exception& failure) {
+        throw Error(Format("Cannot open the save ({0}). Nothing is lost: see that the disk has room and that the data "
+                           "folder can be written, and start the game again.",
+                           failure.what()));
+    }
+}
+
+void LocalStore::OpenOrBeginAnew(const fs::path& file) {
     try {
         Open(file);
     } catch (const DamagedDatabase& damage) {
@@ -194,9 +203,15 @@ void LocalStore::Freeze() {
     m_Frozen = true;
 }
 
+bool LocalStore::IsFailing() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_RetryAt.has_value();
+}
+
 void LocalStore::EndFrame() {
     const std::lock_guard lock(m_Mutex);
-    if (!m_FlushWanted && (m_Changed.empty() || (m_RetryAt && Time::RealSinceStart() < *m_RetryAt))) {
+    const bool isDue = m_RetryAt ? Time::RealSinceStart() >= *m_RetryAt : !m_Changed.empty();
+    if (!isDue && !m_FlushWanted) {
         return;
     }
     try {

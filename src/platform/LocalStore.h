@@ -41,6 +41,9 @@ public:
     /// Keeps the file as the last frame left it: this frame's writes, and all later ones, stay in memory.
     void Freeze();
 
+    /// Whether the last commit failed, as on a full disk.
+    bool IsFailing() const;
+
     /// Where a file that was found damaged at launch has been put. The store then began empty.
     const std::optional<std::filesystem::path>& DamagedFile() const { return m_DamagedFile; }
     /// The player has been told, and need not be again after a restart.
@@ -61,6 +64,7 @@ private:
     class FolderLock;
 
     static std::int64_t Checksum(const std::string& key, const Entry& entry);
+    void OpenOrBeginAnew(const std::filesystem::path& file);
     void Open(const std::filesystem::path& file);
     void Commit();
     std::optional<std::string> Find(const std::string& key, Kind kind) const;

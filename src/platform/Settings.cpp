@@ -27,19 +27,30 @@ Value ReadSettings(const std::filesystem::path& file) {
 } // namespace
 
 Settings::Settings() : m_Values(ReadSettings(Content::Folder() / "settings.json")) {
-    std::filesystem::path file = Runtime::Current().Options().SettingsFile;
-    if (file.empty()) {
-        file = Application::DataFolder() / "settings.json";
-        if (!std::filesystem::exists(file)) {
-            return;
+    const std::filesystem::path& chosen = Runtime::Current().Options().SettingsFile;
+    const std::filesystem::path usual = Application::DataFolder() / "settings.json";
+    if (!chosen.empty()) {
+        TakeOverrides(chosen);
+    } else if (std::filesystem::exists(usual)) {
+        try {
+            TakeOverrides(usual);
+        } catch (const Error& damage) {
+            Console::Warning(Format("{0} The default settings are used.", damage.what()));
         }
     }
+}
+
+void Settings::TakeOverrides(const std::filesystem::path& file) {
     const Value overrides = ReadSettings(file);
     for (const Value& setting : overrides.Items()) {
-        if (m_Values.Find(setting.Key())) {
-            m_Values.Set(setting.Key(), setting);
-        } else {
+        const Value* standard = m_Values.Find(setting.Key());
+        if (!standard) {
             Console::Warning(Format("{0}: there is no setting \"{1}\".", file.string(), setting.Key()));
+        } else if (standard->IsNumber() ? !setting.IsNumber() : setting.GetKind() != standard->GetKind()) {
+            Console::Warning(
+                Format("{0}: \"{1}\" has the wrong kind of value. Its default is used.", file.string(), setting.Key()));
+        } else {
+            m_Values.Set(setting.Key(), setting);
         }
     }
 }

@@ -11,7 +11,7 @@ namespace Platform {
 /// the data folder, overrides some of them. Both are one flat JSON object.
 class Settings final : public Engine::Module {
 public:
-    /// Throws if the installation's file cannot be read.
+    /// Throws if the file of `--settings` cannot be read. Every other mistake is a warning, and leaves the default.
     Settings();
     static Settings& Get() { return Engine::Runtime::Get<Settings>(); }
 
@@ -22,6 +22,7 @@ public:
     void Override(std::string_view key, Engine::Value value);
 
 private:
+    void TakeOverrides(const std::filesystem::path& file);
     const Engine::Value& Lookup(std::string_view key) const;
 
     Engine::Value m_Values;

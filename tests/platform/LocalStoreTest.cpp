@@ -3,11 +3,9 @@
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Engine;
 using namespace Platform;
@@ -61,21 +59,28 @@ TEST_F(LocalStoreTest, CommitsAFramesWritesTogether) {
 TEST_F(LocalStoreTest, AFullDiskLeavesTheLastGoodSaveUntilThereIsRoom) {
     Store().SetInt("gold", 100);
     Step();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100'000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Store().SetInt("gold", 90);
-    Store().SetString("swords", std::string(200'000, 's'));
-    RunSeconds(5);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const Testing::FullDisk full(100'000);
+        Store().SetInt("gold", 90);
+        Store().SetString("swords", std::string(200'000, 's'));
+        RunSeconds(5);
+    }
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("last good save stays")));
     EXPECT_THAT(CommittedValues(), ElementsAre("100"));
     RunSeconds(3);
     EXPECT_THAT(CommittedValues(), ElementsAre("90", testing::SizeIs(200'000)));
+}
+
+TEST_F(LocalStoreTest, AFullDiskAtLaunchIsNotTakenForADamagedSave) {
+    Store().SetInt("gold", 100);
+    Relaunch();
+    const auto openOnAFullDisk = [] {
+        const Testing::FullDisk full;
+        Store();
+    };
+    EXPECT_THAT(openOnAFullDisk, testing::ThrowsMessage<Error>(HasSubstr("disk has room")));
+    EXPECT_EQ(Store().GetInt("gold"), 100);
 }
 
 TEST_F(LocalStoreTest, RefusesASecondGameOnTheFolder) {

@@ -17,7 +17,8 @@ TEST_F(SettingsTest, TheChosenFileOverridesSomeDefaultsAndMustBeReadable) {
     Files::Write(m_Options.SettingsFile, "[1]");
     EXPECT_THROW(Settings::Get(), Error);
 
-    Files::Write(m_Options.SettingsFile, R"({"SignIn.SocialAccount": "anna", "Misspelt": 1})");
+    Files::Write(m_Options.SettingsFile,
+                 R"({"SignIn.SocialAccount": "anna", "SignIn.SystemAccount": [], "Misspelt": 1})");
     EXPECT_EQ(Settings::Get().Text("SignIn.SocialAccount"), "anna");
     EXPECT_EQ(Settings::Get().Text("SignIn.SystemAccount"), "player");
     EXPECT_THROW(Settings::Get().Text("Misspelt"), ArgumentError);

@@ -24,8 +24,10 @@ bool PersistentObjectDefinition::BeginLoad() {
 
 bool PersistentObjectDefinition::FinishLoad(const std::function<std::string()>& read) {
     bool heldRecord = true;
+    std::string text;
     try {
-        heldRecord = m_Object->TakeStoredText(read());
+        text = read();
+        heldRecord = m_Object->TakeStoredText(text);
         if (heldRecord) {
             m_SuccessfullyLoaded = true;
             return true;
@@ -33,6 +35,10 @@ bool PersistentObjectDefinition::FinishLoad(const std::function<std::string()>& 
     } catch (const std::exception& error) {
         Console::Error(Format("Cannot fill data from {0} int OnLoaded(data) method at {1} Stack : {2}", m_Object->Key(),
                               m_Object.GetObject()->ClassName(), error.what()));
+        if (!text.empty()) {
+            // The defaults are about to be saved over it.
+            m_Service->SaveData(m_Object->Key() + ".unreadable", text, PersistentDataDestination::Local);
+        }
     }
     m_Object->OnLoadUnSuccessful();
     return heldRecord;

@@ -28,11 +28,24 @@ void RestoreCounterAfterReset() {
     }
 }
 
+/// Keeps a copy of a damaged record in the local store, since an upload may replace it.
+UserData ParseKeepingDamaged(const std::string& dataId, const std::string& text) {
+    try {
+        if (const auto record = Json::Read<UserData>(text); record.Counter != 0) {
+            record.Values();
+        }
+    } catch (const FormatError&) {
+        Console::Warning("The cloud record is damaged. A copy of it is kept in the save.");
+        LocalStore::Get().SetString(dataId + ".unreadable", text);
+    }
+    return UserData::Parse(text);
+}
+
 Task<std::optional<UserData>> SignInAndRead(std::string dataId) {
     try {
         if (CloudSignIn::Get().HasUser() || co_await CloudSignIn::Get().SignInAnonymously()) {
             const std::optional<std::string> text = co_await CloudDatabase::Get().Read(dataId);
-            co_return text ? UserData::Parse(*text) : UserData{};
+            co_return text ? ParseKeepingDamaged(dataId, *text) : UserData{};
         }
     } catch (const Error& failure) {
         Console::Warning(Format("Cannot read the cloud record: {0}", failure.what()));
@@ -92,6 +105,10 @@ void FirebaseService::Initialize(IDoreviGameContext& context) {
     }
     if (!m_SignInService) {
         m_SignInService = context.ServiceLocator().Require<IDefaultSignService>();
+    }
+    // The link went with a damaged save. The session must go too, or the settings would show an account as linked.
+    if (const auto social = Find<IFacebookService>(); social && social != m_SignInService && local.DamagedFile()) {
+        social->Logout();
     }
     if (local.GetInt(Bookkeeping::ForceClearSignedIn) == 1) {
         m_SignInService->SetLinked();

@@ -76,6 +76,7 @@ protected:
 
 TEST_F(PersistenceTest, EveryLoadEndsWithARecordOrWithDefaults) {
     const std::string one = R"({"Count":1})", two = R"({"Count":2})";
+    const std::string cut = R"({"Count":)", refused = R"({"Count":-1})";
     const struct {
         Texts Before;
         const char* Calls;
@@ -84,8 +85,8 @@ TEST_F(PersistenceTest, EveryLoadEndsWithARecordOrWithDefaults) {
     } cases[]{
         {{}, "defaults;"},
         {{{"Purse", one}, {OlderKey, two}}, "loaded 1;"},
-        {{{"Purse", "{\"Count\":"}}, "defaults;", 1},
-        {{{"Purse", R"({"Count":-1})"}}, "loaded -1;defaults;", 1},
+        {{{"Purse", cut}}, "defaults;", 1, Texts{{"Purse", cut}, {"Purse.unreadable", cut}}},
+        {{{"Purse", refused}}, "loaded -1;defaults;", 1, Texts{{"Purse", refused}, {"Purse.unreadable", refused}}},
         {{{OlderKey, two}}, "migrated 2;", 0, Texts{{"Purse", two}}},
         {{{OlderKey, Crypto::Encrypt(two, OlderKey)}}, "loaded 2;", 0, Texts{{"Purse", two}}},
         {{{OlderKey, "neither"}}, "defaults;"},

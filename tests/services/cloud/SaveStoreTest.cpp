@@ -194,10 +194,15 @@ TEST_F(SaveStoreTest, StartUpMergesOnlyASoundAndNewerRecord) {
 TEST_F(SaveStoreTest, TheCloudMakesUpForADamagedLocalSave) {
     Start("a");
     Play(3);
+    Link(m_Social);
+    Play(4);
     Start("b");
     Files::Write(m_Root / "a" / "save.db", "scrambled");
     Start("a");
     EXPECT_EQ(m_Profile->Rank, 3);
+    EXPECT_FALSE(m_Social->LoggedIn());
+    Link(m_Social);
+    EXPECT_EQ(m_Dialogs->Shown, "4 or 3");
 }
 
 TEST_F(SaveStoreTest, TwoDevicesShareAnAccountThroughLoadKeepAndUnlink) {

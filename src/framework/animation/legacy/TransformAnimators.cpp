@@ -151,7 +151,7 @@ void ScaleComponentOld::Update2() {
     }
 }
 
-TransformAnimatorMigration::TransformAnimatorMigration() {
+TransofmAnimatorMapper::TransofmAnimatorMapper() {
     CreateMap()
         .From([](const TransformAnimator& old) { return Codec<Curve>::Write(old.CustomCurve()); })
         .To("GlobalTimeSettings.EaseCurve");

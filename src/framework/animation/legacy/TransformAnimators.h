@@ -94,9 +94,9 @@ private:
 };
 
 /// Carries the custom curve over.
-class TransformAnimatorMigration final : public AssetMigrationMapper<TransformAnimator, TransformAnimatorUltimate> {
+class TransofmAnimatorMapper final : public AssetMigrationMapper<TransformAnimator, TransformAnimatorUltimate> {
 public:
-    TransformAnimatorMigration();
+    TransofmAnimatorMapper();
 };
 
 } // namespace Zelkra

@@ -41,4 +41,16 @@ private:
 };
 ENGINE_CLASS(DamagedSaveNotice, Component);
 
+/// Shows a banner for as long as the save cannot be written.
+class FailingSaveNotice final : public Component {
+public:
+    static void Describe(Class<FailingSaveNotice>& type) { type.Required("Banner", &FailingSaveNotice::m_Banner); }
+
+private:
+    void EveryFrame() override { m_Banner->SetActive(Platform::LocalStore::Get().IsFailing()); }
+
+    Ref<SceneObject> m_Banner;
+};
+ENGINE_CLASS(FailingSaveNotice, Component);
+
 } // namespace Dorevi

@@ -65,6 +65,19 @@ TEST_F(RewardPortionsTest, DailyRewardsComeOneAfterAnotherAcrossRestarts) {
     EXPECT_EQ(DailyMarks(), "!..");
 }
 
+TEST_F(RewardPortionsTest, AClaimIsStoredTogetherWithItsWait) {
+    const auto isStored = [](std::string_view timer) {
+        return Platform::LocalStore::Get().GetString("Timers").find(timer) != std::string::npos;
+    };
+    Daily().ClaimPortion(*Daily().GetActive());
+    EXPECT_TRUE(isStored("RewardPortion_1"));
+    for (const auto& portion : Videos().Portions()) {
+        EXPECT_FALSE(isStored(Videos().GetTimer()->Identification()));
+        Videos().ClaimPortion(*portion);
+    }
+    EXPECT_TRUE(isStored(Videos().GetTimer()->Identification()));
+}
+
 TEST_F(RewardPortionsTest, DailyRewardsRecoverFromOddRecords) {
     // The wait for the next set is not stored.
     RestartWith("Daily_Rewards", R"({"ActivePortion":-1,"Portions":[{"Index":0,"RewardId":401,"Claimed":true}]})");

@@ -49,6 +49,7 @@ TEST_F(ChestSlotsTest, AWonChestUnlocksAcrossRestartsAndOpensAtTheRankOfThatDay)
     EXPECT_EQ(SlotStates(), (States{ReadyForUnlock, ReadyForUnlock, Empty, Empty}));
 
     Tap(0);
+    EXPECT_NE(Platform::LocalStore::Get().GetString("Timers").find("CHestSlot_0"), std::string::npos);
     Restart(wait - TimeSpan::FromMinutes(1));
     EXPECT_EQ(SlotStates(), (States{Unlocking, Locked, Empty, Empty}));
     Restart(TimeSpan::FromMinutes(1));

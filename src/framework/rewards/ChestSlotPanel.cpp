@@ -114,7 +114,8 @@ void ChestSlotPanel::UnlockChest(MonoChestSlot& slot) {
     slot.UnlockChest();
     slot.SetUnlockPrice(m_ChestUnlockCurrency, GetChestUnlockPrice(*slot.Chest->Chest.Type));
     RefreshSlots();
-    Save();
+    // With the timers, or a crash would bring back the slot without the wait that it has begun.
+    m_PersistenceManager->SaveAll();
 }
 
 void ChestSlotPanel::OnChestExpire() {

@@ -16,6 +16,7 @@ public:
     void Initialize(IGameContext& context) override {
         InitializePersistence(context);
         m_TimersManager = context.ServiceLocator().Require<ITimersManager>();
+        m_Saves = context.ServiceLocator().Require<IPersistenceManager>();
     }
     void OnStart() override {
         Load();
@@ -54,6 +55,9 @@ protected:
     virtual std::shared_ptr<T> LoadPortion(int index, const RewardPortionData* data) = 0;
     virtual RewardPortionData SavePortion(const T& portion) const { return RewardPortionData::Of(portion); }
 
+    /// Stores the timers as well: a claim without the wait that it began could be made again after a crash.
+    void SaveClaim() { m_Saves->SaveAll(); }
+
     /// None if the set has no such.
     std::shared_ptr<T> FindPortion(int index) const {
         const auto* found = Engine::FindIf(m_Portions, [&](const auto& portion) { return portion->Index == index; });
@@ -63,6 +67,9 @@ protected:
     PortionList m_Portions;
     int m_ActivePortion = 0;
     Engine::Ref<ITimersManager> m_TimersManager;
+
+private:
+    Engine::Ref<IPersistenceManager> m_Saves;
 };
 
 /// A set with one wait, after which it is renewed. The wait is stored under the key of the set.

@@ -1,5 +1,7 @@
 #include "profile/league/PlayerLeaderboard.h"
 
+#include "framework/core/text/StringHelper.h"
+
 using namespace Engine;
 
 namespace Dorevi {
@@ -22,6 +24,15 @@ LeaderboardMove PlayerLeaderboardScore::Move() const {
         return LeaderboardMove::Stay;
     }
     return m_Rank < m_PreviousRank ? LeaderboardMove::Up : LeaderboardMove::Down;
+}
+
+int PlayerLeaderboardScore::GetHashCode() const {
+    using Zelkra::StringHelper::GetDeterministicHashCode;
+    unsigned hash = Id.empty() ? 0 : GetDeterministicHashCode(Id);
+    for (const int part : {GetDeterministicHashCode(Username), m_Rank, Score}) {
+        hash = (hash * 397) ^ static_cast<unsigned>(part);
+    }
+    return static_cast<int>(hash);
 }
 
 void PlayerLeaderboard::Describe(Class<PlayerLeaderboard>& type) {

@@ -26,6 +26,8 @@ public:
     LeaderboardMove Move() const;
 
     bool operator==(const PlayerLeaderboardScore& other) const { return Id == other.Id && Username == other.Username; }
+    /// Unlike equality, it changes with the place and the score.
+    int GetHashCode() const;
 
     std::string Id;
     std::string Username;

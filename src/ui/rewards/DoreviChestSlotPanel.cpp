@@ -26,7 +26,7 @@ void DoreviChestSlotPanel::Initialize(IDoreviGameContext& context) {
     m_ChestRewards = services.Require<IRewardChestService>();
     m_EventAggregator = services.Require<IEventAggregator>();
     m_BattleProgress = services.Require<IBattleProgressService>();
-    m_LocalNotificationService = services.Get<ILocalNotificationService>();
+    m_LocalNotificationService = services.Require<ILocalNotificationService>();
     services.Require<IDoreviChestSlotsService>()->SetupSlots(this);
     ChestSlotPanel::Initialize(context);
     ChestUnlockPopup::OnChestUnlocked.Subscribe(this, &DoreviChestSlotPanel::OpenPaidChest);
@@ -87,9 +87,7 @@ void DoreviChestSlotPanel::UnlockChest(MonoChestSlot& slot) {
 }
 
 void DoreviChestSlotPanel::OnSlotTimerSet(MonoChestSlot& slot) {
-    if (m_LocalNotificationService) {
-        m_LocalNotificationService->RegisterNotification(NotificationId::ChestReady, slot.Timer());
-    }
+    m_LocalNotificationService->RegisterNotification(NotificationId::ChestReady, slot.Timer());
 }
 
 void DoreviChestSlotPanel::PromtForUnlock(MonoChestSlot& slot) {

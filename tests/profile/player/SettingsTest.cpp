@@ -5,6 +5,7 @@
 #include "profile/player/ProfileFixture.h"
 #include "profile/settings/IGameSessionService.h"
 #include "profile/settings/IPlayerSettingsService.h"
+#include "profile/statistics/TrackingStatistics.h"
 
 using namespace Dorevi;
 using namespace Engine;
@@ -52,6 +53,31 @@ TEST_F(SettingsTest, RestartingKeepsTheProfileAndClearingErasesIt) {
     AwaitNewGame();
     Restart();
     EXPECT_EQ(std::pair(Account().Score(), Stack("Footman").MaxCount()), std::pair(0, footmen));
+}
+
+TEST_F(SettingsTest, RecordsUnderTheirOlderKeysAreTakenOver) {
+    const std::map<std::string, std::string> olderKeys{{"Battle_Progress", "Progress"},
+                                                       {"Player_Settings", "Settings"},
+                                                       {"Game_Session", "Session"},
+                                                       {"Game_Statistics", "Statistics"}};
+    Service<IPlayerSettingsService>().MuteMusic(true);
+    Service<IGameSessionService>().Session().FreeRefils = 1;
+    Trigger(Outcome(true));
+    Restart({}, [&] {
+        auto& store = Platform::LocalStore::Get();
+        for (const auto& [key, older] : olderKeys) {
+            store.SetString(older, store.GetString(key));
+            store.DeleteKey(key);
+        }
+    });
+
+    EXPECT_EQ(Progress().BattlesWon, 1);
+    EXPECT_TRUE(Service<IPlayerSettingsService>().Settings().MusicOff);
+    EXPECT_EQ(Service<IGameSessionService>().Session().FreeRefils, 1);
+    EXPECT_EQ(Service<IGameStatsTrackingService>().GameStats().BattlesWon, 1);
+    for (const auto& [key, older] : olderKeys) {
+        EXPECT_FALSE(Platform::LocalStore::Get().FindString(older)) << older;
+    }
 }
 
 TEST_F(SettingsTest, FreeHealsComeBackAtTheFirstStartAfterADay) {

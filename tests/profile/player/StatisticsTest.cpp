@@ -1,3 +1,8 @@
+#include "battle/turns/ICombatStateMachine.h"
+#include "battle/turns/IDoreviPlayer.h"
+#include "economy/RewardEvents.h"
+#include "economy/chests/DoreviRewardChest.h"
+#include "profile/cards/services/DoreviSpellCardService.h"
 #include "profile/player/ProfileFixture.h"
 #include "profile/statistics/TrackingStatistics.h"
 #include "services/cloud/IFirebaseDBService.h"
@@ -49,6 +54,23 @@ TEST_F(StatisticsTest, BattlesAreCountedForLifeAndReachTheCloudSummaryButPractic
     EXPECT_EQ(summary.Info.BattlesPlayed, 2);
 }
 
+TEST_F(StatisticsTest, ChestsCountByTypeAndSpellsOnlyWhenThePlayerCastsThemInEarnest) {
+    const RewardChest chest = Content::Get<DoreviRewardChest>("SilverChest")->Chest;
+    Trigger(ChestOpenedEvent{.Chest = chest});
+    EXPECT_EQ(CountStatisticsHelper::Sum(Lifetime().ChestTypesOpened, chest.Type->Value), 1);
+
+    const int dart = Service<IDoreviSpellCardService>().GeOwnedCards().at(0)->Id();
+    const auto spell = Service<IDoreviSpellCardService>().GetHeroSpell(dart);
+    const CombatEndedEvent sides = Outcome(true);
+    for (const bool practice : {false, true}) {
+        Trigger(CombatStartedEvent{.Practice = practice});
+        for (const auto& caster : {sides.PlayerOneResult.Player, sides.PlayerTwoResult.Player}) {
+            Service<ICombatStateMachine>().SpellCast.Raise({caster, spell});
+        }
+    }
+    EXPECT_EQ(CountStatisticsHelper::Sum(Lifetime().SpellsUsed, dart), 1);
+}
+
 TEST_F(StatisticsTest, OnlyGainsOfTrophiesAndCardsAndOnlySpendingAddUp) {
     const auto& totals = Heard<CumulativeScoreChange>();
     for (const int change : {20, -5, 10}) {
@@ -64,7 +86,8 @@ TEST_F(StatisticsTest, OnlyGainsOfTrophiesAndCardsAndOnlySpendingAddUp) {
     EXPECT_EQ(std::pair(Lifetime().UnitsAcquired, Lifetime().UnitsUpgraded), std::pair(6, 1));
 
     for (const int change : {-50, 70, -50}) {
-        Content::Get<CurrencyValueChangedEvent>("CurrencyChanged")->Invoke({Content::Get<GameCurrency>("Gold"), change});
+        Content::Get<CurrencyValueChangedEvent>("CurrencyChanged")
+            ->Invoke({Content::Get<GameCurrency>("Gold"), change});
     }
     EXPECT_THAT(Lifetime().CurrencySpent, ElementsAre(FieldsAre("Gold", 100, 0)));
 }

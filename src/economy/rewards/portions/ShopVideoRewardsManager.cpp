@@ -62,7 +62,7 @@ void ShopVideoRewardsManager::ClaimPortion(VideoRewardWithDelayPortion& portion)
     portion.Expired = false;
     portion.Claimed = true;
     portion.StartNew(m_PortionInterval);
-    Save();
+    SaveClaim();
 }
 
 void ShopVideoRewardsManager::OnPortionExpired(Ref<VideoRewardWithDelayPortion> portion) {

@@ -56,7 +56,8 @@ std::shared_ptr<TimedRewardPortion> TimedRewardsManger::LoadPortion(int index, c
         portion->Expired = data->Expired;
         portion->Active = data->Active;
     }
-    portion->OnRewardExpired.Subscribe(this, [this](Ref<TimedRewardPortion> ready) { OnDailyRewardExpired.Raise(ready); });
+    portion->OnRewardExpired.Subscribe(this,
+                                       [this](Ref<TimedRewardPortion> ready) { OnDailyRewardExpired.Raise(ready); });
     return portion;
 }
 
@@ -96,7 +97,7 @@ void TimedRewardsManger::ClaimPortion(const TimedRewardPortion& portion) {
     if (portion.Index == m_ActivePortion) {
         MoveOn();
     }
-    Save();
+    SaveClaim();
 }
 
 void TimedRewardsManger::MoveOn() {

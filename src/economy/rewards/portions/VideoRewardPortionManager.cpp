@@ -38,7 +38,7 @@ bool VideoRewardPortionManager::ShouldTimerRun() const {
 void VideoRewardPortionManager::ClaimPortion(const RewardPortion& portion) {
     MarkClaimed(portion);
     SetupTimer();
-    Save();
+    SaveClaim();
 }
 
 void VideoRewardPortionManager::Expired() {

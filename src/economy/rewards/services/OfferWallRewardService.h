@@ -14,7 +14,7 @@ class OfferWallRewardService final : public Engine::Object,
                                      public virtual IInitializableContext {
 public:
     void Initialize(IDoreviGameContext& context) override {
-        m_AdRequests = context.ServiceLocator().Get<IAdEventRequest>();
+        m_AdRequests = context.ServiceLocator().Require<IAdEventRequest>();
     }
     void GetOfferWallCredits(OfferWallCreditsCallback callback) override {
         m_AdRequests->GetOfferWallCredits(std::move(callback), {});

@@ -38,6 +38,8 @@ public:
     void LoadFrom(const BattleInteractableSettings& settings) override;
     void CheckContent(std::vector<std::string>& problems) const override;
 
+    float Power() const { return m_BattleSetup.Power; }
+
 private:
     BattleSetup m_BattleSetup;
     HeroSetup m_HeroSetup;

@@ -5,8 +5,8 @@
 #include "map/MapSettings.h"
 #include "map/interaction/FlowBehaviours.h"
 #include "map/interaction/InteractableObject.h"
-#include "map/interaction/PickupBehaviours.h"
 #include "playtest/Game.h"
+#include "playtest/MapReach.h"
 
 using namespace Dorevi;
 using namespace Engine;
@@ -16,12 +16,6 @@ namespace {
 
 const std::vector<Ref<MapSettings>>& Maps() {
     return Content::Get<MapCollectionSettings>("Maps")->Maps;
-}
-
-bool CanUse(const MapInteractableObject& object, const NavigationGrid& grid, Vector3 start) {
-    const Vector3 point = object.InteractionPoint();
-    const auto guarded = object.GetComponent<GuardableBaseInteractionBehaviour>();
-    return glm::distance(grid.FindPath(start, point).back(), point) <= object.InteractionRadius() && !(guarded && guarded->IsGuarded());
 }
 
 bool GetsUsedUp(const MapInteractableObject& object) {

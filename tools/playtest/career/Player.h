@@ -1,0 +1,47 @@
+#pragma once
+
+#include "playtest/Game.h"
+
+#include <iosfwd>
+
+namespace Playtest {
+
+/// The hands of someone who knows the game: they find what is asked for, and deal with whatever the game puts in the
+/// way. Whatever cannot be done throws.
+class Player {
+public:
+    /// `diary` gets a line for each deed, if given.
+    Player(Game& game, std::ostream* diary) : m_Game(game), m_Diary(diary) {}
+
+    Game& GetGame() const { return m_Game; }
+
+    /// Scrolls to it if need be.
+    void Tap(const Engine::Ref<Engine::SceneObject>& object);
+    void Tap(std::string_view path);
+    /// Tells whether a finger could reach it right now.
+    bool TapIfThere(std::string_view path);
+    /// Until that class is the top view.
+    void WaitFor(std::string_view view);
+
+    /// Fights the battle and closes the popups that are open or about to come, until a screen is at rest.
+    void Settle();
+    /// Goes to a main screen by its tab, and tells whether that is unlocked.
+    bool Visit(std::string_view tab, std::string_view screen);
+    /// The same for the hub.
+    void GoHome() { Visit("Battle", "BattleScreen"); }
+
+    /// Counts something that brought the player on.
+    void Did(std::string_view deed);
+    void Note(std::string_view remark) const;
+    int Deeds() const { return m_Deeds; }
+
+private:
+    void DealWith(const std::string& view);
+    void ScrollTo(const Engine::SceneObject& object);
+
+    Game& m_Game;
+    std::ostream* m_Diary;
+    int m_Deeds = 0;
+};
+
+} // namespace Playtest

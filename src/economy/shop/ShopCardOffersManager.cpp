@@ -67,7 +67,7 @@ void ShopCardOffersManager::OnStart() {
 }
 
 void ShopCardOffersManager::ArenaRankMoved(const PlayerMovedArenaRankEvent& move) {
-    if (move.IsNewArena && move.MovedTo == 1) {
+    if (move.IsNewArena && move.MovedTo == 1 && m_SlotsUnlocked == 0) {
         CreateOffers();
         InitializePersistence(*m_Context);
         m_Timer->Start(m_CardfferInterval);

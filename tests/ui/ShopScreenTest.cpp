@@ -1,0 +1,74 @@
+#include "ui/shop/ShopScreen.h"
+
+#include "economy/offers/DoreviSpecialOffersAggregator.h"
+#include "economy/offers/OfferEvents.h"
+#include "framework/currencies/GameCurrency.h"
+#include "platform/Placeholder.h"
+#include "support/GameTest.h"
+#include "ui/shop/popups/CurrencyConfirmPopup.h"
+#include "ui/shop/popups/OfferwallRewardPopup.h"
+#include "ui/shop/widgets/SpecialOfferPrefabs.h"
+
+using namespace Engine;
+using namespace Zelkra;
+using namespace Dorevi;
+
+namespace {
+
+class ShopScreenTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // Past the consent.
+        RunSeconds(1);
+        Screens().CloseAllPopups();
+        RunSeconds(2);
+    }
+    static IScreenManager& Screens() { return Service<IScreenManager>(); }
+};
+
+TEST_F(ShopScreenTest, AnOfferCountsAsBoughtOnlyOnceItIsPaid) {
+    auto& offers = dynamic_cast<DoreviSpecialOffersAggregator&>(Service<ISpecialOffersAggregator>());
+    offers.AddOffer(OfferType::Multiple);
+    offers.Show(offers.GetActive().at(0));
+    const auto& shown = Heard<SpecialOfferShowEvent>();
+    const auto& bought = Heard<SpecialOfferBought>();
+    std::vector<std::string> reported;
+    ShopScreen::OnSpecialOfferProductBought.Subscribe(
+        [&](Ref<ISpecialOffer> offer) { reported.push_back(offer->GetProduct()->ProductId()); });
+    const auto shop = Screens().ShowScreen<ShopScreen>();
+    RunSeconds(1);
+
+    for (const bool pays : {false, true}) {
+        EXPECT_TRUE(reported.empty());
+        shop->GetComponentsInChildren<SingleProductSpecialOfferPrefab>().at(pays ? 1 : 0)->OnOfferClick();
+        Step(5);
+        pays ? Platform::Placeholder::Get().Complete() : Platform::Placeholder::Get().Cancel();
+        Step(5);
+    }
+    EXPECT_EQ(reported, std::vector<std::string>{"offer_weekend_gems"});
+    EXPECT_TRUE(offers.GetActive().empty());
+    EXPECT_EQ(bought.size(), 1u);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(ShopScreenTest, APriceThatCannotBePaidLeadsToTheShop) {
+    const auto gems = Content::Get<GameCurrency>("Gems");
+    for (const int price : {gems->Value(), gems->Value() + 1}) {
+        CurrencyConfirmPopup& popup = Screens().ShowScreen<CurrencyConfirmPopup>()->WithCost({gems, price});
+        const Task<bool> answer = popup.WaitToFinish();
+        RunSeconds(1);
+        popup.Confirm();
+        const bool confirmed = Await(answer);
+        RunSeconds(1);
+        EXPECT_EQ(confirmed, price == gems->Value());
+        EXPECT_NE(Screens().CurrentScreen().Is<ShopScreen>(), confirmed);
+    }
+}
+
+TEST_F(ShopScreenTest, HugeOfferwallCreditsSaturate) {
+    Screens().ShowScreen<OfferwallRewardPopup>()->WithParams((std::int64_t{1} << 32) + 1);
+    EXPECT_EQ(Content::Get<GameCurrency>("Gems")->Value(), std::numeric_limits<int>::max());
+}
+
+} // namespace

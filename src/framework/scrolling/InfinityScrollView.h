@@ -63,6 +63,8 @@ public:
 
     /// Gives the rows in view their objects, should they lack them.
     void InternalReload();
+    /// Hands the whole pool to the rows from that one on.
+    void ForceReload(int index);
     /// Has the row at the start of the view show its data again.
     void ReloadCurrent();
     /// Moves an object to a row.
@@ -90,7 +92,6 @@ private:
     void PullBackToLock();
     /// Tells whether the rows after that one were out of order, and have been reloaded.
     bool FixFastReload(int index);
-    void ForceReload(int index);
 
     DetemineLocationType m_LocationType = DetemineLocationType::OverrideLocation;
     float m_OverrideX = 0;

@@ -4,11 +4,7 @@ using namespace Engine;
 
 namespace Zelkra {
 
-namespace {
-
-constexpr float TickSeconds = 0.1f;
-
-TimeComponentData ToData(const ITimer& timer) {
+TimeComponentData TimeComponentData::Of(const ITimer& timer) {
     return {.Id = timer.Identification(),
             .UniqueId = timer.UniqueId(),
             .ExpireIn = timer.ExpireIn(),
@@ -18,21 +14,13 @@ TimeComponentData ToData(const ITimer& timer) {
             .Paused = timer.Paused()};
 }
 
-void InitComponentFromData(ITimer& timer, const TimeComponentData& data) {
-    timer.SetExpireIn(data.ExpireIn);
-    timer.SetStartedTime(data.StartedTime);
-    timer.SetLastRefreshed(data.LastRefreshed);
-    timer.SetPaused(data.Paused);
-    timer.SetPauseTime(data.PausedTime);
+void TimeComponentData::ApplyTo(ITimer& timer) const {
+    timer.SetExpireIn(ExpireIn);
+    timer.SetStartedTime(StartedTime);
+    timer.SetLastRefreshed(LastRefreshed);
+    timer.SetPaused(Paused);
+    timer.SetPauseTime(PausedTime);
 }
-
-int TakeFirst(std::deque<int>& ids) {
-    const int first = ids.front();
-    ids.pop_front();
-    return first;
-}
-
-} // namespace
 
 void TimeComponentData::Describe(Class<TimeComponentData>& type) {
     type.Field("Id", &TimeComponentData::Id)
@@ -52,8 +40,7 @@ TimersManager::TimersManager(Ref<ITimeService> timeService, Ref<IPersistenceMana
                              std::string persistenceKey)
     : m_PersistenceManager(std::move(persistenceManager)),
       m_Key(std::move(persistenceKey)),
-      m_TimeService(std::move(timeService)),
-      m_NextTick(TickSeconds) {}
+      m_TimeService(std::move(timeService)) {}
 
 void TimersManager::Initialize(IGameContext& context) {
     if (!m_PersistenceManager) {
@@ -66,56 +53,8 @@ void TimersManager::Initialize(IGameContext& context) {
 }
 
 void TimersManager::OnUpdate() {
-    if (!m_Initialised || m_TimeService->Time() < m_NextTick) {
-        return;
-    }
-    m_NextTick = m_TimeService->Time() + TickSeconds;
-    UpdateRunning();
-    ExpireFinished();
-    RemoveCanceled();
-}
-
-std::shared_ptr<ITimer> TimersManager::FindRunning(int id) const {
-    const auto* timer = m_Running.Find(id);
-    return timer ? *timer : nullptr;
-}
-
-void TimersManager::UpdateRunning() {
-    std::vector<int> ids;
-    for (const auto& [id, timer] : m_Running) {
-        ids.push_back(id);
-    }
-    for (const int id : ids) {
-        const auto timer = m_Running.At(id);
-        const SerializableDateTime now = m_TimeService->Now();
-        timer->SetLastRefreshed(now);
-        if (timer->Paused()) {
-            continue;
-        }
-        const bool ranOut = now >= timer->ExpireIn();
-        if (ranOut) {
-            m_Expired.push_back(id);
-        }
-        Catching(timer->Identification(),
-                 [&] { timer->UpdateRemainingTime(ranOut ? TimeSpan{} : timer->ExpireIn() - now); });
-    }
-}
-
-void TimersManager::ExpireFinished() {
-    while (!m_Expired.empty()) {
-        if (const auto timer = FindRunning(TakeFirst(m_Expired))) {
-            m_Running.Remove(timer->UniqueId());
-            Catching(timer->Identification(), [&] { timer->OnExpired(m_TimeService->Now() - timer->ExpireIn()); });
-        }
-    }
-}
-
-void TimersManager::RemoveCanceled() {
-    while (!m_Canceled.empty()) {
-        if (const auto timer = FindRunning(TakeFirst(m_Canceled))) {
-            Catching(timer->Identification(), [&] { timer->OnCancel(); });
-            m_Running.Remove(timer->UniqueId());
-        }
+    if (m_Initialised) {
+        m_Running.Tick(*m_TimeService, nullptr, &ITimer::OnCancel);
     }
 }
 
@@ -125,8 +64,8 @@ bool TimersManager::LoadTimer(ITimer& timer) {
     }
     const int id = timer.UniqueId();
     if (const TimeComponentData* stored = m_Pending.Find(id)) {
-        InitComponentFromData(timer, *stored);
-        m_Running[id] = Ref<ITimer>(timer).Share();
+        stored->ApplyTo(timer);
+        m_Running.Hold(timer);
         m_Pending.Remove(id);
     }
     return IsRunning(timer);
@@ -136,18 +75,12 @@ void TimersManager::AddNewTimer(ITimer& timer, TimeSpan interval) {
     if (!m_Initialised) {
         throw Error("Trying to add timer before manger was initialised");
     }
-    const int id = timer.UniqueId();
-    const DateTime now = m_TimeService->Now();
-    timer.SetStartedTime(now);
-    timer.SetExpireIn(now + interval);
-    m_Running[id] = Ref<ITimer>(timer).Share();
-    m_Pending.Remove(id);
-    std::erase(m_Expired, id);
-    std::erase(m_Canceled, id);
+    m_Running.Start(timer, m_TimeService->Now(), interval);
+    m_Pending.Remove(timer.UniqueId());
 }
 
 void TimersManager::PauseTimer(ITimer& timer) {
-    if (const auto running = FindRunning(timer.UniqueId())) {
+    if (const auto running = m_Running.Find(timer.UniqueId())) {
         running->SetPaused(true);
         running->SetPauseTime(m_TimeService->Now());
         running->OnPause();
@@ -155,22 +88,11 @@ void TimersManager::PauseTimer(ITimer& timer) {
 }
 
 bool TimersManager::ResumeTimer(ITimer& timer) {
-    const auto running = FindRunning(timer.UniqueId());
-    if (!running || !running->Paused()) {
-        return false;
+    const auto resumed = m_Running.Resume(timer.UniqueId(), m_TimeService->Now());
+    if (resumed) {
+        resumed->OnResume();
     }
-    const TimeSpan pause = m_TimeService->Now() - running->PauseTime();
-    running->SetExpireIn(running->ExpireIn().Add(pause));
-    running->SetStartedTime(running->StartedTime().Add(pause));
-    running->SetPaused(false);
-    running->OnResume();
-    return true;
-}
-
-void TimersManager::CancelTimer(const ITimer& timer) {
-    if (IsRunning(timer)) {
-        m_Canceled.push_back(timer.UniqueId());
-    }
+    return resumed != nullptr;
 }
 
 void TimersManager::RegisterToManager(Ref<IPersistenceManager> manager) {
@@ -193,7 +115,7 @@ void TimersManager::Load() {
 
 void TimersManager::OnLoadSuccessful(TimeComponentsCollection collection) {
     for (const TimeComponentData& stored : collection.TimeComponents) {
-        if (!m_Running.Contains(stored.UniqueId)) {
+        if (!m_Running.Find(stored.UniqueId)) {
             m_Pending.TryAdd(stored.UniqueId, stored);
         }
     }
@@ -202,8 +124,8 @@ void TimersManager::OnLoadSuccessful(TimeComponentsCollection collection) {
 
 std::optional<TimeComponentsCollection> TimersManager::OnSave() {
     TimeComponentsCollection collection;
-    for (const auto& [id, timer] : m_Running) {
-        collection.TimeComponents.push_back(ToData(*timer));
+    for (const auto& timer : m_Running.All()) {
+        collection.TimeComponents.push_back(TimeComponentData::Of(*timer));
     }
     for (auto& [id, stored] : m_Pending) {
         stored.LastRefreshed = m_TimeService->Now();

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "framework/core/time/TimeService.h"
 #include "framework/persistence/IPersistenceManager.h"
-#include "framework/timers/Timers.h"
+#include "framework/timers/RunningTimers.h"
 
 namespace Zelkra {
 
 struct TimeComponentData {
     static void Describe(Engine::Class<TimeComponentData>& type);
+    static TimeComponentData Of(const ITimer& timer);
+    /// Gives the timer its dates and its pause.
+    void ApplyTo(ITimer& timer) const;
 
     std::string Id;
     int UniqueId = 0;
@@ -24,8 +26,7 @@ struct TimeComponentsCollection {
     std::vector<TimeComponentData> TimeComponents;
 };
 
-/// Ticks ten times in a second of game time. Within a tick all timers are updated, then those that ran out expire, and
-/// then those that were cancelled go. A callback that throws is logged, and holds up no other timer.
+/// Ticks from the moment at which its record has been read.
 class TimersManager : public Engine::Object,
                       public virtual ITimersManager,
                       public virtual IPersistentDataObject<TimeComponentsCollection>,
@@ -42,12 +43,12 @@ public:
     void OnUpdate() override;
     void DeInitialize() override { Save(); }
 
-    bool IsRunning(const ITimer& timer) const override { return m_Running.Contains(timer.UniqueId()); }
+    bool IsRunning(const ITimer& timer) const override { return m_Running.Find(timer.UniqueId()) != nullptr; }
     bool LoadTimer(ITimer& timer) override;
     void AddNewTimer(ITimer& timer, Engine::TimeSpan interval) override;
     void PauseTimer(ITimer& timer) override;
     bool ResumeTimer(ITimer& timer) override;
-    void CancelTimer(const ITimer& timer) override;
+    void CancelTimer(const ITimer& timer) override { m_Running.Cancel(timer.UniqueId()); }
 
     std::string Key() const override { return m_Key; }
     void RegisterToManager(Engine::Ref<IPersistenceManager> manager) override;
@@ -61,19 +62,10 @@ protected:
     Engine::Ref<IPersistenceManager> m_PersistenceManager;
 
 private:
-    /// The share keeps the timer alive through a callback that replaces it.
-    std::shared_ptr<ITimer> FindRunning(int id) const;
-    void UpdateRunning();
-    void ExpireFinished();
-    void RemoveCanceled();
-
     std::string m_Key;
     Engine::Ref<ITimeService> m_TimeService;
-    Engine::OrderedMap<int, std::shared_ptr<ITimer>> m_Running;
+    RunningTimers m_Running;
     Engine::OrderedMap<int, TimeComponentData> m_Pending; ///< Stored timers that no owner has asked for yet.
-    std::deque<int> m_Expired;
-    std::deque<int> m_Canceled;
-    float m_NextTick; ///< In seconds of game time.
     bool m_Initialised = false;
 };
 

@@ -1,42 +1,18 @@
 #include "framework/visuals/DynamicMaterial.h"
 
 #include "framework/visuals/RendererWrapper.h"
+#include "framework/visuals/materials/ColorCodeFields.h"
 #include "framework/visuals/materials/DynamicShaderCore.h"
 
 using namespace Engine;
 
 namespace Zelkra {
 
+using namespace ColorCodeFields;
+
 namespace {
 
-constexpr std::size_t ColorCodeFields = 9;
-
-/// By its name in any case, or by its number.
-template <class Mode>
-Mode ReadMode(std::string_view text) {
-    for (const Mode mode : EnumValues<Mode>()) {
-        if (ToLower(Trim(text)) == ToLower(EnumName(mode)) || ParseInt(text) == static_cast<int>(mode)) {
-            return mode;
-        }
-    }
-    throw FormatError(Format("\"{0}\" is no blend mode.", text));
-}
-
-float ReadNumber(std::string_view text) {
-    if (const std::optional<float> number = ParseFloat(text)) {
-        return *number;
-    }
-    throw FormatError(Format("\"{0}\" is no number.", text));
-}
-
-/// 3, 4, 6 or 8 hexadecimal digits.
-std::optional<Color> ReadColor(const std::string& digits) {
-    std::string full = "#";
-    for (const char digit : digits) {
-        full.append(digits.size() == 4 ? 2 : 1, digit);
-    }
-    return Color::Parse(full);
-}
+constexpr std::size_t FieldCount = 9;
 
 const char* OnOrOff(bool on) {
     return on ? "On" : "Off";
@@ -136,7 +112,7 @@ std::string DynamicMaterial::GetColorCode() const {
 }
 
 void DynamicMaterial::SetColorCode(std::string code) {
-    if (const std::vector<std::string> fields = Split(code, '|'); fields.size() != ColorCodeFields) {
+    if (const std::vector<std::string> fields = Split(code, '|'); fields.size() != FieldCount) {
         Console::Warning("DYNAMIC MATERIAL INVALID COLOR CODE" + m_ColorCode);
         code = GetColorCode();
     } else {

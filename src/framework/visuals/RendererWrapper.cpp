@@ -188,4 +188,10 @@ Vector4 TextureHelper::GetUvInAtlasVector4(const Ref<Sprite>& sprite) {
     return {area.Min(), area.Size()};
 }
 
+Ref<Texture> TextureHelper::LoadRepeating(const std::string& name) {
+    const Ref<Texture> texture = Content::Get<Texture>("textures/" + name);
+    texture->SetRepeats(true);
+    return texture;
+}
+
 } // namespace Zelkra

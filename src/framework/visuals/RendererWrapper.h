@@ -8,6 +8,7 @@ class Image;
 class Material;
 class Sprite;
 class SpriteRenderer;
+class Texture;
 } // namespace Engine
 
 namespace Zelkra {
@@ -137,6 +138,8 @@ namespace TextureHelper {
 bool IsSubTexture(const Engine::Ref<Engine::Sprite>& sprite);
 /// Its x, y, width and height in texture coordinates; all of the texture for none.
 Engine::Vector4 GetUvInAtlasVector4(const Engine::Ref<Engine::Sprite>& sprite);
+/// The picture of that name that has a texture to itself, set to repeat.
+Engine::Ref<Engine::Texture> LoadRepeating(const std::string& name);
 } // namespace TextureHelper
 
 } // namespace Zelkra

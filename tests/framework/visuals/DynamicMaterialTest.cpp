@@ -7,6 +7,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "framework/visuals/animators/ColorAnimators.h"
+#include "framework/visuals/decor/ParticleSea.h"
+#include "framework/visuals/legacy/DynamicMaterialOld.h"
+#include "framework/visuals/legacy/MaterialAnimatorsOld.h"
 #include "support/Looks.h"
 
 using namespace Engine;
@@ -181,6 +184,71 @@ TEST_F(DynamicMaterialTest, AGroupRecolorsAllBelowItUntilItIsDisabled) {
         Step();
         EXPECT_THAT(Pixel(), Looks(enabled ? Color{1, 0, 0} : Color{0, 0, 1}));
     }
+}
+
+TEST_F(DynamicMaterialTest, AnOlderMaterialDrawsItsColorCodeAsFarAsThatIsRight) {
+    const std::tuple<const char*, Color, const char*> cases[] = {
+        {"NORMAL#0#CC6633FF#0#0#0#1#False#False", {0.8f, 0.4f, 0.2f}, nullptr},
+        {"NORMAL#1#CC6633FF#0#-0.3#0#1#True#False", {0.2f, 0.2f, 0.2f}, nullptr},
+        {"NORMAL#0#CC6633FF#0.66667#0#0#1#False#False", {0.2f, 0.8f, 0.4f}, nullptr},
+        {"NORMAL#0#CC6633FF#0#0#-0.25#1#False#False", {0.4f, 0.2f, 0.1f}, nullptr},
+        {"NONE#0#CC663380#0#0#0#2#False#False", {1, 0.3f, 0}, nullptr},
+        {"add#0#CC663380#0#0#0#1#TRUE#false", {0.6f, 0.6f, 0.8f}, "ADD#0#CC663380#0#0#0#1#True#False"},
+        {"NORMAL#0#FFFFFFFF#0#0#0#1#False", {0.6f, 0.6f, 0.8f}, "ADD#0#CC663380#0#0#0#1#True#False"},
+        {"NONE#0,5#FFFFFFFF#0#0#0#1#False#False", {0.8f, 0.4f, 0.2f}, "NONE#0#CC663380#0#0#0#1#True#False"},
+    };
+    Show("{Page: {Image: {Color: [0.2, 0.4, 0.7, 1]}}, Band: {Image: {}, DynamicMaterial2Old: {}}}");
+    for (const auto& [code, color, kept] : cases) {
+        At<DynamicMaterial2Old>("Band")->SetColorCode(code);
+        Step();
+        EXPECT_THAT(Pixel(), Looks(color)) << code;
+        EXPECT_EQ(At<DynamicMaterial2Old>("Band")->ColorCode(), kept ? kept : code);
+    }
+}
+
+TEST_F(DynamicMaterialTest, AnOlderGroupMultipliesTheColorsOfAllThatItDoesNotIgnore) {
+    Show("{Group: {DynamicMaterialMultiOld: {Color: [0.5, 0.5, 1, 1], IngonreList: [Right]}, children: {"
+         "Left: {Image: {Color: [0.8, 0.4, 0.2, 1]}}, Right: {rect: {anchor: right, size: 600}, Image: {}}}}}");
+    EXPECT_THAT(Pixel(48), Looks(Color{0.4f, 0.2f, 0.2f}));
+    EXPECT_THAT(Pixel(180), Looks(Color::White()));
+    At("Group")->GetSceneObject()->Components().back()->SetEnabled(false);
+    Step();
+    EXPECT_THAT(Pixel(48), Looks(Color{0.8f, 0.4f, 0.2f}));
+}
+
+TEST_F(DynamicMaterialTest, AnOlderAnimatorRestsBetweenRunsAndReportsItsEndOnce) {
+    Show("{Band: {Image: {Sprite: skin/white}, DynamicMaterialOld: {Color: [0.2, 0.2, 0.2, 1], Brightness: 0.1}, "
+         "DynamicMaterialAnimatorOld: {AutoAnimationBrightness: true, BrightnessOverride: [0, 0.4], RepeatsBrightness: 2, "
+         "DelayBrightness: 1, AutoAnimationShiny: true, RepeatsShiny: 1, FirstDelayShiny: 5, LightBump: 0}}}");
+    int completions = 0;
+    At<DynamicMaterialAnimatorOld>("Band")->SIGNAL_COMPLTED.Subscribe([&] { ++completions; });
+    const std::tuple<float, float, int> moments[] = {{0.5f, 0.7f, 0}, {1, 0.3f, 0}, {1, 0.7f, 0}, {2.82f, 1, 0}, {2, 0.3f, 1}};
+    for (const auto& [seconds, grey, completed] : moments) {
+        RunSeconds(seconds);
+        EXPECT_THAT(Pixel(), Looks(Color{grey, grey, grey})) << Time::SinceStart();
+        EXPECT_EQ(completions, completed);
+    }
+}
+
+TEST_F(DynamicMaterialTest, AnAlphaMaskDriftsAndRepeats) {
+    Show("{Page: {Image: {Color: '#000'}}, Mist: {Image: {Sprite: backdrops/hub}, "
+         "AlphaMaskBasic: {Mask: textures/ShinyLeft, OffsetXSpeed: 0.5}}}");
+    const float before = Pixel(48).b;
+    RunSeconds(1);
+    EXPECT_NEAR(Pixel(48).b / before, 3, 0.4f);
+    RunSeconds(1);
+    EXPECT_NEAR(Pixel(48).b, before, 0.01f);
+}
+
+TEST_F(DynamicMaterialTest, AParticleSeaOutlivesItsParticlesAndCanBeCalmed) {
+    const auto sea = Spawn<ParticleSea>("{ParticleSystem: {}, ParticleSea: {ParticleSystem: .}}");
+    const std::vector<Particle>& particles = sea->GetComponent<ParticleSystem>()->Particles();
+    RunSeconds(1.5f);
+    ASSERT_EQ(particles.size(), 625u);
+    EXPECT_GT(particles.back().Position.y, 0);
+    sea->DOPlay(false, 1, 1, 0.1f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(particles.back().Position, Vector3(6, 0, 6));
 }
 
 } // namespace

@@ -13,12 +13,6 @@ namespace {
 
 Global<ShinyShared> s_Shared;
 
-Ref<Texture> LoadStock(const std::string& name) {
-    const Ref<Texture> texture = Content::Get<Texture>("textures/" + name);
-    texture->SetRepeats(true);
-    return texture;
-}
-
 } // namespace
 
 void ShinySettings::Describe(Class<ShinySettings>& type) {
@@ -33,10 +27,10 @@ const ShinyShared& ShinyShared::Instance() {
 }
 
 ShinyShared::ShinyShared()
-    : CLASSIC(LoadStock("ShinyClassic")),
-      LEFT(LoadStock("ShinyLeft")),
-      TOP(LoadStock("ShinyTop")),
-      CENTER(LoadStock("ShinyCenter")) {}
+    : CLASSIC(TextureHelper::LoadRepeating("ShinyClassic")),
+      LEFT(TextureHelper::LoadRepeating("ShinyLeft")),
+      TOP(TextureHelper::LoadRepeating("ShinyTop")),
+      CENTER(TextureHelper::LoadRepeating("ShinyCenter")) {}
 
 bool ShinyShared::IsInDatabase(const Ref<Texture>& texture) const {
     return texture == CLASSIC || texture == LEFT || texture == TOP || texture == CENTER;

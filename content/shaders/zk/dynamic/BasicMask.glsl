@@ -1,0 +1,2 @@
+// Every material keeps to the masks above it.
+#include "zk/dynamic/Colorize.glsl"

@@ -1,0 +1,3 @@
+#include "DynamicMaterial/Common/ChosenBlend.glsl"
+
+vec4 Shade() { return Blended(Graphic()); }

@@ -1,0 +1,3 @@
+#include "zk/dynamic/Recolor.glsl"
+
+vec4 Shade() { return Blended(Recolored()); }

@@ -1,0 +1,1 @@
+#include "DynamicMaterial/Fast/Fill.glsl"

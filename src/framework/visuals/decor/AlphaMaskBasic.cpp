@@ -1,0 +1,52 @@
+#include "framework/visuals/decor/AlphaMaskBasic.h"
+
+#include "engine/render/Texture.h"
+#include "framework/visuals/materials/SharedMaterial.h"
+
+using namespace Engine;
+
+namespace Zelkra {
+
+void AlphaMaskBasic::Describe(Class<AlphaMaskBasic>& type) {
+    type.Required("Mask", &AlphaMaskBasic::Mask)
+        .Field("OffsetXSpeed", &AlphaMaskBasic::OffsetXSpeed)
+        .Field("OffsetYSpeed", &AlphaMaskBasic::OffsetYSpeed)
+        .Field("OffsetX", &AlphaMaskBasic::OffsetX)
+        .Field("OffsetY", &AlphaMaskBasic::OffsetY)
+        .Field("BlendModeAdd", &AlphaMaskBasic::BlendModeAdd);
+}
+ENGINE_CLASS(AlphaMaskBasic, UpdateInEditorCore);
+
+void AlphaMaskBasic::Refresh() {
+    using BlendModeFast::BlendMode;
+    if (m_Material) {
+        Mask->SetRepeats(true);
+        m_Material->SetTexture("_MainTex2", Mask);
+        m_Material->SetVector("_TexcoordAtlas", m_RendererWrapper.GetTextureCoords());
+        BlendModeFast::SetBlendMode(*m_Material, BlendModeAdd ? BlendMode::Additive : BlendMode::Alpha);
+    }
+}
+
+void AlphaMaskBasic::WhenEnabled() {
+    UpdateInEditorCore::WhenEnabled();
+    if (!m_Material) {
+        m_Material = Material::Create(Shader::Find("zk/AlphaMaskRepeat"));
+    }
+    m_RendererWrapper.SetGameObject(GetSceneObject());
+    m_RendererWrapper.SetMaterial(m_Material);
+    Refresh();
+}
+
+void AlphaMaskBasic::WhenDisabled() {
+    UpdateInEditorCore::WhenDisabled();
+    m_RendererWrapper.SetMaterial(SharedMaterial::Instance().ALPHA);
+}
+
+void AlphaMaskBasic::OnUpdate() {
+    OffsetX += OffsetXSpeed * GetDeltaTime();
+    OffsetY += OffsetYSpeed * GetDeltaTime();
+    m_Material->SetFloat("_OffestX", OffsetX);
+    m_Material->SetFloat("_OffestY", OffsetY);
+}
+
+} // namespace Zelkra

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/core/update/FastUpdate.h"
+#include "framework/visuals/RendererWrapper.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace Zelkra {
+
+/// Shows the graphic on its object through a texture that repeats and drifts. Black and transparent parts hide it.
+class AlphaMaskBasic final : public UpdateInEditorCore {
+public:
+    static void Describe(Engine::Class<AlphaMaskBasic>& type);
+
+    Engine::Ref<Engine::Texture> Mask;
+    // In sizes of the graphic, and those a second.
+    float OffsetX = 0, OffsetY = 0;
+    float OffsetXSpeed = 0, OffsetYSpeed = 0;
+    bool BlendModeAdd = false;
+
+    /// Applies the mask and the blend mode.
+    void Refresh();
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void OnUpdate() override;
+
+    RendererWrapper m_RendererWrapper;
+    std::shared_ptr<Engine::Material> m_Material;
+};
+
+} // namespace Zelkra

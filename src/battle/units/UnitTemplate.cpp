@@ -29,7 +29,7 @@ void UnitSkin::Describe(Class<UnitSkin>& type) {
 }
 
 void UnitTemplate::Describe(Class<UnitTemplate>& type) {
-    type.Field("Fraction", &UnitTemplate::m_Fraction)
+    type.Field("Name", &UnitTemplate::m_Name).Field("Fraction", &UnitTemplate::m_Fraction)
         .Field("Tier", &UnitTemplate::m_Tier)
         .Field("Height", &UnitTemplate::m_Height)
         .Field("Stats", &UnitTemplate::m_Stats)

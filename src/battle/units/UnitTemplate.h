@@ -3,18 +3,19 @@
 #include "battle/units/IUnitStack.h"
 #include "battle/units/IUnitTemplate.h"
 #include "battle/units/UnitStats.h"
+#include "framework/core/text/TextReference.h"
 
 namespace Dorevi {
 
 class UnitCard;
 
-/// A kind of creature that has no card and no levels. It goes by the name of its asset.
+/// A kind of creature that has no card and no levels. Without a name it goes by that of its asset.
 class UnitTemplate final : public Engine::Asset, public virtual IUnitTemplate {
 public:
     static void Describe(Engine::Class<UnitTemplate>& type);
 
     int Id() const override;
-    std::string Name() const override { return AssetName(); }
+    std::string Name() const override { return m_Name ? m_Name->Value() : AssetName(); }
     int UnitSize() const override { return 1; }
     int Rarity() const override { return m_Tier; }
     Engine::Ref<Engine::Sprite> Icon() const override { return {}; }
@@ -29,6 +30,7 @@ public:
     Engine::Ref<UnitDefenseType> UnitDefense() const override { return m_Defense; }
 
 private:
+    std::optional<Zelkra::TextReference> m_Name;
     Engine::Ref<Fraction> m_Fraction;
     int m_Tier = 0;
     float m_Height = 250;

@@ -8,6 +8,7 @@
 #include "ui/battle/BattleService.h"
 #include "map/MapDataManager.h"
 #include "map/walking/EngineInputService.h"
+#include "ui/badges/MiniNotificationService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -27,6 +28,7 @@ public:
         // Asking for a rating
 
         // Badges, then local notifications
+        manager.Register(std::make_shared<MiniNotificationService>());
         manager.Register(std::make_shared<LocalNotificationService>());
 
         // Healing

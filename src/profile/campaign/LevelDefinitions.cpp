@@ -6,6 +6,7 @@ namespace Dorevi {
 
 void ScriptableLevelDefinition::Describe(Class<ScriptableLevelDefinition>& type) {
     type.Required("LevelId", &ScriptableLevelDefinition::LevelId)
+        .Field("ArenaRank", &ScriptableLevelDefinition::ArenaRank)
         .Field("InitLocalPosition", &ScriptableLevelDefinition::InitLocalPosition)
         .Required("LevelOponent", &ScriptableLevelDefinition::LevelOponent)
         .Field("LevelArmy", &ScriptableLevelDefinition::m_LevelStacks)

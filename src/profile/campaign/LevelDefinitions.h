@@ -15,7 +15,11 @@ public:
     /// A new hero, with a copy of the card and with `LevelArmy` itself.
     std::shared_ptr<PlayerHero> Oponent() const;
 
+    /// What the next win gives, after that many.
+    const Zelkra::GameCurrencyRewards& RewardsAfter(int wins) const { return wins < 1 ? FirstWinRewards : WinRewards; }
+
     int LevelId = 0;
+    int ArenaRank = 1; ///< The arena on whose field it is fought.
     Engine::Vector3 InitLocalPosition; ///< Of its marker on the campaign screen.
     std::shared_ptr<PlayerHero> LevelOponent;
     std::shared_ptr<UnitArmy> LevelArmy;

@@ -5,6 +5,8 @@
 
 namespace Dorevi {
 
+class ScriptableLevelDefinition;
+
 /// Makes the two sides of a battle.
 class IPlayerSetupFactory : public virtual Zelkra::IService {
 public:
@@ -15,6 +17,8 @@ public:
     virtual std::shared_ptr<CardDoreviPlayerSetup>
     ConstructDefaultOpponent(int playerNumber, const GeneratedOponent& opponent,
                              std::optional<std::string> opponentName = {}) = 0;
+    /// The hero of a level of the campaign, with a copy of its army.
+    virtual std::shared_ptr<DoreviPlayerSetup> ConstructLevelOpponent(int playerNumber, const ScriptableLevelDefinition& level) = 0;
 };
 
 } // namespace Dorevi

@@ -9,6 +9,8 @@
 #include "profile/opponents/IPlayerSetupFactory.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
+#include "profile/campaign/LevelDefinitions.h"
+#include "profile/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -60,6 +62,13 @@ public:
         return setup;
     }
 
+    std::shared_ptr<DoreviPlayerSetup> ConstructLevelOpponent(int playerNumber,
+                                                              const ScriptableLevelDefinition& level) override {
+        const std::shared_ptr<PlayerHero> hero = level.Oponent();
+        hero->SetUnits(hero->Units()->Clone());
+        return CreateSetup<DoreviPlayerSetup>(playerNumber, std::make_shared<DoreviSimpleAiPlayerBrain>(m_PowerCalculator, playerNumber), hero, hero->Hero()->Name());
+    }
+
 private:
     static constexpr int WinsBeforeOpponentsCast = 5;
 
@@ -77,8 +86,9 @@ private:
         return caster;
     }
 
-    std::shared_ptr<CardDoreviPlayerSetup> CreateSetup(int playerNumber, std::shared_ptr<IPlayerBrain> brain,
-                                                       const std::shared_ptr<CardsPlayerHero>& hero,
+    template <class Setup = CardDoreviPlayerSetup, class Leader>
+    std::shared_ptr<Setup> CreateSetup(int playerNumber, std::shared_ptr<IPlayerBrain> brain,
+                                                       const std::shared_ptr<Leader>& hero,
                                                        std::string name) const {
         const auto player = std::make_shared<DoreviPlayer>(std::move(brain));
         player->SetPlayerName(std::move(name));
@@ -87,7 +97,7 @@ private:
         player->SetHeroEffects(m_BasicHeroEffects);
         player->SetPlayerHero(hero);
 
-        const auto setup = std::make_shared<CardDoreviPlayerSetup>();
+        const auto setup = std::make_shared<Setup>();
         setup->SetPlayer(player);
         setup->SetUnits(hero->Units());
         return setup;

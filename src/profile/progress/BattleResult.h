@@ -6,7 +6,7 @@ namespace Dorevi {
 
 class RewardsSetupCollection;
 
-enum class BattleSource { Arena, Map };
+enum class BattleSource { Arena, Map, Campaign };
 
 struct BattleResult {
     BattleStatistics BattleStats;

@@ -9,6 +9,7 @@
 #include "profile/heroes/HeroConfigurations.h"
 #include "profile/heroes/LevelConfiguartion.h"
 #include "profile/progress/ArenaRanks.h"
+#include "profile/badges/MiniNotificationTypes.h"
 
 using namespace Engine;
 
@@ -29,6 +30,7 @@ void ScriptableConfiguration::Describe(Class<ScriptableConfiguration>& type) {
         .Field("DefaultSpells", &ScriptableConfiguration::DefaultSpells)
         .Required("HeroLevelConfig", &ScriptableConfiguration::HeroLevelConfig)
         .Required("UnitConfig", &ScriptableConfiguration::UnitConfig)
+        .Required("MiniNotificationsConfig", &ScriptableConfiguration::MiniNotificationsConfig)
         .Required("HeroConfig", &ScriptableConfiguration::m_HeroConfig)
         .Required("ArenaConfig", &ScriptableConfiguration::m_ArenaConfig)
         .Required("BattleRewardsConfig", &ScriptableConfiguration::m_BattleRewardsConfig)

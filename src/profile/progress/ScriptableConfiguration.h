@@ -13,6 +13,7 @@ class BattleRewardConfig;
 class Hero;
 class HeroConfigurations;
 class LevelConfiguartion;
+class MiniNotificationTypes;
 class SpellCard;
 class UnitCard;
 class UnitConfigurations;
@@ -63,6 +64,7 @@ public:
     std::vector<StartingCards<SpellCard>> DefaultSpells;
     Engine::Ref<LevelConfiguartion> HeroLevelConfig;
     Engine::Ref<UnitConfigurations> UnitConfig;
+    Engine::Ref<MiniNotificationTypes> MiniNotificationsConfig;
 
 private:
     Engine::Ref<HeroConfigurations> m_HeroConfig;

@@ -9,6 +9,7 @@
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/statistics/TrackingStatistics.h"
+#include "economy/quests/DoreviQuestSystem.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -46,6 +47,7 @@ public:
         m_CombatStateMachine = services.Require<ICombatStateMachine>();
         m_PlayerDorevi = services.Require<IPlayerDorevi>();
         m_PlayerDetails = services.Require<IPlayerDetails>();
+        m_QuestSystem = services.Require<IDoreviQuestSystemService>();
         m_EventAggregator = services.Require<IEventAggregator>();
         services.Require<IShopCardOffersService>()->OnOffersBought.Subscribe(
             this, [this](const ShopCardOffer& offer) { CountId(&Stats::CardOffersBought, offer.Card->Id()); });
@@ -63,6 +65,9 @@ public:
         m_CurrencyChange->Listen(this, &GameEventsTracker::CurrencyChanged);
         m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &GameEventsTracker::ArenaMoved);
         m_EventAggregator->Register<PlayerHeroLevelUpEvent>(this, &GameEventsTracker::HeroLevelledUp);
+        CountClaims(*m_QuestSystem->DailyQuests(), &Stats::DailyQuestsClaimed);
+        CountClaims(*m_QuestSystem->WeeklyQuests(), &Stats::WeeklyQuestsClaimed);
+        CountClaims(*m_QuestSystem->MonthlyQuest(), &Stats::MonthlyQuestsClaimed);
     }
 
     const TrackingStatistics& GameStats() const override { return m_Stats; }
@@ -87,6 +92,13 @@ private:
         for (Stats* stats : BothRecords()) {
             CountStatisticsHelper::Add(stats->*list, id);
         }
+    }
+
+    void CountClaims(IDoreviQuestSystem& quests, int Stats::* counter) {
+        quests.OnGoalClaimed.Subscribe(this, [this, counter](const DoreviGoalValue& goal) {
+            CountId(&Stats::GoalsClaimed, goal.Id());
+            Add(counter);
+        });
     }
 
     void CombatStarted(const CombatStartedEvent& event) {
@@ -166,6 +178,7 @@ private:
     Ref<ICombatStateMachine> m_CombatStateMachine;
     Ref<IPlayerDorevi> m_PlayerDorevi;
     Ref<IPlayerDetails> m_PlayerDetails;
+    Ref<IDoreviQuestSystemService> m_QuestSystem;
     Ref<IEventAggregator> m_EventAggregator;
 };
 ENGINE_CLASS(GameEventsTracker, PersistentKeyComponent);

@@ -20,6 +20,7 @@
 #include "ui/rewards/views/BattleRewardsPanel.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/screens/queue/IMainUIService.h"
+#include "ui/campaign/CampaignScreen.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -61,7 +62,8 @@ Task<> BattleService::StartFight(int battleRank, BattleSource source) {
 }
 
 Task<BattleResult> BattleService::StartFight(int battleRank, PlayerSetups players, BattleSource source) {
-    CombatScreen& screen = OpenBattle(std::move(players), battleRank).WithBackScreen<MapScreen>();
+    CombatScreen& screen = OpenBattle(std::move(players), battleRank);
+    source == BattleSource::Campaign ? screen.WithBackScreen<CampaignScreen>() : screen.WithBackScreen<MapScreen>();
     const BattleResult result = ProcessResult(co_await screen.WaitToFinish(), source);
     const CombatEndedEvent& outcome = result.BattleStats.Result;
     result.RewardsObtained->AddRewards(

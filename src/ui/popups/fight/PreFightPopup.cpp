@@ -62,6 +62,16 @@ void PreFightPopup::Describe(Class<PreFightPopup>& type) {
 }
 ENGINE_CLASS(PreFightPopup, BasePopupScreen);
 
+bool PreFightPopup::IsNeeded(const IPlayerDorevi& roster) {
+    constexpr int TolerableLosses = 2;
+    const std::vector<ArmyStackCard> army = roster.GetHeroCardArmy();
+    int missing = 0;
+    for (const ArmyStackCard& card : army) {
+        missing += card.Stack->MaxCount() - card.Stack->Count();
+    }
+    return army.empty() || missing > TolerableLosses;
+}
+
 void PreFightPopup::Initialize(IDoreviGameContext& context) {
     const ILocator<IService>& services = context.ServiceLocator();
     m_TooltipService = services.Require<ITooltipService>();

@@ -35,6 +35,8 @@ struct HealthTimerUpdateParams;
 class PreFightPopup final : public Zelkra::BasePopupScreen, public virtual IInitializableContext {
 public:
     static void Describe(Engine::Class<PreFightPopup>& type);
+    /// Whether the army is empty, or lacks more than a few creatures.
+    static bool IsNeeded(const IPlayerDorevi& roster);
 
     void Initialize(IDoreviGameContext& context) override;
 

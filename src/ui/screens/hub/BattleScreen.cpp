@@ -17,15 +17,18 @@
 #include "ui/popups/fight/PreFightPopup.h"
 #include "ui/rewards/DoreviChestSlotPanel.h"
 #include "ui/screens/hub/ICameraEffectService.h"
+#include "economy/quests/ArenaGate.h"
+#include "economy/quests/GoalSystems.h"
+#include "framework/persistence/local/LocalStorage.h"
+#include "ui/campaign/CampaignScreen.h"
+#include "ui/quests/QuestsPopup.h"
+#include "ui/rewards/portions/DailyRewardsPopup.h"
 
 using namespace Engine;
 using namespace Zelkra;
 
 namespace Dorevi {
 namespace {
-
-/// Creatures that the army may lack without a word about healing.
-constexpr int TolerableLosses = 2;
 
 // The part of the trophy bar's filling that lies in its track.
 constexpr float EmptyFill = 0.15f;
@@ -50,8 +53,14 @@ void BattleScreen::Describe(Class<BattleScreen>& type) {
         .Required("DebugTools", &BattleScreen::m_DebugTools)
         .Required("BattleButton", &BattleScreen::m_BattleButton)
         .Field("QuestButton", &BattleScreen::m_QuestButton)
+        .Field("LaterButtons", &BattleScreen::m_LaterButtons)
         .Required("ChestSlots", &BattleScreen::m_ChestSlots)
         .Method("FightClick", &BattleScreen::FightClick)
+        .Method("QuestClick", &BattleScreen::QuestClick)
+        .Method("DailyClick", &BattleScreen::DailyClick)
+        .Method("GoalsClick", &BattleScreen::GoalsClick)
+        .Method("CampaignClick", &BattleScreen::CampaignClick)
+        .Method("ClearClick", &BattleScreen::ClearClick)
         .Method("VersusClick", &BattleScreen::VersusClick)
         .Method("ExitClick", &BattleScreen::ExitClick);
 }
@@ -109,6 +118,9 @@ void BattleScreen::RefreshArena() {
     if (m_QuestButton) {
         m_QuestButton->SetObjectActive(m_BattleProgressService->ArenaRank() > 0);
     }
+    for (const Ref<SceneObject>& button : m_LaterButtons) {
+        button->SetActive(ArenaGate::IsPassed(m_BattleProgressService->Progress()));
+    }
 }
 
 void BattleScreen::RefreshHeader() {
@@ -137,12 +149,7 @@ void BattleScreen::RefreshLanguage() {
 }
 
 void BattleScreen::FightClick() {
-    const std::vector<ArmyStackCard> army = m_PlayerDorevi->GetHeroCardArmy();
-    int missing = 0;
-    for (const ArmyStackCard& card : army) {
-        missing += card.Stack->MaxCount() - card.Stack->Count();
-    }
-    if (missing <= TolerableLosses && !army.empty()) {
+    if (!PreFightPopup::IsNeeded(*m_PlayerDorevi)) {
         FlyToFight();
     } else {
         m_ScreenManager->ShowScreen<PreFightPopup>()->WithParams(Guarded(this, [this] { FlyToFight(); }));
@@ -156,6 +163,27 @@ void BattleScreen::FlyToFight() {
 
 Task<> BattleScreen::StartFight() {
     return m_BattleService->StartFight(m_BattleProgressService->ArenaRank(), BattleSource::Arena);
+}
+
+void BattleScreen::QuestClick() {
+    m_ScreenManager->ShowScreen<QuestsPopup>();
+}
+
+void BattleScreen::DailyClick() {
+    m_ScreenManager->ShowScreen<DailyRewardsPopup>();
+}
+
+void BattleScreen::GoalsClick() {
+    m_ScreenManager->ShowScreen<DailyQuestsPopup>();
+}
+
+void BattleScreen::CampaignClick() {
+    m_ScreenManager->ShowScreen<CampaignScreen>();
+}
+
+void BattleScreen::ClearClick() {
+    SimpleJsonLocalStorage::Delete(DoreviGoalSystem::Instance()->Key());
+    DoreviGoalSystem::Instance()->Reset();
 }
 
 void BattleScreen::VersusClick() {

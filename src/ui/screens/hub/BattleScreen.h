@@ -44,6 +44,12 @@ public:
     /// Offers to heal first if the army is short of creatures.
     void FightClick();
     Engine::Task<> StartFight();
+    void QuestClick();
+    void DailyClick();
+    void GoalsClick();
+    void CampaignClick();
+    /// For developers: the chain of goals starts again.
+    void ClearClick();
     void VersusClick();
     void ExitClick();
 
@@ -68,6 +74,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_DebugTools; ///< Shown in a debug build only.
     Engine::Ref<Engine::Button> m_BattleButton;
     Engine::Ref<Engine::Button> m_QuestButton;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_LaterButtons; ///< Hidden until arena 1 has been reached.
     Engine::Ref<DoreviChestSlotPanel> m_ChestSlots;
 
     Engine::Ref<IPlayerDetails> m_Player;

@@ -1,0 +1,185 @@
+#include "economy/quests/DoreviQuestSystem.h"
+#include "economy/rewards/portions/ShopVideoRewardsManager.h"
+#include "profile/cards/PlayerCardsChangedEvent.h"
+#include "profile/cards/SpellCard.h"
+#include "profile/cards/UnitCard.h"
+#include "profile/heroes/CardsPlayerHero.h"
+#include "profile/league/IPlayerLeaderBoardService.h"
+#include "profile/player/IPlayerDetails.h"
+#include "services/notifications/ILocalNotificationService.h"
+#include "ui/NavigationEvents.h"
+#include "ui/badges/MiniNotificationService.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+
+namespace {
+
+int CountClaimable(const IDoreviQuestSystem& quests) {
+    return CountOf(Filtered(quests.ActiveGoals(), [](const auto& goal) { return goal->Value.IsClaimable(); }));
+}
+
+int CountUpgradable(const std::vector<ArmyStackCard>& units) {
+    return CountOf(Filtered(units, [](const ArmyStackCard& unit) { return unit.Card->IsUpgradable(); }));
+}
+
+int CountUpgradable(const std::vector<std::shared_ptr<DoreviSpellCard>>& spells) {
+    return CountOf(Filtered(spells, [](const auto& spell) { return spell->IsUpgradable(); }));
+}
+
+} // namespace
+
+/// The rules that raise and clear the badges. It also keeps two reminders in step: the league's and the army's.
+class NotificationsHandler final : public Component,
+                                   public virtual IService,
+                                   public virtual IInitializableContext,
+                                   public virtual IPrioritizedStarteable {
+public:
+    static void Describe(Class<NotificationsHandler>& type) {
+        type.Required("MiniNotificationsConfig", &NotificationsHandler::m_Types);
+    }
+
+    void Initialize(IDoreviGameContext& context) override {
+        const ILocator<IService>& services = context.ServiceLocator();
+        m_PlayerDorevi = services.Require<IPlayerDorevi>();
+        m_PlayerArmy = services.Require<IPlayerArmy>();
+        m_PlayerSpellBook = services.Require<IPlayerSpellBook>();
+        m_LeaderBoardService = services.Require<IPlayerLeaderBoardService>();
+        m_QuestSystem = services.Require<IDoreviQuestSystemService>();
+        m_Badges = services.Require<IMiniNotificationsService>();
+        m_LocalNotifications = services.Require<ILocalNotificationService>();
+
+        IEventAggregator& events = *services.Require<IEventAggregator>();
+        events.Register<PlayerCardsChangedEvent>(this, &NotificationsHandler::CardsChanged);
+        events.Register<PlayerHeroLevelUpEvent>(this, &NotificationsHandler::HeroLevelledUp);
+        events.Register<CardManagmentNavigationEvent>(this, &NotificationsHandler::CardTabShown);
+        events.Register<TimedFillingRefreshedEvent>(this, &NotificationsHandler::FillingRefreshed);
+        m_Badges->OnNotificationChange.Subscribe(this, &NotificationsHandler::BadgeChanged);
+        m_LeaderBoardService->OnLeaderboardMove.Subscribe(this, &NotificationsHandler::MovedInLeague);
+        m_LeaderBoardService->OnNewLeaderboard.Subscribe(this, &NotificationsHandler::LeagueBegan);
+        WatchShop(services);
+        WatchQuests();
+    }
+
+    /// After all whose state it reads.
+    int Priority() const override { return -1; }
+    void OnStart() override {
+        int total = 0;
+        for (const auto& [quests, badge] : QuestBadges()) {
+            m_Badges->SetNotification(badge, CountClaimable(*quests));
+            total += CountClaimable(*quests);
+        }
+        m_Badges->SetNotification(m_Types->QuestMiniNotification, total);
+    }
+
+private:
+    struct QuestBadge {
+        Ref<IDoreviQuestSystem> Quests;
+        Ref<MiniNotificationType> Badge;
+    };
+
+    std::array<QuestBadge, 3> QuestBadges() const {
+        return {{{m_QuestSystem->DailyQuests(), m_Types->DailyQuestMiniNotification},
+                 {m_QuestSystem->WeeklyQuests(), m_Types->WeeklyQuestMiniNotification},
+                 {m_QuestSystem->MonthlyQuest(), m_Types->MonthlyQuestMiniNotification}}};
+    }
+
+    void Raise(const Ref<MiniNotificationType>& type, int count = 1) { m_Badges->AddNotification(type, count); }
+    void Clear(const Ref<MiniNotificationType>& type) { m_Badges->ClearNotifications(type); }
+
+    void WatchQuests() {
+        m_QuestSystem->OnGoalFinished.Subscribe(this, [this] { Raise(m_Types->QuestMiniNotification); });
+        m_QuestSystem->OnGoalClaimed.Subscribe(this, [this] { Clear(m_Types->QuestMiniNotification); });
+        for (const QuestBadge& set : QuestBadges()) {
+            const auto recount = [this, set] { m_Badges->SetNotification(set.Badge, CountClaimable(*set.Quests)); };
+            set.Quests->OnGoalFinished.Subscribe(this, recount);
+            set.Quests->OnGoalClaimed.Subscribe(this, recount);
+            set.Quests->OnGoalsReset.Subscribe(this, [this, set] { Clear(set.Badge); });
+        }
+    }
+
+    void WatchShop(const ILocator<IService>& services) {
+        const auto oneMore = [this] { Raise(m_Types->ShopMiniNotification); };
+        services.Require<IShopVideoRewardsService>()->OnVideoRewardAvaliable.Subscribe(this, oneMore);
+    }
+
+    void CardsChanged(const PlayerCardsChangedEvent& event) {
+        const CardType type = event.CardChange.CardType;
+        if (event.CardChange.IsNew && type == CardType::Hero) {
+            Raise(m_Types->HeroCardMiniNotification);
+        } else if (event.CardChange.IsNew) {
+            Raise(m_Types->CardMiniNotification);
+            if (!event.OnCurrentHeroSelected) {
+                Raise(type == CardType::Spell ? m_Types->SpellCardMiniNotification : m_Types->UnitCardMiniNotification);
+            }
+        }
+        CountUpgradableCards();
+    }
+
+    void CountUpgradableCards() {
+        const int units = CountUpgradable(m_PlayerArmy->GetCardArmy());
+        const int spells = CountUpgradable(m_PlayerSpellBook->GetCardSpellBook());
+        Raise(m_Types->CardMiniNotification, units + spells - m_UpgradesNotified);
+        m_UpgradesNotified = units + spells;
+
+        // The tabs count only the cards that the hero does not carry.
+        if (const int spare = units - CountUpgradable(m_PlayerDorevi->GetHeroCardArmy()); spare > 0) {
+            m_Badges->SetNotification(m_Types->UnitCardMiniNotification, spare);
+        }
+        if (const int spare = spells - CountUpgradable(m_PlayerDorevi->GetHeroCardSpellBook()); spare > 0) {
+            m_Badges->SetNotification(m_Types->SpellCardMiniNotification, spare);
+        }
+    }
+
+    void BadgeChanged(const MiniNotification& badge) {
+        if (badge.Type == m_Types->CardMiniNotification && badge.Count == 0) {
+            m_UpgradesNotified = 0;
+        }
+    }
+
+    void HeroLevelledUp(const PlayerHeroLevelUpEvent& event) {
+        Raise(m_Types->CardMiniNotification);
+        if (event.LevelUp.Hero != Ref<IPlayerHero>(m_PlayerDorevi->PlayerHero())) {
+            Raise(m_Types->HeroCardMiniNotification);
+        }
+    }
+
+    void CardTabShown(const CardManagmentNavigationEvent& event) {
+        Clear(event.Tab == NavigationTab::Army     ? m_Types->UnitCardMiniNotification
+              : event.Tab == NavigationTab::Spells ? m_Types->SpellCardMiniNotification
+                                                   : m_Types->HeroCardMiniNotification);
+    }
+
+    void MovedInLeague() {
+        Clear(m_Types->LeaderboardNotification);
+        Raise(m_Types->LeaderboardNotification);
+    }
+
+    void LeagueBegan() {
+        Clear(m_Types->LeaderboardNotification);
+        m_LocalNotifications->Cancel(NotificationId::LeagueEnded);
+        m_LocalNotifications->RegisterNotification(NotificationId::LeagueEnded,
+                                                   m_LeaderBoardService->LeaderBoardTimer());
+    }
+
+    void FillingRefreshed(const TimedFillingRefreshedEvent& event) {
+        if (Contains(event.Types, TimerFillingType::Healing)) {
+            m_LocalNotifications->Cancel(NotificationId::ArmyHealed);
+        }
+    }
+
+    Ref<MiniNotificationTypes> m_Types;
+    Ref<IPlayerDorevi> m_PlayerDorevi;
+    Ref<IPlayerArmy> m_PlayerArmy;
+    Ref<IPlayerSpellBook> m_PlayerSpellBook;
+    Ref<IPlayerLeaderBoardService> m_LeaderBoardService;
+    Ref<IDoreviQuestSystemService> m_QuestSystem;
+    Ref<IMiniNotificationsService> m_Badges;
+    Ref<ILocalNotificationService> m_LocalNotifications;
+    int m_UpgradesNotified = 0; ///< Upgradable units and spells that the card badge counts already.
+};
+ENGINE_CLASS(NotificationsHandler, Component);
+
+} // namespace Dorevi

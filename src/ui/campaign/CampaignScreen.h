@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/screens/ScreenView.h"
+#include "profile/campaign/ICampaingProgress.h"
+
+namespace Dorevi {
+
+class LevelComponent;
+class LevelsPanel;
+
+/// The road of levels. A win opens the next one, and three wins let a level be raided for its rewards.
+class CampaignScreen final : public Zelkra::ScreenView, public virtual IInitializableContext {
+public:
+    static void Describe(Engine::Class<CampaignScreen>& type);
+
+    void Initialize(IDoreviGameContext& context) override;
+    /// To the hub.
+    void Back() override;
+
+private:
+    void Init(const Zelkra::ScreenParams& initParams) override;
+    void ShowLevel(LevelComponent& button);
+
+    /// The energy for these two has been paid.
+    Engine::Task<> Fight(Level level);
+    void Raid(const Level& level);
+    /// Offers to heal an army that is short of creatures. False if the player backs out.
+    Engine::Task<bool> PrepareArmy();
+    void RecordWin(const Level& level);
+
+    Engine::Ref<LevelsPanel> m_Levels;
+    Engine::Ref<ICampaingProgress> m_Progress;
+};
+
+} // namespace Dorevi

@@ -16,6 +16,7 @@
 #include "ui/cards/slots/UnitArmyCardPanel.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/shop/ShopScreen.h"
+#include "framework/core/Initializer.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -45,6 +46,7 @@ void CardManagmentScreen::Initialize(IDoreviGameContext& context) {
     m_ArmyPanel->Initialize(context);
     m_SpellsPanel->Initialize(context);
     m_DoreviPanel->Initialize(context);
+    GetComponent<Initializer>()->Initialize(context);
 
     m_CardHeight = m_ArmyPanel->UnitCards()->Prefab()->GetRect()->Size().y;
     m_BaseComponentsHeight = m_ArmyPanel->HeroArmy()->GetRect()->Size().y + m_CardNavigation->GetRect()->Size().y;
@@ -65,6 +67,7 @@ void CardManagmentScreen::Initialize(IDoreviGameContext& context) {
 void CardManagmentScreen::OnStart() {
     FillCards();
     m_CardNavigation->OnStart();
+    GetComponent<Starter>()->OnStart();
 }
 
 CardManagmentScreen& CardManagmentScreen::WithNavigation(NavigationTab tab) {

@@ -12,6 +12,7 @@
 #include "map/walking/IInputService.h"
 #include "ui/map/MapProgress.h"
 #include "ui/map/PickupView.h"
+#include "ui/quests/QuestsPopup.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -29,7 +30,6 @@ void MapScreen::Describe(Class<MapScreen>& type) {
         .Required("PortalEffect", &MapScreen::m_PortalEffect)
         .Required("MapName", &MapScreen::m_MapName)
         .Required("ResetButton", &MapScreen::m_ResetButton)
-        .Field("QuestsPopup", &MapScreen::m_QuestsPopup)
         .Method("OnQuestClick", &MapScreen::OnQuestClick)
         .Method("OnMoveToOriginClick", &MapScreen::OnMoveToOriginClick);
 }
@@ -147,7 +147,7 @@ Task<> MapScreen::OnMoveToOriginClick() {
 }
 
 void MapScreen::OnQuestClick() {
-    m_ScreenManager->ShowScreen(m_QuestsPopup);
+    m_ScreenManager->ShowScreen<QuestsPopup>();
 }
 
 Task<> MapScreen::UnloadMap() {

@@ -57,7 +57,6 @@ private:
     Engine::Ref<Engine::ParticleSystem> m_PortalEffect;
     Engine::Ref<Engine::Text> m_MapName;
     Engine::Ref<Engine::Button> m_ResetButton;
-    Engine::ClassRef m_QuestsPopup;
 
     Engine::Ref<IMapService> m_MapService;
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;

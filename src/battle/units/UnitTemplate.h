@@ -18,7 +18,7 @@ public:
     std::string Name() const override { return m_Name ? m_Name->Value() : AssetName(); }
     int UnitSize() const override { return 1; }
     int Rarity() const override { return m_Tier; }
-    Engine::Ref<Engine::Sprite> Icon() const override { return {}; }
+    Engine::Ref<Engine::Sprite> Icon() const override { return m_Skin.UnitSprite; }
     const Dorevi::UnitSkin& UnitSkin() const override { return m_Skin; }
     Engine::Ref<Dorevi::UnitType> UnitType() const override { return m_Type; }
     Engine::Ref<Fraction> UnitFraction() const override { return m_Fraction; }

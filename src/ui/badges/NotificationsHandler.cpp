@@ -9,6 +9,8 @@
 #include "services/notifications/ILocalNotificationService.h"
 #include "ui/NavigationEvents.h"
 #include "ui/badges/MiniNotificationService.h"
+#include "economy/shop/IShopCardOffersService.h"
+#include "framework/shop/offers/ISpecialOffersAggregator.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -103,6 +105,8 @@ private:
     void WatchShop(const ILocator<IService>& services) {
         const auto oneMore = [this] { Raise(m_Types->ShopMiniNotification); };
         services.Require<IShopVideoRewardsService>()->OnVideoRewardAvaliable.Subscribe(this, oneMore);
+        services.Require<ISpecialOffersAggregator>()->OnOfferAdded.Subscribe(this, oneMore);
+        services.Require<IShopCardOffersService>()->OnOffersRefreshed.Subscribe(this, [this](int offers) { Raise(m_Types->ShopMiniNotification, offers); });
     }
 
     void CardsChanged(const PlayerCardsChangedEvent& event) {

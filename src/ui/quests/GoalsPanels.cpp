@@ -26,6 +26,12 @@ void GoalsPanel::Refresh() {
     }
 }
 
+void GoalsPanel::WhenEnabled() {
+    if (!m_Goals.empty()) {
+        Refresh();
+    }
+}
+
 Ref<DailyGoalPrefab> GoalsPanel::CreateGoal(int) {
     return Instantiate(m_GoalPrefab, GetTransform());
 }

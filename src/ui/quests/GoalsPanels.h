@@ -34,6 +34,8 @@ protected:
     std::vector<Engine::Ref<DailyGoalPrefab>> m_Goals; ///< In the order of the goals.
 
 private:
+    /// Progress goes on while another view covers it.
+    void WhenEnabled() override;
     void ClaimGoal(DoreviGoalValue& goal);
 };
 

@@ -12,6 +12,24 @@ using namespace Zelkra;
 
 namespace Dorevi {
 
+namespace {
+
+/// One line for each kind of reward, whatever the rarity: an entry has no room for more.
+RewardPreview ByType(const RewardPreview& preview) {
+    RewardPreview sums;
+    for (const RewardTypeCount& line : preview) {
+        RewardTypeCount* sum = FindIf(sums, [&](const RewardTypeCount& each) { return each.Type == line.Type; });
+        if (!sum) {
+            sum = &sums.emplace_back(RewardTypeCount{.Id = line.Id, .Type = line.Type});
+        }
+        sum->MinAmount += line.MinAmount;
+        sum->MaxAmount += line.MaxAmount;
+    }
+    return sums;
+}
+
+} // namespace
+
 void VideoRewardPrefab::Describe(Class<VideoRewardPrefab>& type) {
     type.Required("LockedOverlay", &VideoRewardPrefab::m_LockedOverlay)
         .Required("Rewards", &VideoRewardPrefab::m_Rewards)
@@ -22,7 +40,7 @@ ENGINE_CLASS(VideoRewardPrefab, Component);
 void VideoRewardPrefab::Setup(RewardPortion portion, const RewardPreview& preview) {
     m_Portion = portion;
     m_LockedOverlay->SetActive(portion.Claimed);
-    m_Rewards->Create(preview);
+    m_Rewards->Create(ByType(preview));
 }
 
 void VideoRewardPrefab::Click() {

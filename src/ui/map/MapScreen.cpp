@@ -13,6 +13,7 @@
 #include "ui/map/MapProgress.h"
 #include "ui/map/PickupView.h"
 #include "ui/quests/QuestsPopup.h"
+#include "framework/core/Initializer.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -38,6 +39,7 @@ ENGINE_CLASS(MapScreen, ScreenView);
 void MapScreen::Initialize(IDoreviGameContext& context) {
     m_MapService = context.ServiceLocator().Require<IMapService>();
     m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
+    GetComponent<Initializer>()->Initialize(context);
 
     m_EventAggregator->Register<ObjectPickupEvent>(this, &MapScreen::OnObjectPickup);
     m_EventAggregator->Register<InteractableExhaustedEvent>(

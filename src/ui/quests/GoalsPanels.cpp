@@ -9,6 +9,14 @@ using namespace Zelkra;
 
 namespace Dorevi {
 
+namespace {
+
+bool IsClaimed(const std::shared_ptr<DoreviGoalValue>& goal) {
+    return goal->Value.IsClaimed;
+}
+
+} // namespace
+
 void GoalsPanel::Describe(Class<GoalsPanel>& type) {
     type.Required("GoalPrefab", &GoalsPanel::m_GoalPrefab).Required("RemainingTime", &GoalsPanel::m_RemainingTime);
 }
@@ -26,8 +34,8 @@ void GoalsPanel::Refresh() {
     }
 }
 
-void GoalsPanel::WhenEnabled() {
-    if (!m_Goals.empty()) {
+void GoalsPanel::EveryFrame() {
+    if (m_Refreshes.IsDue()) {
         Refresh();
     }
 }
@@ -56,9 +64,6 @@ ENGINE_CLASS(QuestSystemPanel, GoalsPanel);
 
 void QuestSystemPanel::Initialize(Ref<IDoreviQuestSystem> quests) {
     m_QuestSystem = std::move(quests);
-    // A claim can finish the main quest, and the last one can begin the next round, while the player looks on.
-    m_QuestSystem->OnGoalFinished.Subscribe(this, &QuestSystemPanel::Refresh);
-    m_QuestSystem->OnGoalsReset.Subscribe(this, &QuestSystemPanel::Refresh);
 }
 
 Ref<DailyGoalPrefab> QuestSystemPanel::CreateGoal(int index) {
@@ -77,7 +82,8 @@ void QuestSystemPanel::Refresh() {
 }
 
 void QuestSystemPanel::OnUpdate() {
-    m_Timer->SetActive(!m_QuestSystem->Active());
+    // Before arena 1 a set is not active either, but waits for no clock.
+    m_Timer->SetActive(!m_QuestSystem->Active() && std::ranges::all_of(GetGoals(), IsClaimed));
     if (m_Timer->IsActive()) {
         ShowRemaining(m_QuestSystem->TimeToRefresh());
     }
@@ -114,7 +120,7 @@ void MultipleGoalsPanel::TimerExpired() {
 }
 
 void MultipleGoalsPanel::ShowIfFull(std::string text) {
-    const bool waiting = std::ranges::any_of(GetGoals(), [](const auto& goal) { return goal->Value.IsClaimed; });
+    const bool waiting = std::ranges::any_of(GetGoals(), IsClaimed);
     m_RemainingTime->SetText(waiting ? "" : std::move(text));
 }
 

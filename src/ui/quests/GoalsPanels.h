@@ -34,9 +34,11 @@ protected:
     std::vector<Engine::Ref<DailyGoalPrefab>> m_Goals; ///< In the order of the goals.
 
 private:
-    /// Progress goes on while another view covers it.
-    void WhenEnabled() override;
+    /// One claim can advance other goals, or begin the next round, while the player looks on.
+    void EveryFrame() override;
     void ClaimGoal(DoreviGoalValue& goal);
+
+    Zelkra::OnceASecond m_Refreshes;
 };
 
 /// One set of quests: the main one on top, then those that can be claimed, and the claimed ones last.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/IEventAggregator.h"
+#include "platform/Settings.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -54,11 +55,13 @@ protected:
     }
 
     Engine::Object m_Listener; ///< A receiver for the test's own handlers.
+    bool m_WithTutorials = false; ///< For the next start. Without, they count as done.
 
 private:
     static constexpr float TimerTickSeconds = 0.15f;
 
     void Boot() {
+        Platform::Settings::Get().Override("Tutorial.CountAsDone", m_WithTutorials ? 0 : 1);
         Engine::Scenes::Load("First");
         AwaitRunning();
     }

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "platform/Settings.h"
 #include "playtest/Sight.h"
 
 #include <iostream>
@@ -70,6 +71,7 @@ bool Game::Expect(std::string_view error) {
 }
 
 void Game::Start() {
+    Platform::Settings::Get().Override("Tutorial.CountAsDone", WithTutorials ? 0 : 1);
     Scenes::Load(Dorevi::FirstScene);
 }
 

@@ -52,6 +52,7 @@ public:
     void Heal(int amount) override;
     void AddStack(int count) override;
     void UpdateStack() override;
+    const Engine::Ref<Engine::Text>& StackCount() const { return m_StackCount; }
     void UpdateHealthBar() override;
     UnitCombat* GetCasualties() override;
     BuffList& Buffs() override { return m_Buffs; }

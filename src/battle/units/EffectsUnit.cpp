@@ -24,6 +24,7 @@ constexpr int FriendlyMarker = 4;
 void EffectsUnit::Describe(Class<EffectsUnit>& type) {
     type.Required("PlayerColors", &EffectsUnit::m_PlayerColors)
         .Field("UnitTile", &EffectsUnit::m_UnitTile)
+        .Field("Frame", &EffectsUnit::m_Frame)
         .Field("ShowOnSelect", &EffectsUnit::m_ShowOnSelect)
         .Required("TargetGraphic", &EffectsUnit::m_TargetGraphic)
         .Field("TargetGraphic2", &EffectsUnit::m_TargetGraphic2)

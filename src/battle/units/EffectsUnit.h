@@ -26,6 +26,9 @@ public:
     Engine::Ref<IUnitAnimator> Animator() const override { return m_Animator; }
     Engine::Ref<Engine::Transform> UnitGraphicRoot() const override { return m_UnitGraphicRoot; }
     Engine::Ref<Engine::Image> UnitGraphic() const override { return m_UnitImage; }
+    const std::vector<Engine::Ref<Engine::Image>>& UnitTile() const { return m_UnitTile; }
+    /// Surrounds all that is seen of it.
+    const Engine::Ref<Engine::RectTransform>& Frame() const { return m_Frame; }
 
     void OnUnitDeselected() override;
     void MarkAsFriendly() override;
@@ -68,6 +71,7 @@ private:
     int m_PlayerNumber = 0;
     Engine::Ref<Zelkra::IdBasedColor> m_PlayerColors;
     Images m_UnitTile;
+    Engine::Ref<Engine::RectTransform> m_Frame;
     std::vector<Engine::Ref<Engine::SceneObject>> m_ShowOnSelect;
     Engine::Ref<Engine::Image> m_TargetGraphic;
     Engine::Ref<Engine::Image> m_TargetGraphic2; ///< Under the second cell of a large unit.

@@ -9,6 +9,7 @@ void DoreviRewardChest::Describe(Class<DoreviRewardChest>& type) {
     type.Required("Chest", &DoreviRewardChest::Chest)
         .Field("Rewards", &DoreviRewardChest::Rewards)
         .Field("RankRewards", &DoreviRewardChest::RankRewards)
+        .Field("SureRewards", &DoreviRewardChest::SureRewards)
         .Field("Contents", &DoreviRewardChest::m_Contents);
 }
 ENGINE_CLASS(DoreviRewardChest, Asset);
@@ -29,6 +30,7 @@ void DoreviRewardChest::CheckContent(std::vector<std::string>& problems) const {
         }
     }
     Rewards.Check(problems);
+    SureRewards.Check(problems);
 }
 
 Ref<DoreviRewardChest> FindChest(const ChestList& chests, int id) {

@@ -17,7 +17,9 @@ public:
                                           const Zelkra::RewardList& additionalRewards = {}) const = 0;
     Zelkra::RewardList GetRewards(const DoreviRewardChest& chest, int rank,
                                   const Zelkra::RewardList& additionalRewards = {}) const {
-        return GetRewards(chest.RankRewards.GetRankRewards(rank), additionalRewards);
+        Zelkra::RewardList additions = GetRewards(chest.SureRewards);
+        additions.insert(additions.end(), additionalRewards.begin(), additionalRewards.end());
+        return GetRewards(chest.RankRewards.GetRankRewards(rank), additions);
     }
 };
 

@@ -80,7 +80,7 @@ void TutorialManager::ScreenChange(const ScreenChangeArgs& change) {
     // The game has taken the player elsewhere, and what the guide points at is gone.
     if (const Ref<Tutorial> running = RunningTutorial();
         running && !change.To->GetAttribute().IsPopup && running->OnBoardingGuide()->HasLostItsTarget()) {
-        running->ForceComplete();
+        running->CallOff();
     }
     BeginSearch();
 }

@@ -75,6 +75,7 @@ public:
     const Engine::Ref<Dorevi::SpellBookButton>& SpellBookButton() const { return m_SpellBookButton; }
     const Engine::Ref<HeroSpellBookPanel>& SpellBookBookPanel() const { return m_SpellBookBookPanel; }
     const Engine::Ref<UnitTurnOrderPanel>& UnitOrderPanel() const { return m_UnitOrderPanel; }
+    const Engine::Ref<Engine::Button>& PassButton() const { return m_Pass; }
 
     /// The time scale of a speed setting.
     static float GetSpeedScale(int speed) { return speed == 3 ? 4 : speed == 2 ? 2 : 1; }

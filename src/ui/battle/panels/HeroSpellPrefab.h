@@ -23,6 +23,7 @@ public:
     static void Describe(Engine::Class<HeroSpellPrefab>& type);
 
     const std::shared_ptr<DynamicHeroSpell>& Spell() const { return m_Spell; }
+    const Engine::Ref<GameCardHeader>& CardDetails() const { return m_CardDetails; }
     void SetSpell(std::shared_ptr<DynamicHeroSpell> spell);
     /// Greys and covers it if that is too little. It still reports taps.
     void SetRemainingMana(int mana);

@@ -25,7 +25,9 @@ public:
     void ChangeCardTab(NavigationTab tab);
 
     NavigationTab ActiveTab() const { return m_ActiveTab; }
-    const Engine::Ref<Engine::Button>& SpellButton() const { return m_SpellButton; }
+    const Engine::Ref<Engine::Button>& ButtonOf(NavigationTab tab) const {
+        return tab == NavigationTab::Army ? m_ArmyButtn : tab == NavigationTab::Spells ? m_SpellButton : m_DoreviButton;
+    }
 
     Engine::Event<NavigationTab> OnTabChanged;
 

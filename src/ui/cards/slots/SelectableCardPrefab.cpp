@@ -11,7 +11,6 @@ namespace Dorevi {
 
 namespace {
 
-constexpr float SelectedScale = 1.15f;
 const Vector3 OutOfSight{-5000, 0, 0};
 
 } // namespace

@@ -12,6 +12,7 @@ public:
 
     /// The `SlotIndex` of a card that stands in a list.
     static constexpr int NoSlot = -1;
+    static constexpr float SelectedScale = 1.15f;
 
     virtual void Select();
     virtual void Deselect();

@@ -48,6 +48,7 @@ public:
     const Engine::Ref<BattleRewardsPanel>& BattleRewards() const { return m_BattleRewards; }
 
     const Engine::Ref<HeroArmyCardsPanel>& HeroArmy() const { return m_HeroArmy; }
+    const Engine::Ref<Engine::Image>& FulleHealedFill() const { return m_FulleHealedFill; }
     /// Also for a locked one.
     void ShowSelectorFor(Engine::Ref<HeroArmyCardSlot> slot);
 

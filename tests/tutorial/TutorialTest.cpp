@@ -1,0 +1,205 @@
+#include "framework/tutorial/Tutorial.h"
+#include "battle/turns/ICombatStateMachine.h"
+#include "engine/canvas/Text.h"
+#include "engine/input/Input.h"
+#include "engine/text/Localization.h"
+#include "framework/tutorial/OnBoardingGuidePrefab.h"
+#include "platform/LocalStore.h"
+#include "profile/player/ProfileFixture.h"
+#include "profile/settings/IPlayerSettingsService.h"
+#include "tutorial/ITutorialManager.h"
+#include "ui/cards/CardManagmentScreen.h"
+#include "ui/cards/management/FightDetailNavigationPanel.h"
+#include "ui/cards/management/SpellsPanel.h"
+#include "ui/cards/slots/SelectableCards.h"
+#include "ui/popups/GenericDoreviPopup.h"
+#include "ui/screens/hub/BattleScreen.h"
+
+using namespace Engine;
+using namespace Zelkra;
+using namespace Dorevi;
+
+namespace {
+
+class TutorialTest : public Testing::ProfileFixture {
+protected:
+    /// On the hub, where the first tutorial begins.
+    void SetUp() override {
+        m_WithTutorials = true;
+        ProfileFixture::SetUp();
+        Service<IPlayerSettingsService>().Settings().GDPRAggreed = true;
+        Restart();
+    }
+
+    static IScreenManager& Screens() { return Service<IScreenManager>(); }
+    static Ref<Tutorial> Running() { return Service<TutorialManager>().RunningTutorial(); }
+    static Ref<Tutorial> Lesson(std::string_view name) { return Content::Get<Tutorial>("Tutorial" + std::string(name)); }
+    static std::string Flags(const Tutorial& tutorial) {
+        std::string flags;
+        for (const auto& step : tutorial.Steps()) {
+            flags += step->Completed() ? 'x' : '-';
+        }
+        return flags;
+    }
+
+    bool Begins(std::string_view name, float limitSeconds = 10) {
+        return RunUntil([&] { return Running() == Lesson(name); }, limitSeconds);
+    }
+    void TapHighlight() {
+        RunSeconds(0.5f);
+        Running()->OnBoardingGuide()->Click();
+    }
+    void Escape() {
+        Input::FeedKey(Key::Escape, true);
+        Input::FeedKey(Key::Escape, false);
+        Step(3);
+    }
+    void ReachFirstBattleStep(int position) {
+        ASSERT_TRUE(Begins("Welcome"));
+        TapHighlight();
+        ASSERT_TRUE(Begins("FirstBattle"));
+        ASSERT_TRUE(RunUntil([] { return Running()->LastStep() > 0; }));
+        while (Running()->LastStep() < position) {
+            TapHighlight();
+        }
+    }
+    /// A tutorial that the manager does not list.
+    Ref<Tutorial> Improvise(std::string_view fields) {
+        AddAssets(Format("Improvised: {{class: Tutorial, OnBoardingGuidePrefab: tutorial/Guide, {0}}}", fields));
+        const Ref<Tutorial> tutorial = Content::Get<Tutorial>("Improvised");
+        tutorial->Init(Service<TutorialManager>());
+        return tutorial;
+    }
+};
+
+TEST_F(TutorialTest, EscapeEndsAWaitingStepForGoodAndTheLessonBeginsAnewLater) {
+    std::vector<int> announced;
+    ReachFirstBattleStep(5);
+    Service<ITutorialManager>().OnTutorialStepCompleted.Subscribe(
+        &m_Listener, [&](Ref<ITutorialStep> step) { announced.push_back(step->Tutorial()->LastStep()); });
+
+    Escape();
+    RunSeconds(15); // The archers' turn comes, for which that step was waiting.
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Flags(*Lesson("FirstBattle")), "xxxxxx-------");
+
+    // With no guide in sight, the key has also asked whether to leave.
+    ASSERT_TRUE(Screens().CurrentScreen().Is<GenericDoreviPopup>());
+    Escape();
+    ASSERT_TRUE(Begins("FirstBattle"));
+    TapHighlight();
+    EXPECT_EQ(announced, (std::vector{0, 1}));
+}
+
+TEST_F(TutorialTest, EscapeGivesTheFieldItsTapsBack) {
+    ReachFirstBattleStep(3);
+    ICombatStateMachine& battle = Service<ICombatStateMachine>();
+    int taps = 0;
+    battle.CellClicked.Subscribe(&m_Listener, [&] { ++taps; });
+
+    battle.Cells().back()->ForceClick();
+    EXPECT_EQ(taps, 0);
+    Escape();
+    battle.Cells().back()->ForceClick();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TutorialTest, ALessonEndsWithItsBattle) {
+    ReachFirstBattleStep(5);
+    Service<ICombatStateMachine>().Cancel();
+    EXPECT_FALSE(Lesson("FirstBattle")->Started());
+}
+
+TEST_F(TutorialTest, NoGuideStaysOrBeginsOverAnotherView) {
+    ASSERT_TRUE(Begins("Welcome"));
+    Screens().ShowScreen<CardManagmentScreen>();
+    EXPECT_FALSE(Running());
+    RunSeconds(6);
+
+    // The hub is left within the delay, and then covered within it.
+    Screens().ShowScreen<BattleScreen>();
+    Screens().ShowScreen<CardManagmentScreen>();
+    EXPECT_FALSE(Begins("Welcome", 2));
+    Screens().ShowScreen<BattleScreen>()->Back();
+    EXPECT_FALSE(Begins("Welcome", 2));
+
+    Escape();
+    EXPECT_TRUE(Begins("Welcome"));
+}
+
+TEST_F(TutorialTest, ATutorialThatFailsToStartLeavesNothingBehind) {
+    const Ref<Tutorial> tutorial = Improvise("TriggerScreen: CombatScreen, TutorialSteps: [{StepType: TurnOrderStep}]");
+    const Ref<ScreenView> cards = Screens().ShowScreen<CardManagmentScreen>();
+    EXPECT_THROW(tutorial->StartTutorial(cards), ArgumentError);
+    EXPECT_FALSE(tutorial->Started());
+    EXPECT_FALSE(cards->GetTransform()->Parent()->GetComponentInChildren<OnBoardingGuidePrefab>());
+}
+
+TEST_F(TutorialTest, SpellStepsSelectTheFirstSpellAndPassOverWhatIsMissing) {
+    const Ref<Tutorial> tutorial = Improvise(R"(TriggerScreen: CardManagmentScreen, TutorialSteps: [
+        {Index: 0, StepType: SelectRangedUnitCardTutorialStep}, {Index: 1, StepType: UseArcherTutorialStep},
+        {Index: 2, StepType: SpellNavigationClickTutorialStep}, {Index: 3, StepType: SpellCardTutorialStep},
+        {Index: 4, StepType: UseSpellCardTutorialStep}])");
+    const Ref<CardManagmentScreen> cards = Screens().ShowScreen<CardManagmentScreen>();
+    tutorial->StartTutorial(cards);
+    for (const int position : {2, 3}) {
+        RunSeconds(1);
+        ASSERT_EQ(tutorial->LastStep(), position);
+        tutorial->OnBoardingGuide()->Click();
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(tutorial->Completed());
+    EXPECT_TRUE(cards->SpellsPanel()->SpellCards()->GetUnselectedCard(6)->Selected());
+}
+
+TEST_F(TutorialTest, AnOlderRecordIsTakenOverStepByStep) {
+    Restart({}, [] {
+        Platform::LocalStore::Get().DeleteKey("Tutorial_Progress");
+        Platform::LocalStore::Get().SetString("Tutorial", R"({"Tutorials": [
+            {"Id": 1, "Steps": [{"Index": 0, "Completed": true}]}, {"Id": 99, "Steps": []},
+            {"Id": 5, "Started": true, "Completed": true,
+             "Steps": [{"Index": 5, "Completed": true}, {"Index": 77, "Completed": true}]}]})");
+    });
+    EXPECT_FALSE(Platform::LocalStore::Get().HasKey("Tutorial"));
+    Restart();
+    EXPECT_FALSE(Begins("Welcome", 2));
+    EXPECT_EQ(Flags(*Lesson("Army")), "---x--");
+    EXPECT_FALSE(Lesson("Army")->Started());
+}
+
+TEST_F(TutorialTest, ConditionsTurnAtTheirThresholds) {
+    AddAssets("Hundred: {class: HaveScoreCondition, Score: 100}");
+    const auto turnsWith = [](const char* condition, bool to, const std::function<void()>& change) {
+        EXPECT_NE(Content::Get<ScriptableCondition>(condition)->IsConditionMet(), to) << condition;
+        change();
+        EXPECT_EQ(Content::Get<ScriptableCondition>(condition)->IsConditionMet(), to) << condition;
+    };
+    const auto lose = [] { Service<IBattleProgressService>().LogResult(false); };
+    const auto gainLevel = [] { Roster().AddHero(*Content::Get<Hero>("Aldric")); };
+
+    turnsWith("AfterFirstBattle", true, lose);
+    turnsWith("AfterFirstBattle", false, lose);
+    Stack("Footman").SetCount(Stack("Footman").MaxCount() - 2);
+    turnsWith("HasWounded", true, [] { Stack("Ranger").SetCount(Stack("Ranger").MaxCount() - 1); });
+    turnsWith("HasHeroPoints", true, gainLevel);
+    turnsWith("HasHeroPoints", false, gainLevel);
+    turnsWith("HasArchers", false, [] { Roster().RemoveUnitFromHero(Stack("Ranger").UnitTemplate()->Id()); });
+    turnsWith("InArena1", true, [] { Service<IPlayerDetails>().AddScore(99); });
+    turnsWith("Hundred", true, [] { Service<IPlayerDetails>().AddScore(1); });
+}
+
+TEST_F(TutorialTest, EveryDescriptionFitsInEveryLanguage) {
+    ASSERT_TRUE(Begins("Welcome"));
+    const Ref<Text> label = Running()->OnBoardingGuide()->GetComponentInChildren<Text>();
+    for (const char* language : {"en", "de"}) {
+        Localization::SetLanguage(language);
+        for (const Ref<Tutorial>& tutorial : Service<TutorialManager>().Tutorials()) {
+            for (const auto& step : tutorial->Steps()) {
+                label->SetText(Format(step->Definition().Description.Text.Value(), "Steinewerfer"));
+                EXPECT_FALSE(label->IsClipped()) << label->PlainText();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -45,6 +45,8 @@ public:
         return true;
     }
 
+    void Reset() { this->ResetGoals(); }
+
     /// None while the board is empty.
     std::shared_ptr<GoalValue<T>> GetActive(int index) const {
         return m_ActiveGoals.empty() ? nullptr : m_ActiveGoals.at(index);

@@ -1,7 +1,9 @@
 #include "bootstrap/Launch.h"
 
 #include "platform/LocalStore.h"
+
 #include "platform/Settings.h"
+#include <malloc.h>
 
 using namespace Engine;
 
@@ -18,6 +20,9 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 std::unique_ptr<Runtime> Launch(const LaunchOptions& options) {
+    // Pictures come and go by the megabyte. With a fixed threshold their memory returns to the system when they do.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
     std::error_code failure;
     std::filesystem::create_directories(options.DataFolder, failure);
     if (failure) {

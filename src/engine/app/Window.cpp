@@ -1,5 +1,6 @@
 #include "engine/app/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -20,7 +21,8 @@ bool ConnectToDisplay() {
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     // Left to itself, SDL would settle for a driver that shows nothing.
-    const std::string drivers = std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland" : "");
+    const std::string drivers =
+        std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland" : "");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     return !drivers.empty() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
@@ -103,6 +105,10 @@ Vector2Int Window::PixelSize() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_Window);
+    // Nothing waits for an offscreen frame, so the driver would heap them up unfinished.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        glFinish();
+    }
 }
 
 } // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/app/Stopwatch.h"
 #include "engine/render/Renderer.h"
-#include "playtest/Game.h"
+#include "playtest/Script.h"
 #include "playtest/Sight.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,6 +20,8 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr int s_WarmUpFrames = 20;
 constexpr int s_MeasuredFrames = 300;
+constexpr int s_WarmUpBattles = 20;
+constexpr int s_MeasuredBattles = 200;
 /// How long the game may take to offer something to tap.
 constexpr float s_LongestLaunch = 10;
 
@@ -54,17 +58,50 @@ Footprint MeasureBareWindow(Vector2Int size) {
     return {MillisecondsSince(start), ResidentMb(std::istringstream(line.data()))};
 }
 
-/// Until there is something to tap. It must be this process's first game.
-Footprint MeasureLaunch(const LaunchOptions& options, std::size_t& errors) {
+/// The most that this process has ever held.
+double PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// A returning player's launch until the hub takes taps, and the peak of memory after a visit to every screen.
+/// This process must not have drawn anything yet.
+Footprint MeasureSitting(LaunchOptions options, std::size_t& errors) {
     const double loadingProgramMs = Stopwatch::ThreadSeconds() * 1000;
+    // The save is made on the virtual clock, which must not run ahead of the real one.
+    options.VirtualClock = Time::UtcNow() - TimeSpan::FromMinutes(10);
+    Game earlier(options, Game::Mode::Blind);
+    earlier.Start();
+    Include(earlier, "league");
+    options.DataFolder = Application::DataFolder();
+    options.VirtualClock.reset();
+    earlier.Quit();
+
     const WallClock::time_point start = WallClock::now();
     Game game(options, Game::Mode::RealTime);
     game.Start();
     if (!game.RunUntil([] { return !Tappables().empty(); }, s_LongestLaunch)) {
         Console::Error("The game never offered anything to tap.");
     }
+    const double launchMs = loadingProgramMs + MillisecondsSince(start);
+    Include(game, "tour");
+    errors += earlier.Errors().size() + game.Errors().size();
+    return {launchMs, PeakResidentMb()};
+}
+
+/// By how many kilobytes the heap grows over a long row of battles, after the first have filled the pools.
+double MeasureGrowth(const LaunchOptions& options, std::size_t& errors) {
+    Game game(options, Game::Mode::Blind);
+    game.Start();
+    Include(game, "league");
+    double before = 0;
+    for (int fought = -s_WarmUpBattles; fought < s_MeasuredBattles; ++fought) {
+        before = fought == 0 ? static_cast<double>(mallinfo2().uordblks) : before;
+        Include(game, "practice");
+    }
     errors += game.Errors().size();
-    return {loadingProgramMs + MillisecondsSince(start), ResidentMb(std::ifstream("/proc/self/statm"))};
+    return (static_cast<double>(mallinfo2().uordblks) - before) / 1024;
 }
 
 /// Our own processor time, which leaves out the graphics driver's.
@@ -89,7 +126,7 @@ FrameCost MeasureFrames(Game& game) {
 
 bool Bench(const Invocation& invocation, Value& summary) {
     std::size_t errors = 0;
-    const Footprint launched = MeasureLaunch(invocation.Options, errors);
+    const Footprint launched = MeasureSitting(invocation.Options, errors);
     const Footprint bare = MeasureBareWindow(invocation.Options.WindowSize);
 
     FrameCost worst;
@@ -108,6 +145,7 @@ bool Bench(const Invocation& invocation, Value& summary) {
     summary.Set("bare_launch_ms", RoundToInt(bare.LaunchMs));
     summary.Set("rss_mb", RoundToInt(launched.ResidentMb));
     summary.Set("bare_rss_mb", RoundToInt(bare.ResidentMb));
+    summary.Set("heap_growth_kb", RoundToInt(MeasureGrowth(invocation.Options, errors)));
     summary.Set("frame_cpu_p99_ms", RoundTo(worst.CpuP99Ms, 2));
     summary.Set("draw_calls_max", worst.MostDrawCalls);
     return errors == 0;

@@ -4,7 +4,10 @@ namespace Engine {
 
 namespace {
 
-constexpr TimeSpan s_KeptFor{60 * TimeSpan::TicksPerSecond};
+/// About what one screen shows at once: 64 MB.
+constexpr std::size_t s_PixelBudget = 16 << 20;
+/// A texture that was drawn this recently counts as in the picture.
+constexpr TimeSpan s_InUseFor{TimeSpan::TicksPerSecond / 2};
 /// A texture up to this size is not worth the stutter of reading it again.
 constexpr int s_SmallPixels = 512 * 512;
 
@@ -47,15 +50,38 @@ void Uploads::Bind(const Texture& texture, int unit) {
 }
 
 void Uploads::ForgetUnused() {
-    std::erase_if(m_Uploads, [this](const auto& entry) {
-        const auto& [texture, upload] = entry;
-        const bool isUnused = !texture || (texture->Width() * texture->Height() > s_SmallPixels &&
-                                           m_LastUsed - upload.LastUsed > s_KeptFor);
-        if (isUnused) {
-            glDeleteTextures(1, &upload.Id);
+    const auto forget = [this](const auto& isUnused) {
+        std::erase_if(m_Uploads, [&](const auto& entry) {
+            if (isUnused(entry.first)) {
+                glDeleteTextures(1, &entry.second.Id);
+            }
+            return isUnused(entry.first);
+        });
+    };
+    forget([](const Ref<const Texture>& texture) { return !texture; });
+    for (Ref<const Texture> idlest; HeldPixels() > s_PixelBudget && (idlest = Idlest());) {
+        forget([&](const Ref<const Texture>& texture) { return texture == idlest; });
+    }
+}
+
+Ref<const Texture> Uploads::Idlest() const {
+    Ref<const Texture> idlest;
+    TimeSpan earliest = m_LastUsed - s_InUseFor;
+    for (const auto& [texture, upload] : m_Uploads) {
+        if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastUsed < earliest) {
+            idlest = texture;
+            earliest = upload.LastUsed;
         }
-        return isUnused;
-    });
+    }
+    return idlest;
+}
+
+std::size_t Uploads::HeldPixels() const {
+    std::size_t pixels = 0;
+    for (const auto& [texture, upload] : m_Uploads) {
+        pixels += texture->Width() * texture->Height();
+    }
+    return pixels;
 }
 
 } // namespace Engine

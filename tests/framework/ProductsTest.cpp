@@ -22,6 +22,26 @@ private:
 };
 ENGINE_CLASS(CountingUnlock, UnlockEntityBuyAction);
 
+class HeldVideo final : public RewardedVideoAction {
+public:
+    bool RunVideo(std::function<void(bool)> finished) override {
+        Finish = std::move(finished);
+        return true;
+    }
+
+    std::function<void(bool)> Finish;
+};
+ENGINE_CLASS(HeldVideo, RewardedVideoAction);
+
+class CountingRewards final : public ProcessRewardsBuyAction {
+public:
+    int Deliveries = 0;
+
+private:
+    bool ProcessRewards(const GameProduct&, const GameCurrencyRewards&) override { return ++Deliveries > 0; }
+};
+ENGINE_CLASS(CountingRewards, ProcessRewardsBuyAction);
+
 class ProductsTest : public Testing::ContentTest {
 protected:
     void SetUp() override {
@@ -30,6 +50,9 @@ TestUnlock: {class: CountingUnlock}
 TestGate: {class: InGameUnlockProduct, ProductId: gate, BuyAction: TestUnlock, BuyingCurrency: Gold, Price: 100}
 TestPass: {class: UnlockEntityShopProduct, ProductId: pass, BuyAction: TestUnlock, Price: 2.5, Currency: USD}
 TestOther: {like: TestPass, ProductId: other}
+TestVideo: {class: HeldVideo}
+TestRewards: {class: CountingRewards}
+TestClip: {class: InGameVideoProduct, ProductId: clip, BuyAction: TestRewards, VideoRunner: TestVideo}
 )");
         for (const char* name : {"TestGate", "TestPass"}) {
             Content::Get<GameProduct>(name)->OnProductBought.Subscribe([this] { m_Outcomes += "bought "; });
@@ -96,6 +119,14 @@ TEST_F(ProductsTest, NothingIsDeliveredWithoutAPayment) {
     Step(5);
     EXPECT_EQ(m_Outcomes, "failed failed failed ");
     EXPECT_EQ(Deliveries(), 0);
+}
+
+TEST_F(ProductsTest, AVideoPaysOnlyIfItWasWatched) {
+    for (const bool watched : {false, true}) {
+        EXPECT_TRUE(Content::Get<GameProduct>("TestClip")->TryToPurchase());
+        Content::Get<HeldVideo>("TestVideo")->Finish(watched);
+        EXPECT_EQ(Content::Get<CountingRewards>("TestRewards")->Deliveries, watched ? 1 : 0);
+    }
 }
 
 TEST_F(ProductsTest, AnEntryReportsOnceAndOnlyWhileEnabled) {

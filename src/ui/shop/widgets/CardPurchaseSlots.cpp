@@ -67,8 +67,7 @@ void CardPurchaseSlot::Click() {
 
 void CardPurchaseSlotPanel::Describe(Class<CardPurchaseSlotPanel>& type) {
     type.Required("Prefab", &CardPurchaseSlotPanel::m_Prefab)
-        .Required("RefreshTimer", &CardPurchaseSlotPanel::m_RefreshTimer)
-        .Required("RefreshPanel", &CardPurchaseSlotPanel::m_RefreshPanel);
+        .Required("RefreshTimer", &CardPurchaseSlotPanel::m_RefreshTimer);
 }
 ENGINE_CLASS(CardPurchaseSlotPanel, Component);
 
@@ -99,7 +98,6 @@ void CardPurchaseSlotPanel::RefreshLocks() {
         const int steps = locked ? index - 2 : 0;
         m_Slots[index]->SetLocked(locked, LevelsPerStep * steps, CostPerStep * steps);
     }
-    m_RefreshPanel->SetActive(m_SlotsUnlocked > 0);
 }
 
 void CardPurchaseSlotPanel::UpdateTimer(TimeSpan remaining) {

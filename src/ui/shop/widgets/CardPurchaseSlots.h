@@ -56,7 +56,6 @@ private:
 
     Engine::Ref<CardPurchaseSlot> m_Prefab;
     Engine::Ref<Engine::Text> m_RefreshTimer;
-    Engine::Ref<Engine::SceneObject> m_RefreshPanel; ///< Around the countdown; hidden while all slots are locked.
 
     std::vector<Engine::Ref<CardPurchaseSlot>> m_Slots;
     int m_SlotsUnlocked = 0;

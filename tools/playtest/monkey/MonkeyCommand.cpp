@@ -15,6 +15,7 @@ bool LetLoose(const Invocation& invocation, Value& summary) {
     const int actions = Value::Word(invocation.Argument).AsInt();
     Game game(invocation.Options, Game::Mode::Blind);
     Monkey monkey(game, *invocation.Options.Seed);
+    game.WithTutorials = true;
     game.Start();
 
     int stuck = 0;

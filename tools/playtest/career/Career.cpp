@@ -66,7 +66,7 @@ private:
 
     void Sit() {
         m_Player.Settle();
-        Follow({TendChests, BuyCards, FieldArmy, UpgradeCards, SpendHeroPoints});
+        Follow({TendChests, ClaimRewards, BuyCards, FieldArmy, UpgradeCards, SpendHeroPoints});
         for (int fights = 0; fights < s_FightsPerSitting; ++fights) {
             const BattleProgressState before = Progress();
             Follow({FightInArena});
@@ -74,7 +74,7 @@ private:
             m_Wins += Progress().BattlesWon - before.BattlesWon;
             Follow({TendChests, FieldArmy, UpgradeCards});
         }
-        Follow({Explore, TendChests});
+        Follow({Explore, Campaign, TendChests, ClaimRewards});
     }
 
     /// A popup may cut into a habit, which is then begun again.

@@ -63,7 +63,48 @@ bool IsWorthBuying(const ShopCardOffer& offer) {
            offer.Cost.Value * (isFielded ? 1 : Plenty) <= SpareGold();
 }
 
+/// A page of a popup that a tile of the hub opens.
+struct RewardPage {
+    const char* Tile;
+    const char* Popup;
+    const char* Tab; ///< If it has tabs.
+    const char* Claim;
+};
+
+/// Tells whether there was a reward.
+bool ClaimOne(Player& player, const RewardPage& page) {
+    if (TopViewName() != page.Popup) {
+        player.GoHome();
+        if (!player.TapIfThere(Format("BattleScreen/{0}", page.Tile))) {
+            return false;
+        }
+        player.WaitFor(page.Popup);
+    }
+    if (page.Tab) {
+        player.TapIfThere(Format("Content/Tabs/{0}", page.Tab));
+    }
+    if (!player.TapIfThere(page.Claim)) {
+        return false;
+    }
+    player.WaitFor("ChestRewardPopup");
+    player.Did(Format("claims a reward: {0} {1}", page.Tab ? page.Tab : "", page.Tile));
+    player.Settle();
+    return true;
+}
+
 } // namespace
+
+void ClaimRewards(Player& player) {
+    static constexpr RewardPage Pages[] = {{"Daily", "DailyRewardsPopup", nullptr, "Gift/Claim"},
+                                           {"Goals", "DailyQuestsPopup", nullptr, "Claim"},
+                                           {"Quests", "QuestsPopup", "Daily", "Claim"},
+                                           {"Quests", "QuestsPopup", "Weekly", "Claim"},
+                                           {"Quests", "QuestsPopup", "Monthly", "Claim"}};
+    for (const RewardPage& page : Pages) {
+        while (ClaimOne(player, page)) {
+        }
+    }
+}
 
 void BuyCards(Player& player) {
     for (const std::shared_ptr<ShopCardOffer>& offer : CardOfferList(GetService<IShopCardOffersService>()->GetOffers())) {

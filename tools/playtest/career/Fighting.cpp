@@ -5,6 +5,7 @@
 #include "playtest/Sight.h"
 #include "playtest/career/Habits.h"
 #include "playtest/career/Player.h"
+#include "profile/campaign/ICampaingProgress.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/settings/IPlayerSettingsService.h"
@@ -83,6 +84,28 @@ bool HealAndFight(Player& player) {
     }
     player.Settle();
     return true;
+}
+
+void Campaign(Player& player) {
+    constexpr float GrowthForRetry = 1.2f;
+    const Ref<ICampaingProgress> campaign = GetService<ICampaingProgress>();
+    const std::vector<Level> levels = campaign->GetLevels();
+    const auto next = std::ranges::find(levels, 0, [](const Level& each) { return each.Progress.Completed; });
+    const float army = ArmyPower();
+    std::int64_t& armyWanted = player.GetGame().Notes["army for the campaign"];
+    player.GoHome();
+    if (next == levels.end() || army < static_cast<float>(armyWanted) || !player.TapIfThere("BattleScreen/Campaign")) {
+        return;
+    }
+    player.WaitFor("CampaignScreen");
+    player.Tap(Format("Levels/Level[{0}]", next - levels.begin() + 1));
+    player.WaitFor("LevelDetailPopup");
+    player.Tap("LevelDetailPopup/Panel/Content/Fight");
+    if (HealAndFight(player)) {
+        const bool won = campaign->LevelCompletedTimes(next->LevelId) > 0;
+        armyWanted = won ? 0 : RoundToInt(army * GrowthForRetry);
+        player.Did(Format("{0} level {1} with an army of {2:F0}", won ? "wins" : "loses", next->LevelId, army));
+    }
 }
 
 void FightInArena(Player& player) {

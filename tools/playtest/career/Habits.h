@@ -9,6 +9,8 @@ class Player;
 
 /// Opens the chests that are ready, and sets the next one unlocking.
 void TendChests(Player& player);
+/// Claims the daily gifts, and the quests and goals that are done.
+void ClaimRewards(Player& player);
 /// Buys the cards that the shop offers for gold: those of the army, and others while gold is plentiful.
 void BuyCards(Player& player);
 /// Fields the strongest stacks.
@@ -18,6 +20,8 @@ void UpgradeCards(Player& player);
 void SpendHeroPoints(Player& player);
 /// Takes what can be had on the world map, and fights at most one monster that is weaker than the army.
 void Explore(Player& player);
+/// Tries the next level; after a defeat, only once the army has grown.
+void Campaign(Player& player);
 /// One fight, unless the army is hurt and there is no gold to heal it.
 void FightInArena(Player& player);
 

@@ -1,6 +1,7 @@
 #include "playtest/career/Player.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "framework/screens/BasePopupScreen.h"
 #include "playtest/Sight.h"
@@ -43,7 +44,8 @@ void Player::Tap(std::string_view path) {
 
 bool Player::TapIfThere(std::string_view path) {
     for (const Ref<SceneObject>& object : ObjectsAt(path)) {
-        if (TouchPoint(*object)) {
+        const Ref<Button> button = object->GetComponent<Button>();
+        if (TouchPoint(*object) && (!button || button->IsInteractable())) {
             Tap(object);
             return true;
         }
@@ -114,6 +116,9 @@ void Player::DealWith(const std::string& view) {
 
 bool Player::Visit(std::string_view tab, std::string_view screen) {
     Settle();
+    if (TapIfThere("CampaignScreen/Back")) {
+        Settle();
+    }
     if (TopViewName() != screen && TapIfThere(Format("NavigationBar/Tabs/{0}", tab))) {
         Settle();
     }

@@ -18,7 +18,7 @@ public:
     /// Scrolls to it if need be.
     void Tap(const Engine::Ref<Engine::SceneObject>& object);
     void Tap(std::string_view path);
-    /// Tells whether a finger could reach it right now.
+    /// Tells whether a finger could reach it right now, and it was not disabled.
     bool TapIfThere(std::string_view path);
     /// Until that class is the top view.
     void WaitFor(std::string_view view);

@@ -28,7 +28,9 @@ LaunchOptions OnFirstMorning(LaunchOptions options) {
 class Career {
 public:
     explicit Career(const Invocation& invocation)
-        : m_Game(OnFirstMorning(invocation.Options), Game::Mode::Blind), m_Player(m_Game, invocation.Flag ? &std::cout : nullptr) {}
+        : m_Game(OnFirstMorning(invocation.Options), Game::Mode::Blind), m_Player(m_Game, invocation.Flag ? &std::cout : nullptr) {
+        m_Game.WithTutorials = true;
+    }
 
     void PlayDay(int day) {
         const int battlesBefore = m_Battles, winsBefore = m_Wins;

@@ -87,7 +87,7 @@ bool ClaimOne(Player& player, const RewardPage& page) {
         return false;
     }
     player.WaitFor("ChestRewardPopup");
-    player.Did(Format("claims a reward: {0} {1}", page.Tab ? page.Tab : "", page.Tile));
+    player.Did(Format("claims a reward under {0}", page.Tile));
     player.Settle();
     return true;
 }

@@ -1,71 +1,28 @@
-#include "battle/turns/ICombatStateMachine.h"
-#include "battle/turns/IDoreviPlayer.h"
-#include "battle/units/IUnit.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "playtest/Sight.h"
 #include "playtest/career/Habits.h"
 #include "playtest/career/Player.h"
+#include "playtest/tutorial/Pupil.h"
 #include "profile/campaign/ICampaingProgress.h"
 #include "profile/player/IPlayerDetails.h"
-#include "profile/progress/IBattleProgressService.h"
 #include "profile/settings/IPlayerSettingsService.h"
 
 using namespace Dorevi;
 using namespace Engine;
 
 namespace Playtest {
-namespace {
-
-bool AwaitsOrders(const ICombatStateMachine& battle) {
-    return battle.IsHumanPlayerTurn() && battle.CurrentPlayer()->AwaitsOrders();
-}
-
-/// The first tap aims, and the second confirms. Tells whether the order was taken.
-bool Order(Player& player, const ICombatStateMachine& battle, const Ref<Component>& target) {
-    const Ref<IUnit> unit = battle.CurrentPlayingUnit();
-    for (int taps = 0; taps < 2; ++taps) {
-        if (TouchPoint(*target->GetSceneObject())) {
-            player.Tap(target->GetSceneObject());
-        }
-        if (!AwaitsOrders(battle) || battle.CurrentPlayingUnit() != unit) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// Strikes the nearest enemy, or else walks towards it.
-void GiveOrders(Player& player, const ICombatStateMachine& battle) {
-    const Ref<IUnit> unit = battle.CurrentPlayingUnit();
-    UnitList enemies = Filtered(battle.Units(), [](const Ref<IUnit>& each) { return each->PlayerNumber() != 0; });
-    SortBy(enemies, [&](const Ref<IUnit>& each) { return each->FrontCell()->GetDistance(unit->FrontCell()); });
-    if (enemies.empty() || Order(player, battle, enemies.front()->MonoObject())) {
-        return;
-    }
-    CellList cells = unit->GetAvailableDestinations(battle.Cells());
-    SortBy(cells, [&](const Ref<Cell>& each) { return each->GetDistance(enemies.front()->FrontCell()); });
-    if (std::ranges::none_of(cells, [&](const Ref<Cell>& each) { return Order(player, battle, each); })) {
-        player.TapIfThere("Skip");
-    }
-}
-
-} // namespace
 
 void PlayBattle(Player& player) {
     constexpr int TopSpeed = 3;
-    const Ref<ICombatStateMachine> battle = GetService<ICombatStateMachine>();
-    if (GetService<IPlayerSettingsService>()->Settings().GameSettings.GameSpeed < TopSpeed) {
+    const GameSettings& settings = GetService<IPlayerSettingsService>()->Settings().GameSettings;
+    if (Pupil::Lesson() || ObjectsAt("Settings/Auto").empty()) {
+        Pupil(player.GetGame()).Act();
+    } else if (!ObjectsAt("Settings/Auto").front()->GetComponent<Toggle>()->IsOn()) {
+        player.TapIfThere("Settings/Auto");
+    } else if (settings.GameSpeed < TopSpeed) {
         player.TapIfThere("Settings/Speed");
-    }
-    if (!AwaitsOrders(*battle)) {
-        player.GetGame().Wait(1);
-        return;
-    }
-    const std::vector<Ref<SceneObject>> switches = ObjectsAt("Settings/Auto");
-    if (switches.empty()) {
-        GiveOrders(player, *battle);
-    } else if (!switches.front()->GetComponent<Toggle>()->IsOn()) {
-        player.Tap(switches.front());
+    } else {
+        player.GetGame().Wait(2);
     }
 }
 

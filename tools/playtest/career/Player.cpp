@@ -4,8 +4,10 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "framework/screens/BasePopupScreen.h"
+#include "framework/tutorial/Tutorial.h"
 #include "playtest/Sight.h"
 #include "playtest/career/Habits.h"
+#include "playtest/tutorial/Pupil.h"
 
 #include <ostream>
 
@@ -25,6 +27,9 @@ bool IsPopupOnTop() {
 } // namespace
 
 void Player::Tap(const Ref<SceneObject>& object) {
+    if (Pupil::SeesHighlight()) {
+        throw Error("a tutorial has begun");
+    }
     ScrollTo(*object);
     std::optional<Vector2> point;
     if (!m_Game.RunUntil([&] { return (point = TouchPoint(*object)).has_value(); }, Game::Patience)) {
@@ -85,7 +90,7 @@ void Player::Settle() {
         }
         if (view == "none") {
             calm = 0;
-        } else if (view == "CombatScreen" || IsPopupOnTop()) {
+        } else if (view == "CombatScreen" || Pupil::Lesson() || IsPopupOnTop()) {
             DealWith(view);
             calm = 0;
         } else {
@@ -105,9 +110,12 @@ void Player::DealWith(const std::string& view) {
 
     if (view == "CombatScreen") {
         PlayBattle(*this);
+    } else if (Pupil::SeesHighlight()) {
+        Note("follows the tutorial " + Pupil::Lesson()->Name());
+        Pupil(m_Game).Act();
     } else if (const auto ways = s_WaysOn.find(view); ways != s_WaysOn.end()) {
         (void)std::ranges::any_of(ways->second, [&](const char* path) { return TapIfThere(path); });
-    } else {
+    } else if (!Pupil::Lesson()) {
         Note("leaves " + view);
         m_Game.Press(Key::Escape);
         m_Game.Wait(2 * s_Glance);

@@ -23,7 +23,7 @@ public:
     /// Until that class is the top view.
     void WaitFor(std::string_view view);
 
-    /// Fights the battle and closes the popups that are open or about to come, until a screen is at rest.
+    /// Fights the battle, follows the tutorial and closes the popups, until a screen is at rest.
     void Settle();
     /// Goes to a main screen by its tab, and tells whether that is unlocked.
     bool Visit(std::string_view tab, std::string_view screen);

@@ -25,8 +25,10 @@ TEST_F(InteractionTest, AChestOpensOnceWhenItsGuardIsGoneAndStaysOpen) {
     Step();
     Find("BoarChest")->Interact();
     Find("BoarChest")->Interact();
-    RunSeconds(0.5f);
+    RunSeconds(1);
     EXPECT_EQ(grants.size(), 1);
+    GetService<Zelkra::IScreenManager>()->CloseLastPopup(); // The reward hides the map.
+    RunSeconds(0.5f);
 
     Maps().CurrentMap()->Data->LastPlayerPosition = {38.5f, 21.5f, 0}; // Far from it.
     Await(Maps().LoadMap(1));

@@ -22,7 +22,7 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void CardInfoPopup::Describe(Class<CardInfoPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "CardInfoPopup", .IsPopup = true})
+    type.Attach(ViewAttribute{.PrefabPath = "CardInfoPopup", .IsPopup = true, .HideScreensUnder = true})
         .Required("CardDetailPanel", &CardInfoPopup::m_CardDetailPanel)
         .Required("CloseButton", &CardInfoPopup::m_CloseButton)
         .Required("Gold", &CardInfoPopup::m_Gold)

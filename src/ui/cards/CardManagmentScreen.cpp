@@ -24,7 +24,7 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void CardManagmentScreen::Describe(Class<CardManagmentScreen>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "CardManagmentScreen_2"})
+    type.Attach(ViewAttribute{.PrefabPath = "CardManagmentScreen_2", .HideScreensUnder = true})
         .Required("ArmyPanel", &CardManagmentScreen::m_ArmyPanel)
         .Required("SpellsPanel", &CardManagmentScreen::m_SpellsPanel)
         .Required("DoreviPanel", &CardManagmentScreen::m_DoreviPanel)

@@ -53,7 +53,7 @@ void MapInstancePanel::SetupPrefab(const MapInstance& map, MapInstanceDetail& en
 }
 
 void MapPortalPopup::Describe(Class<MapPortalPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "MapPortalPopup", .IsPopup = true})
+    type.Attach(ViewAttribute{.PrefabPath = "MapPortalPopup", .IsPopup = true, .HideScreensUnder = true})
         .Required("MapsPanel", &MapPortalPopup::m_MapsPanel)
         .Required("MapsScroller", &MapPortalPopup::m_MapsScroller);
 }

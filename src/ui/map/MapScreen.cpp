@@ -21,7 +21,7 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void MapScreen::Describe(Class<MapScreen>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "MapScreen"})
+    type.Attach(ViewAttribute{.PrefabPath = "MapScreen", .HideScreensUnder = true})
         .Required("PickupVIew", &MapScreen::m_PickupVIew)
         .Required("RecenterButton", &MapScreen::m_RecenterButton)
         .Required("MapProgress", &MapScreen::m_MapProgress)

@@ -11,7 +11,7 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void ChestUnlockPopup::Describe(Class<ChestUnlockPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "ChestUnlockPopup", .IsPopup = true})
+    type.Attach(ViewAttribute{.PrefabPath = "ChestUnlockPopup", .IsPopup = true, .HideScreensUnder = true})
         .Required("OfferDetail", &ChestUnlockPopup::m_OfferDetail)
         .Method("UnlockClick", &ChestUnlockPopup::UnlockClick);
 }

@@ -33,7 +33,7 @@ Card Listing(const ScriptableGameCard& card, CardType type) {
 } // namespace
 
 void NewArenaPopup::Describe(Class<NewArenaPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "NewArenaPopup", .IsPopup = true})
+    type.Attach(ViewAttribute{.PrefabPath = "NewArenaPopup", .IsPopup = true, .HideScreensUnder = true})
         .Required("ArenaDetails", &NewArenaPopup::m_ArenaDetails)
         .Required("RewardPanel", &NewArenaPopup::m_RewardPanel)
         .Required("UnlocksPanel", &NewArenaPopup::m_UnlocksPanel)

@@ -25,7 +25,7 @@ std::shared_ptr<IUnitTemplate> CreateTemplate(int cardId) {
 } // namespace
 
 void SetupScreen::Describe(Class<SetupScreen>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "SetupScreen"})
+    type.Attach(ViewAttribute{.PrefabPath = "SetupScreen", .HideScreensUnder = true})
         .Required("UnitOrder", &SetupScreen::m_UnitOrder)
         .Required("PlayerOneSetup", &SetupScreen::m_PlayerOneSetup)
         .Required("PlayerTwoSetup", &SetupScreen::m_PlayerTwoSetup)

@@ -19,7 +19,7 @@ void RewardAmountTarget::Describe(Class<RewardAmountTarget>& type) {
 }
 
 void ChestRewardPopup::Describe(Class<ChestRewardPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "ChestRewardPopup", .IsPopup = true})
+    type.Attach(ViewAttribute{.PrefabPath = "ChestRewardPopup", .IsPopup = true, .HideScreensUnder = true})
         .Required("RewardControler", &ChestRewardPopup::m_RewardControler)
         .Field("Caption", &ChestRewardPopup::m_Caption)
         .Required("DoubleRewardButton", &ChestRewardPopup::m_DoubleRewardButton)

@@ -92,6 +92,13 @@ void TransformAnimatorUltimate::SetToDefault() {
     ResetTimers();
 }
 
+void TransformAnimatorUltimate::PasteTiming(ChannelSettings& channel) {
+    if (const std::optional<TimeControler>& copied = *s_TempTimeSettings) {
+        channel.TimeSettings.Set(*copied);
+        ResetTimers();
+    }
+}
+
 void TransformAnimatorUltimate::WhenEnabled() {
     UpdateInEditorCore::WhenEnabled();
     ResetTimers();

@@ -34,6 +34,10 @@ public:
     /// The same from the target's plain placement.
     void SetToDefault();
 
+    // A clipboard for the timing of channels, which all animators share. Pasting starts this one over.
+    static void CopyTiming(const ChannelSettings& channel) { s_TempTimeSettings->emplace().Set(channel.TimeSettings); }
+    void PasteTiming(ChannelSettings& channel);
+
 private:
     using Targets = TransformAction::Targets;
 
@@ -48,6 +52,8 @@ private:
     /// With `channel`, only the actions that belong to it.
     void RunActions(TransformAction::Events event, std::optional<Targets> channel = {});
     void ForwardPhases(TimeControler& controller, std::optional<Targets> channel);
+
+    static inline Engine::Global<std::optional<TimeControler>> s_TempTimeSettings;
 
     Engine::Ref<Engine::Transform> m_Target;
     // An action may ask for what is running it.

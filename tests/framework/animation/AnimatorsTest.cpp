@@ -1,5 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/LineRenderer.h"
 #include "framework/animation/AnimationBasic.h"
+#include "framework/animation/PathVisualEditor.h"
 #include "framework/animation/TransformAnimatorUltimate.h"
 #include "framework/visuals/TimingWrapper.h"
 #include "support/EngineTest.h"
@@ -155,6 +157,19 @@ TEST_F(AnimatorsTest, TheOlderAnimatorsPulseAndComplete) {
     }
     EXPECT_EQ(timing.T(), 1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AnimatorsTest, APathIsReadBackFromItsLineFlatAndWithoutRepeats) {
+    using Points = std::vector<Vector3>;
+    const Ref<SceneObject> object = SceneObject::Create("Path");
+    PathVisualEditor editor;
+    editor.Update(*object, true, {{0, 0, 3}, {1, 0, 0}, {1, 0, 5}, {0, 0, 0}});
+    EXPECT_EQ(editor.Path, (Points{{0, 0, 0}, {1, 0, 0}}));
+
+    object->GetComponent<LineRenderer>()->SetPoints({{0, 0, 0}, {2, 2, 0}});
+    editor.Loop = true;
+    editor.Update(*object, true, editor.Path);
+    EXPECT_EQ(editor.Path, (Points{{0, 0, 0}, {2, 2, 0}, {0, 0, 0}}));
 }
 
 } // namespace

@@ -22,9 +22,12 @@ protected:
         const Engine::Ref<Engine::Transform> place = World()->Find("Objects/" + name);
         return place ? place->GetComponent<MapInteractableObject>() : nullptr;
     }
-    static bool IsFogged(Engine::Vector2Int cell) { return World()->Find("Fog")->GetComponent<Engine::Tilemap>()->HasTile(cell); }
+    static bool IsFogged(Engine::Vector2Int cell) {
+        return World()->Find("Fog")->GetComponent<Engine::Tilemap>()->HasTile(cell);
+    }
 
     void OpenMap() {
+        RunSeconds(1); // A popup that is still opening cannot be closed.
         Service<Zelkra::IScreenManager>().CloseAllPopups();
         RunSeconds(2);
         Service<Zelkra::IScreenManager>().ShowScreen<MapScreen>();

@@ -9,4 +9,10 @@ namespace Platform::Device {
 /// It names the machine and the folder, so hash it before it is stored or sent.
 std::string UniqueId();
 
+/// The setting "Device.AdvertisingId". Empty, as it is by default, where the player allows none.
+std::string AdvertisingId();
+
+/// Whether the file `installed-apps` in the data folder has a line with that identifier.
+bool IsAppInstalled(std::string_view appId);
+
 } // namespace Platform::Device

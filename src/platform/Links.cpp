@@ -22,8 +22,8 @@ bool Links::Open(const std::string& address) {
 }
 
 void Links::OpenStorePage() {
-    if (const std::string address = Settings::Get().Text("Store.PageAddress"); !address.empty()) {
-        Open(address);
+    if (const std::string address = Settings::Get().Text("Store.Address"); !address.empty()) {
+        Open(address + "/store/apps/details?id=" + Settings::Get().Text("Store.AppId"));
     }
 }
 

@@ -14,7 +14,7 @@ public:
     /// Opens a web or store address, never through a shell. Anything else is refused with a warning, since addresses
     /// may come from remote configuration. Returns whether it was accepted.
     bool Open(const std::string& address);
-    /// The game's own page, from the setting "Store.PageAddress". Without one it opens nothing.
+    /// The game's own page in the store at the setting "Store.Address". Without one it opens nothing.
     void OpenStorePage();
 
     /// The addresses that were accepted. On the virtual clock they are only listed here.

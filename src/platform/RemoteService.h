@@ -21,6 +21,7 @@ public:
     void SetCondition(Condition condition) { m_Condition = condition; }
 
 protected:
+    Condition GetCondition() const { return m_Condition; }
     /// Ends when the answer is due, and tells whether the service is working.
     Engine::Task<bool> Reach();
 

@@ -33,6 +33,8 @@ public:
     void Restart(Engine::TimeSpan closedFor = {});
     /// The same without starting.
     void Relaunch(Engine::TimeSpan closedFor = {});
+    /// As `--debug` does, from the next launch on.
+    void SetDebug(bool debug) { m_Options.Debug = debug; }
     Engine::Runtime& Runtime() { return *m_Runtime; }
 
     void Step(int frames = 1);

@@ -67,11 +67,6 @@ struct ViewSource {
     bool (*IsView)(const Engine::SceneObject& object);
 };
 
-/// Runs a line of the game's debug console, and throws if it is refused.
-struct DebugConsole {
-    void (*Run)(const std::string& line);
-};
-
 template <class Part>
 std::vector<Part>& All() {
     static std::vector<Part> s_Parts;

@@ -9,6 +9,8 @@
 #include "map/MapDataManager.h"
 #include "map/walking/EngineInputService.h"
 #include "ui/badges/MiniNotificationService.h"
+#include "services/promotion/CrossPromoService.h"
+#include "services/promotion/RateUsService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -18,6 +20,10 @@ namespace Dorevi {
 /// Makes the services that are neither components nor assets. They start, and get their frames, in this order.
 class DoreviServicesInstaller final : public Component, public virtual IServiceInstaller {
 public:
+    static void Describe(Class<DoreviServicesInstaller>& type) {
+        type.Required("RateUsSettings", &DoreviServicesInstaller::m_RateUsSettings);
+    }
+
     void RegisterServices(IDependencyManager<IService>& manager) override {
         // Battles
         manager.Register(std::make_shared<BattleService>());
@@ -26,6 +32,7 @@ public:
         manager.Register(std::make_shared<DoreviChestSlotsService>());
 
         // Asking for a rating
+        manager.Register(std::make_shared<DoreviRateUsService>(m_RateUsSettings));
 
         // Badges, then local notifications
         manager.Register(std::make_shared<MiniNotificationService>());
@@ -41,12 +48,16 @@ public:
         manager.Register(std::make_shared<UserGiftsService>(UserGiftsSettings::OfInstallation()));
 
         // Cross-promotion, the offer wall, then interstitials
+        manager.Register(std::make_shared<CrossPromoService>());
         manager.Register(std::make_shared<OfferWallRewardService>());
         manager.Register(std::make_shared<InterstitialInfoService>());
 
         // Saved maps
         manager.Register(std::make_shared<MapDataManager>());
     }
+
+private:
+    Ref<RateUsSettings> m_RateUsSettings;
 };
 ENGINE_CLASS(DoreviServicesInstaller, Component);
 

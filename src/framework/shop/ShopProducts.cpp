@@ -57,6 +57,7 @@ Task<> ShopProduct::Pay() {
     const PurchaseResult result = co_await Store::Get().Purchase(ProductId(), ProductName());
     m_Paying = false;
     if (result == PurchaseResult::Completed) {
+        OnPaid.Raise(*this);
         Purchased();
     } else {
         PurchaseFailed(result == PurchaseResult::Cancelled ? "Cancelled" : "The store cannot be reached");

@@ -22,6 +22,9 @@ public:
     bool TryToPurchase() override;
     void SetNotAvaliable();
 
+    /// The store has taken the money, wherever the product was offered.
+    static inline Engine::StaticEvent<const ShopProduct&> OnPaid;
+
     ProductType Type = ProductType::Consumable;
     std::string ProductPrice; ///< As the store writes it.
     double Price = 0;

@@ -7,6 +7,7 @@ namespace Dorevi {
 class RewardsSetupCollection;
 
 enum class BattleSource { Arena, Map, Campaign };
+ENGINE_ENUM(BattleSource, Arena, Map, Campaign);
 
 struct BattleResult {
     BattleStatistics BattleStats;

@@ -1,9 +1,9 @@
 #include "services/ads/AdsService.h"
 
-#include "platform/Device.h"
 #include "platform/Settings.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "services/ads/AdsConfig.h"
+#include "services/analytics/AnalyticsWrapper.h"
 
 using namespace Engine;
 
@@ -21,7 +21,7 @@ void AdsService::OnStart() {
     PassConsent();
     AdMediation& mediation = AdMediation::Get();
     mediation.SetAdaptersDebug(AdsConfig::DEBUG_ADAPTER);
-    mediation.SetUserId(Platform::Device::UniqueId());
+    mediation.SetUserId(AnalyticsWrapper::GetUserId());
     mediation.Init(Platform::Settings::Get().Text(AdsConfig::APP_KEY));
 
     m_RewardedVideo = std::make_shared<AdRewardedVideo>([this] { m_RewardedVideoClosed = true; });

@@ -4,6 +4,7 @@
 #include "platform/cloud/CloudDatabase.h"
 #include "services/cloud/FirebaseRemote.h"
 #include "services/cloud/FirebaseService.h"
+#include "services/analytics/CloudAnalyticsService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -47,9 +48,9 @@ std::shared_ptr<IFirebaseInitialisationBridge> FirebaseBoothstrap::GetProjectBri
     return std::make_shared<FirebaseInitialisationBridge>();
 }
 
-template <class Service>
-Ref<Service> FirebaseBoothstrap::Add() {
-    const auto service = std::make_shared<Service>();
+template <class Service, class... Arguments>
+Ref<Service> FirebaseBoothstrap::Add(Arguments... arguments) {
+    const auto service = std::make_shared<Service>(arguments...);
     m_InitializationService->AddService(service);
     return service;
 }
@@ -57,6 +58,7 @@ Ref<Service> FirebaseBoothstrap::Add() {
 void FirebaseBoothstrap::CreateFirebaseServices() {
     Add<FirebaseInitCheckService>();
     m_Remote = Add<FirebaseRemote>();
+    m_Analytics = Add<CloudAnalyticsServiceImpl>(std::make_shared<CloudAnalyticsBridge>());
     m_SaveStore = Add<FirebaseService>();
 }
 

@@ -4,6 +4,7 @@
 
 namespace Dorevi {
 
+class CloudAnalyticsService;
 class FirebaseRemote;
 class FirebaseService;
 
@@ -20,6 +21,7 @@ public:
 
     const Engine::Ref<FirebaseService>& FirebasePersistentService() const { return m_SaveStore; }
     const Engine::Ref<FirebaseRemote>& Remote() const { return m_Remote; }
+    const Engine::Ref<CloudAnalyticsService>& Analytics() const { return m_Analytics; }
 
 private:
     void WhenCreated() override;
@@ -27,13 +29,14 @@ private:
     std::shared_ptr<Zelkra::IFirebaseInitialisationBridge> GetProjectBridge() override;
     void CreateFirebaseServices() override;
 
-    template <class Service>
-    Engine::Ref<Service> Add();
+    template <class Service, class... Arguments>
+    Engine::Ref<Service> Add(Arguments... arguments);
 
     static inline Engine::Global<Engine::Ref<FirebaseBoothstrap>> s_Instance;
 
     Engine::Ref<FirebaseService> m_SaveStore;
     Engine::Ref<FirebaseRemote> m_Remote;
+    Engine::Ref<CloudAnalyticsService> m_Analytics;
 };
 
 } // namespace Dorevi

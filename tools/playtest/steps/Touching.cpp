@@ -49,17 +49,8 @@ void Type(Game& game, const Arguments& arguments) {
     game.Flush();
 }
 
-void RunInConsole(Game& game, const Arguments& arguments) {
-    if (All<DebugConsole>().empty()) {
-        throw Error("this game has no debug console");
-    }
-    All<DebugConsole>().front().Run(arguments.From(0));
-    game.Step();
-}
-
 const Added s_Steps(Step{"tap", "PLACE [TIME]", Tap}, Step{"double-tap", "PLACE", DoubleTap}, Step{"drag", "PLACE PLACE", Drag},
-                    Step{"scroll", "PLACE NOTCHES", Scroll}, Step{"key", "KEY", PressKey}, Step{"type", "TEXT", Type},
-                    Step{"console", "COMMAND", RunInConsole});
+                    Step{"scroll", "PLACE NOTCHES", Scroll}, Step{"key", "KEY", PressKey}, Step{"type", "TEXT", Type});
 
 } // namespace
 } // namespace Playtest

@@ -66,4 +66,8 @@ std::string StringExtensions::WithoutWhiteSpaces(std::string text) {
     return text;
 }
 
+std::string StringExtensions::EscapeBraces(std::string_view text) {
+    return ReplaceAll(ReplaceAll(text, "{", "{{"), "}", "}}");
+}
+
 } // namespace Zelkra

@@ -21,5 +21,7 @@ int ExtractNumber(std::string_view text);
 /// The same: it stops at a decimal mark.
 float ExtractDecimalNumber(std::string_view text);
 std::string WithoutWhiteSpaces(std::string text);
+/// Doubles every brace, for a text that becomes part of a pattern of `Engine::Format`.
+std::string EscapeBraces(std::string_view text);
 
 } // namespace Zelkra::StringExtensions

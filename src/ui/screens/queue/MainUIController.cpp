@@ -16,6 +16,8 @@
 #include "ui/screens/queue/OfferCommands.h"
 #include "ui/screens/queue/RewardCommands.h"
 #include "ui/shop/ShopScreen.h"
+#include "ui/popups/promotion/RateUsPopup.h"
+#include "profile/progress/IBattleProgressService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -51,6 +53,7 @@ void MainUIController::Initialize(IDoreviGameContext& context) {
     services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
     m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaRankMoved);
     m_EventAggregator->Register<RewardsAcquiredEvent>(this, &MainUIController::RewardsAcquired);
+    services.Require<IBattleProgressService>()->OnProgressChanged.Subscribe(this, &MainUIController::ProgressChanged);
     services.Require<ISpecialOffersAggregator>()->OnOfferAdded.Subscribe(
         this, [this] { Enqueue<ShopSpecialOfferCommand>(UsualTimeOut, false); });
     GameCurrencyDisplay::OnCurrencyPlusClicked.Subscribe(this, [this](const auto&, Ref<GameCurrency> currency) {
@@ -135,6 +138,13 @@ void MainUIController::RewardsAcquired(const RewardsAcquiredEvent& acquired) {
         m_EventAggregator->Trigger(ChestOpenedEvent{.Chest = chest->Chest});
     } else {
         Enqueue<ShowRewardsGainCommand>(UsualTimeOut, acquired.Rewards, acquired.Source == RewardSource::Quest);
+    }
+}
+
+void MainUIController::ProgressChanged(const BattleProgressState& progress) {
+    constexpr int RateUsWins[] = {15, 25, 50, 100, 150, 200, 300, 400, 500};
+    if (Contains(RateUsWins, progress.BattlesWon)) {
+        Enqueue<ShowRateUsPopupCommand>(UsualTimeOut);
     }
 }
 

@@ -12,6 +12,7 @@ namespace Dorevi {
 class ArenaLeadearboardRewardsConfig;
 class ICameraEffectService;
 struct LeaderboardFinishedArgs;
+struct BattleProgressState;
 struct PlayerMovedArenaRankEvent;
 struct RewardsAcquiredEvent;
 
@@ -44,6 +45,7 @@ private:
     void ArenaRankMoved(const PlayerMovedArenaRankEvent& move);
     void LeagueEnded(LeaderboardFinishedArgs result);
     void RewardsAcquired(const RewardsAcquiredEvent& acquired);
+    void ProgressChanged(const BattleProgressState& progress);
 
     void WhenQuitting() override;
     /// Gives the player what the waiting commands would have, and drops them.

@@ -1,0 +1,173 @@
+#include "services/promotion/CrossPromoService.h"
+
+#include "economy/RewardEvents.h"
+#include "economy/rewards/RewardAmounts.h"
+#include "economy/shop/IDoreviShopDataService.h"
+#include "framework/events/ApplicationEvents.h"
+#include "framework/persistence/local/LocalStorage.h"
+#include "framework/screens/IScreenManager.h"
+#include "platform/Device.h"
+#include "platform/Links.h"
+#include "profile/progress/BattleResult.h"
+#include "profile/progress/IBattleProgressService.h"
+#include "profile/progress/ScriptableConfiguration.h"
+#include "profile/settings/IGameSessionService.h"
+#include "services/cloud/FirebaseBoothstrap.h"
+#include "ui/popups/promotion/CrossPromoPopup.h"
+#include "ui/shop/ShopScreen.h"
+#include "ui/shop/popups/SchopItemDetailPopup.h"
+#include "ui/rewards/opening/ChestRewardPopup.h"
+#include "ui/rewards/portions/DailyRewardsPopup.h"
+#include "ui/shop/popups/SpecialOfferPopup.h"
+#include "ui/popups/NewArenaPopup.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace Dorevi {
+namespace {
+
+/// Whether nothing may be offered over it.
+bool IsBlocking(const Ref<ScreenView>& view) {
+    return view.Is<CrossPromoPopup>() || view.Is<SchopItemDetailPopup>() || view.Is<ChestRewardPopup>() ||
+           view.Is<DailyRewardsPopup>() || view.Is<SpecialOfferPopup>() || view.Is<NewArenaPopup>();
+}
+
+RewardList RewardsOf(const ServerCrossPromoItemVo& item) {
+    const Ref<CurrencySettings> currencies = GetService<IDoreviConfiguration>()->Currencies();
+    RewardList rewards;
+    if (item.RewardGolds > 0) {
+        rewards.push_back(CurrencyRewardAmount::Create(currencies->Gold, item.RewardGolds));
+    }
+    if (item.RewardGems > 0) {
+        rewards.push_back(CurrencyRewardAmount::Create(currencies->Gems, item.RewardGems));
+    }
+    return rewards;
+}
+
+} // namespace
+
+void LocalCrossPromoItemVo::Describe(Class<LocalCrossPromoItemVo>& type) {
+    type.Field("AppId", &LocalCrossPromoItemVo::AppId)
+        .Field("Priority", &LocalCrossPromoItemVo::Priority)
+        .Field("Impressions", &LocalCrossPromoItemVo::Impressions)
+        .Field("State", &LocalCrossPromoItemVo::State);
+}
+
+void LocalCrossPromoVo::Describe(Class<LocalCrossPromoVo>& type) {
+    type.Field("Items", &LocalCrossPromoVo::Items);
+}
+
+void CrossPromoService::Initialize(IDoreviGameContext& context) {
+    const auto events = context.ServiceLocator().Require<IEventAggregator>();
+    events->Register<ApplicationFocusEvent>(this, &CrossPromoService::ClaimInstalled);
+    events->Register<AfterFightResultEvent>(this, &CrossPromoService::TryShow);
+    m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
+    m_ScreenManager->OnScreenChange.Subscribe(this, &CrossPromoService::ScreenChanged);
+}
+
+void CrossPromoService::OnStart() {
+    m_Local = SimpleJsonLocalStorage::GetOrNull<LocalCrossPromoVo>(CROSS_PROMO_KEY).value_or(LocalCrossPromoVo());
+    if (const auto& config = FirebaseBoothstrap::Instance()->Remote()->RemoteConfig()) {
+        m_Setup = config->CrossPromoSetup;
+    }
+    if (!m_Setup.Items.empty()) {
+        PrepareData();
+    }
+}
+
+void CrossPromoService::PrepareData() {
+    std::erase_if(m_Local.Items, [&](const LocalCrossPromoItemVo& item) { return !FindServerItem(item.AppId); });
+    for (const ServerCrossPromoItemVo& item : m_Setup.Items) {
+        if (!FindLocalItem(item.AppId) && !Platform::Device::IsAppInstalled(item.AppId)) {
+            m_Local.Items.push_back({.AppId = item.AppId, .Priority = item.Priority});
+        }
+    }
+    SortBy(m_Local.Items, &LocalCrossPromoItemVo::Priority);
+    Save();
+}
+
+void CrossPromoService::Save() const {
+    SimpleJsonLocalStorage::Set(CROSS_PROMO_KEY, m_Local);
+}
+
+const ServerCrossPromoItemVo* CrossPromoService::FindServerItem(const std::string& appId) const {
+    return FindIf(m_Setup.Items, [&](const ServerCrossPromoItemVo& item) { return item.AppId == appId; });
+}
+
+LocalCrossPromoItemVo* CrossPromoService::FindLocalItem(const std::string& appId) {
+    return FindIf(m_Local.Items, [&](const LocalCrossPromoItemVo& item) { return item.AppId == appId; });
+}
+
+std::optional<ServerCrossPromoItemVo> CrossPromoService::GetValidPromoItem() const {
+    if (m_ShownThisRun >= m_Setup.MaxImpressionsPerSession) {
+        return std::nullopt;
+    }
+    for (const LocalCrossPromoItemVo& local : m_Local.Items) {
+        const ServerCrossPromoItemVo* item = FindServerItem(local.AppId);
+        if (item && local.State == EPromoState::NotPromoted && local.Impressions < item->MaxImpressions &&
+            IsForThisPlayer(*item)) {
+            return *item;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CrossPromoService::IsForThisPlayer(const ServerCrossPromoItemVo& item) const {
+    const auto progress = GetService<IBattleProgressService>();
+    const bool payer = GetService<IDoreviShopDataService>()->Data().Purchases > 0;
+    return item.StartFromSession < GetService<IGameSessionService>()->Session().SessionNumber &&
+           (payer ? item.PayersEnabled : item.NonPayersEnabled) && progress->ArenaRank() >= item.ArenaLevelNeeded &&
+           progress->Progress().BattlesFought >= item.TotalFightsNeeded;
+}
+
+void CrossPromoService::ScreenChanged(const ScreenChangeArgs& change) {
+    if (change.From != change.To && change.From.Is<ShopScreen>() && !IsBlocking(change.To)) {
+        TryShow();
+    }
+}
+
+Task<> CrossPromoService::TryShow() {
+    // Everyone else hears of the change of view that led here before they hear of the popup.
+    co_await NextFrame();
+    if (const auto item = GetValidPromoItem(); item && !IsBlocking(m_ScreenManager->CurrentScreen())) {
+        m_ScreenManager->ShowScreen<CrossPromoPopup>()->SetService(this).SetInfo(*item);
+    }
+}
+
+void CrossPromoService::PromoItemInstall(const ServerCrossPromoItemVo& item) {
+    CountImpression(item, EPromoState::Installing);
+    Platform::Links::Get().Open(item.UrlCustomLink);
+}
+
+void CrossPromoService::PromoItemClose(const ServerCrossPromoItemVo& item) {
+    CountImpression(item, EPromoState::NotPromoted);
+}
+
+void CrossPromoService::CountImpression(const ServerCrossPromoItemVo& item, EPromoState state) {
+    if (LocalCrossPromoItemVo* local = FindLocalItem(item.AppId)) {
+        ++m_ShownThisRun;
+        ++local->Impressions;
+        local->State = state;
+    }
+    Save();
+}
+
+void CrossPromoService::ClaimInstalled() {
+    // Only the setup knows the reward, so in a run without one the claim waits.
+    LocalCrossPromoItemVo* installed = FindIf(m_Local.Items, [&](const LocalCrossPromoItemVo& item) {
+        return item.State == EPromoState::Installing && FindServerItem(item.AppId) &&
+               Platform::Device::IsAppInstalled(item.AppId);
+    });
+    if (!installed) {
+        return;
+    }
+    installed->State = EPromoState::Rewarded;
+    Save();
+    if (const RewardList rewards = RewardsOf(*FindServerItem(installed->AppId)); !rewards.empty()) {
+        GetService<IEventAggregator>()->Trigger(
+            RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Shop, .SourceName = "CrossPromo_Gift"});
+    }
+}
+
+} // namespace Dorevi

@@ -1,9 +1,9 @@
 #include "tutorial/DoreviTutorialManager.h"
 
+#include "battle/turns/CombatEvents.h"
 #include "framework/events/IEventAggregator.h"
 #include "framework/persistence/IPersistenceManager.h"
 #include "platform/Settings.h"
-#include "ui/battle/CombatScreen.h"
 #include "ui/screens/hub/ICameraEffectService.h"
 
 using namespace Engine;
@@ -46,7 +46,7 @@ void DoreviTutorialManager::AfterLoadSetup() {
 }
 
 void DoreviTutorialManager::RunTutorial(Ref<Tutorial> tutorial, Ref<ScreenView> screen) {
-    if (!screen.As<CombatScreen>()) {
+    if (!m_UiService->IsBlockedBy(*screen)) {
         // In flight it would wait in the queue through the whole battle, and keep that one's tutorial from starting.
         if (!m_CameraEffects->IsFlying()) {
             m_UiService->Enqueue(std::make_shared<DoreviTutorialCommand>(this, screen, tutorial), QueueTimeOut);

@@ -7,7 +7,7 @@ namespace Dorevi {
 
 class ICameraEffectService;
 
-/// Starts a battle's tutorial at once, and ends it with the battle. All others wait their turn in the popup queue.
+/// Tutorials wait their turn in the popup queue, unless their view blocks it. A battle's tutorial ends with the battle.
 class DoreviTutorialManager final
     : public Zelkra::TutorialManager,
       public virtual ITutorialManager,

@@ -130,6 +130,9 @@ TEST_F(Cards, ExperienceThatWasGainedIsCountedOnce) {
     RunSeconds(1);
     EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.02f);
     EXPECT_EQ(TextAt(*bar, "Label"), Format("{0}/{1}", needed / 2, needed));
+
+    bar->SetHero(*Roster().PlayerHero());
+    EXPECT_EQ(TextAt(*bar, "Gain"), "") << "a battle without experience shows the gain of the last";
 }
 
 TEST_F(Cards, ACurrencyDisplayFollowsOnlyItsOwnCurrency) {

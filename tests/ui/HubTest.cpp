@@ -89,6 +89,15 @@ TEST_F(HubTest, NothingInterruptsTheFlightOrTheBattleWhichHasItsOwnMusic) {
     EXPECT_EQ(Audio::CurrentMusic(), "Battle");
 }
 
+TEST_F(HubTest, NothingInterruptsTheOfferToHeal) {
+    EnterHub();
+    Wound("Footman", 11);
+    Top().As<BattleScreen>()->FightClick();
+    Acquire(1, RewardSource::Shop);
+    RunSeconds(3);
+    EXPECT_EQ(Top()->ClassName(), "PreFightPopup");
+}
+
 TEST_F(HubTest, HealingUsesAFreeRefillThenGoldAndNeverMoreThanThereIs) {
     EnterHub();
     int& refills = Service<IGameSessionService>().Session().FreeRefils;
@@ -120,15 +129,19 @@ TEST_F(HubTest, HealingUsesAFreeRefillThenGoldAndNeverMoreThanThereIs) {
     EXPECT_EQ(Stack("Footman").Count(), Stack("Footman").MaxCount() - 11);
 }
 
-TEST_F(HubTest, AnEmptyArmyCannotFight) {
+TEST_F(HubTest, AnArmyWithoutALivingCreatureCannotFight) {
     EnterHub();
-    for (const ArmyStackCard& card : Roster().GetHeroCardArmy()) {
-        Roster().RemoveUnitFromHero(card.Id);
+    for (const bool keepsItsStacks : {true, false}) {
+        for (const ArmyStackCard& card : Roster().GetHeroCardArmy()) {
+            keepsItsStacks ? card.Stack->SetCount(0) : Roster().RemoveUnitFromHero(card.Id);
+        }
+        Top().As<BattleScreen>()->FightClick();
+        ASSERT_TRUE(Reaches("PreFightPopup"));
+        Top().As<PreFightPopup>()->FightClick();
+        ASSERT_FALSE(Reaches("CombatScreen"));
+        Top()->Back();
+        ASSERT_TRUE(Reaches("BattleScreen"));
     }
-    Top().As<BattleScreen>()->FightClick();
-    ASSERT_TRUE(Reaches("PreFightPopup"));
-    Top().As<PreFightPopup>()->FightClick();
-    EXPECT_FALSE(Reaches("CombatScreen"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "services/ads/AdsConfig.h"
 
+#include <thread>
+
 using namespace Engine;
 
 namespace Dorevi {
@@ -17,6 +19,12 @@ void CallOnce(AdCallback& callback) {
     if (const AdCallback taken = std::exchange(callback, nullptr)) {
         taken();
     }
+}
+
+void LogInfo(const Object& source, std::string_view caller, std::string_view message) {
+    const auto thread = static_cast<std::uint32_t>(std::hash<std::thread::id>()(std::this_thread::get_id()));
+    Console::Info(Format("#### thread {0}: {1}.{2}{3}{4}", thread, source.ClassName(), caller,
+                         message.empty() ? "" : " --> ", message));
 }
 
 bool AdRewardedVideo::IsReady() {

@@ -12,6 +12,9 @@ using AdCallback = std::function<void()>;
 /// Calls the callback, if there is one, and forgets it.
 void CallOnce(AdCallback& callback);
 
+/// Writes a debug line that names the thread, for a part of the ads service that the mediation service has called.
+void LogInfo(const Engine::Object& source, std::string_view caller, std::string_view message = {});
+
 class AdUnit : public Engine::Object {
 public:
     virtual bool IsReady() = 0;

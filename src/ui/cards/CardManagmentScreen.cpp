@@ -5,10 +5,12 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/text/Localization.h"
+#include "framework/core/Initializer.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/screens/IScreenManager.h"
 #include "profile/player/IPlayerDetails.h"
 #include "ui/cards/CardInfoPopup.h"
+#include "ui/cards/Healing.h"
 #include "ui/cards/management/CardArmyPanel.h"
 #include "ui/cards/management/DoreviPanel.h"
 #include "ui/cards/management/FightDetailNavigationPanel.h"
@@ -16,7 +18,6 @@
 #include "ui/cards/slots/UnitArmyCardPanel.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/shop/ShopScreen.h"
-#include "framework/core/Initializer.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -81,7 +82,7 @@ void CardManagmentScreen::Back() {
 }
 
 void CardManagmentScreen::HealAllClick() {
-    Heal(Wounded(), "Card_Managment_Heal_All");
+    Heal(WoundedCards(*m_PlayerDorevi), "Card_Managment_Heal_All");
 }
 
 void CardManagmentScreen::UnitHealClick(ArmyStackCard card) {
@@ -105,9 +106,9 @@ void CardManagmentScreen::WhenStarted() {
 }
 
 void CardManagmentScreen::EveryFrame() {
-    const std::vector<ArmyStackCard> wounded = Wounded();
+    const std::vector<ArmyStackCard> wounded = WoundedCards(*m_PlayerDorevi);
     m_HealAllButton->SetObjectActive(!wounded.empty());
-    ShowText(m_HealAllCost, HealingCost(wounded));
+    ShowText(m_HealAllCost, HealingCost(*m_PlayerArmy, wounded));
 }
 
 void CardManagmentScreen::FillCards() {
@@ -143,20 +144,8 @@ void CardManagmentScreen::JumpToTop() {
     m_Scroller->GetContent()->SetAnchoredPosition({});
 }
 
-std::vector<ArmyStackCard> CardManagmentScreen::Wounded() const {
-    return Filtered(m_PlayerDorevi->GetHeroCardArmy(), [](const ArmyStackCard& card) { return Losses(card) > 0; });
-}
-
-int CardManagmentScreen::HealingCost(const std::vector<ArmyStackCard>& cards) const {
-    float cost = 0;
-    for (const ArmyStackCard& card : cards) {
-        cost += m_PlayerArmy->GetUnitHealingCost(*card.Stack) * Losses(card);
-    }
-    return TruncateToInt(cost);
-}
-
 bool CardManagmentScreen::Heal(const std::vector<ArmyStackCard>& cards, std::string reason) {
-    const int cost = HealingCost(cards);
+    const int cost = HealingCost(*m_PlayerArmy, cards);
     if (!m_Gold->HasEnought(cost, std::move(reason))) {
         Audio::Play("sounds/denied");
         return false;

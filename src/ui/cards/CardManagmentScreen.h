@@ -59,9 +59,6 @@ private:
     void ScrollToCard(Engine::Ref<Engine::RectTransform> card);
     void ScrollTo(float y);
     void JumpToTop();
-    std::vector<ArmyStackCard> Wounded() const;
-    /// Fractions add up before they are dropped.
-    int HealingCost(const std::vector<ArmyStackCard>& cards) const;
     /// Tells whether there was gold enough.
     bool Heal(const std::vector<ArmyStackCard>& cards, std::string reason);
 

@@ -12,7 +12,11 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void CurrencyDisplay::Describe(Class<CurrencyDisplay>& type) {
-    type.Required("Stat", &CurrencyDisplay::m_Stat).Required("StatCount", &CurrencyDisplay::m_StatCount).Required("StatIcon", &CurrencyDisplay::m_StatIcon).Field("ShopReference", &CurrencyDisplay::m_ShopReference).Method("PlusClick", &CurrencyDisplay::PlusClick);
+    type.Required("Stat", &CurrencyDisplay::m_Stat)
+        .Required("StatCount", &CurrencyDisplay::m_StatCount)
+        .Required("StatIcon", &CurrencyDisplay::m_StatIcon)
+        .Field("ShopReference", &CurrencyDisplay::m_ShopReference)
+        .Method("PlusClick", &CurrencyDisplay::PlusClick);
 }
 ENGINE_CLASS(CurrencyDisplay, Component);
 

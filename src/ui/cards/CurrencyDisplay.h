@@ -7,7 +7,7 @@
 namespace Zelkra {
 class IEventAggregator;
 class TextAditionAnimationScript;
-}
+} // namespace Zelkra
 
 namespace Dorevi {
 

@@ -3,11 +3,14 @@
 #include "engine/canvas/controls/Dropdown.h"
 #include "framework/screens/IScreenManager.h"
 #include "profile/healing/UnitHealingTimer.h"
+#include "profile/heroes/HeroConfigurations.h"
 #include "profile/opponents/IPlayerSetupFactory.h"
 #include "profile/player/IPlayerDetails.h"
+#include "profile/progress/ScriptableConfiguration.h"
 #include "services/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/battle/CombatScreen.h"
+#include "ui/cards/Healing.h"
 #include "ui/cards/details/ArmyPanels.h"
 #include "ui/cards/details/HeroArmyUnitInfoPanel.h"
 #include "ui/cards/details/HeroDetails.h"
@@ -25,7 +28,19 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void FightDetailPopup::Describe(Class<FightDetailPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "FightDetailPopup", .IsPopup = true}).Required("OponentPanel", &FightDetailPopup::m_OponentPanel).Required("OponentArmy", &FightDetailPopup::m_OponentArmy).Required("Navigation", &FightDetailPopup::m_Navigation).Required("HeroArmy", &FightDetailPopup::m_HeroArmy).Required("ArmyCardsPanel", &FightDetailPopup::m_ArmyCardsPanel).Required("SpellLibrary", &FightDetailPopup::m_SpellLibrary).Required("UnitInfoPanel", &FightDetailPopup::m_UnitInfoPanel).Required("HeroPanel", &FightDetailPopup::m_HeroPanel).Required("HeroSelector", &FightDetailPopup::m_HeroSelector).Method("FightClick", &FightDetailPopup::FightClick).Method("ArmyClick", &FightDetailPopup::ArmyClick).Method("SpellClick", &FightDetailPopup::SpellClick);
+    type.Attach(ViewAttribute{.PrefabPath = "FightDetailPopup", .IsPopup = true})
+        .Required("OponentPanel", &FightDetailPopup::m_OponentPanel)
+        .Required("OponentArmy", &FightDetailPopup::m_OponentArmy)
+        .Required("Navigation", &FightDetailPopup::m_Navigation)
+        .Required("HeroArmy", &FightDetailPopup::m_HeroArmy)
+        .Required("ArmyCardsPanel", &FightDetailPopup::m_ArmyCardsPanel)
+        .Required("SpellLibrary", &FightDetailPopup::m_SpellLibrary)
+        .Required("UnitInfoPanel", &FightDetailPopup::m_UnitInfoPanel)
+        .Required("HeroPanel", &FightDetailPopup::m_HeroPanel)
+        .Required("HeroSelector", &FightDetailPopup::m_HeroSelector)
+        .Method("FightClick", &FightDetailPopup::FightClick)
+        .Method("ArmyClick", &FightDetailPopup::ArmyClick)
+        .Method("SpellClick", &FightDetailPopup::SpellClick);
 }
 ENGINE_CLASS(FightDetailPopup, BasePopupScreen);
 
@@ -37,10 +52,14 @@ void FightDetailPopup::Initialize(IDoreviGameContext& context) {
     m_Navigation->Initialize(context);
     m_HeroArmy->Initialize(context);
 
-    m_ArmyCardsPanel->OnUnitClick.Subscribe(this, [this](Ref<UnitStackCardPrefab>, ArmyStackCard card) { ShowUnit(card); });
+    m_ArmyCardsPanel->OnUnitClick.Subscribe(this,
+                                            [this](Ref<UnitStackCardPrefab>, ArmyStackCard card) { ShowUnit(card); });
     m_UnitInfoPanel->OnHealClick.Subscribe(this, &FightDetailPopup::HealByVideo);
-    m_HeroArmy->OnSlotFilled.Subscribe(this, [this](Ref<HeroArmyCardSlot> slot) { m_PlayerDorevi->AddUnitToHero(slot->FilledCard().Id, slot->Index()); });
-    m_HeroArmy->OnEmptied.Subscribe(this, [this](Ref<HeroArmyCardSlot> slot) { m_PlayerDorevi->RemoveUnitFromHero(slot->FilledCard().Id); });
+    m_HeroArmy->OnSlotFilled.Subscribe(this, [this](Ref<HeroArmyCardSlot> slot) {
+        m_PlayerDorevi->AddUnitToHero(slot->FilledCard().Id, slot->Index());
+    });
+    m_HeroArmy->OnEmptied.Subscribe(
+        this, [this](Ref<HeroArmyCardSlot> slot) { m_PlayerDorevi->RemoveUnitFromHero(slot->FilledCard().Id); });
     m_HeroSelector->OnValueChanged.Subscribe(this, &FightDetailPopup::ChangeHero);
 }
 
@@ -51,7 +70,9 @@ FightDetailPopup& FightDetailPopup::WithParams(std::shared_ptr<CardsPlayerHero> 
 }
 
 void FightDetailPopup::FightClick() {
-    const PlayerSetups players{GetService<IPlayerSetupFactory>()->ConstructDefaultPlayer(0)};
+    const auto sides = GetService<IPlayerSetupFactory>();
+    const PlayerSetups players{sides->ConstructDefaultPlayer(0),
+                               sides->ConstructDefaultOpponent(1, {.OponentHero = m_Oponent})};
     m_ScreenManager->ShowScreen<CombatScreen>()->WithParams(players, 0).WithBackScreen<BattleScreen>();
     CombatScreen::OnGameFinished.Subscribe(this, &FightDetailPopup::OnGameFinished);
     m_ScreenManager->ClosePopup<FightDetailPopup>();
@@ -64,6 +85,10 @@ void FightDetailPopup::ArmyClick() {
 
 void FightDetailPopup::SpellClick() {
     m_Navigation->NavigateSpell();
+}
+
+int FightDetailPopup::GetSpellSlotUnlockValue(int index) {
+    return GetService<IDoreviConfiguration>()->HeroConfig()->GetSpelltSlotUnlockRank(index);
 }
 
 void FightDetailPopup::SetUp() {
@@ -112,7 +137,8 @@ void FightDetailPopup::HealByVideo(ArmyStackCard card) {
             ShowUnit(card);
         }
     };
-    const bool interstitial = GetService<IInterstitialInfoService>()->CanShowInterstitial(AdsConfig::InterstitialPlacements::AfterRewardVideo, false);
+    const bool interstitial = GetService<IInterstitialInfoService>()->CanShowInterstitial(
+        AdsConfig::InterstitialPlacements::AfterRewardVideo, false);
     GetService<IAdEventRequest>()->ShowRewarded(Guarded(this, heal), "fight_detail_heal_army", {Value(interstitial)});
 }
 

@@ -32,9 +32,14 @@ public:
 
     FightDetailPopup& WithParams(std::shared_ptr<CardsPlayerHero> oponent);
 
+    /// Against the opponent that it shows.
     void FightClick();
     void ArmyClick();
     void SpellClick();
+
+    void SetupHeroInventory() { FillArmy(); }
+    /// The arena rank that opens that spell slot.
+    static int GetSpellSlotUnlockValue(int index);
 
 private:
     void SetUp();

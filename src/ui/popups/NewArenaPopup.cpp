@@ -3,6 +3,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "economy/rewards/IDoreviRewardService.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "framework/events/ApplicationEvents.h"
 #include "framework/rewards/RewardAmountService.h"
 #include "profile/cards/SpellCard.h"
@@ -24,6 +25,8 @@ namespace Dorevi {
 namespace {
 
 constexpr float InterstitialDelay = 1; ///< In seconds.
+constexpr float PanDelay = 1.5f;
+constexpr float PanSpeed = 300; ///< Per second.
 const Vector2 RewardSize{200, 200};
 
 Card Listing(const ScriptableGameCard& card, CardType type) {
@@ -69,6 +72,7 @@ Ref<NewArenaPopup> NewArenaPopup::WithParams(PlayerMovedArenaRankEvent rankMove)
     m_UnlocksPanel->SetObjectActive(isNew);
     m_NewArenaDecoration->SetActive(isNew);
     m_ArenaDetails->SetArena(rankMove.MovedTo);
+    PanRows();
     After(InterstitialDelay, [this] { OfferInterstitial(); });
     return this;
 }
@@ -96,6 +100,22 @@ void NewArenaPopup::ShowUnlocks(int rank) {
         cards.push_back(Listing(*hero, CardType::Hero));
     }
     m_UnlocksPanel->Create(cards);
+}
+
+void NewArenaPopup::PanRows() {
+    for (const Ref<ScrollView>& row : GetComponentsInChildren<ScrollView>()) {
+        const Ref<RectTransform> items = row->GetContent();
+        const Vector2 start(0, items->AnchoredPosition().y);
+        Tweens::Kill(items);
+        items->SetAnchoredPosition(start);
+        Tweens::DelayedCall(items, PanDelay, [=] {
+            const float hidden = items->Size().x - row->Viewport()->Size().x;
+            const bool untouched = items->AnchoredPosition().x > -1;
+            if (hidden > 0 && untouched) {
+                Tweens::AnchoredMove(items, start - Vector2(hidden, 0), hidden / PanSpeed).SetEase(Ease::InOutSine);
+            }
+        });
+    }
 }
 
 void NewArenaPopup::GrantRewards() {

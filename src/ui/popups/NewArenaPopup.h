@@ -36,6 +36,8 @@ private:
     void OnClosed() override { GrantRewards(); }
     void ShowRewards(int rank);
     void ShowUnlocks(int rank);
+    /// Lets a row that is too long glide to its end, so that nothing goes unseen.
+    void PanRows();
     void GrantRewards();
     void OfferInterstitial();
 

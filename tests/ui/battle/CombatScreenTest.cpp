@@ -4,6 +4,8 @@
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
 #include "engine/canvas/controls/Button.h"
+#include "profile/heroes/CardsPlayerHero.h"
+#include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
@@ -12,8 +14,10 @@
 #include "ui/battle/panels/HeroSpellBookPanel.h"
 #include "ui/battle/panels/UnitTurnOrderPanel.h"
 #include "ui/battle/sandbox/SetupScreen.h"
+#include "ui/cards/FightDetailPopup.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
+#include "ui/screens/hub/BattleScreen.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -87,6 +91,19 @@ TEST_F(CombatScreenTest, AWinPaysBeforeTheResultAndIsAnnouncedAfterIt) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].PlayerOneResult.Win);
     EXPECT_EQ(results[0].Result.BattleStats.Speed, 3);
+}
+
+TEST_F(CombatScreenTest, TheFightDetailPopupFightsTheOpponentThatItShows) {
+    const auto opponent = Service<IOpponentGeneratorService>().GetMeOpponent().OponentHero;
+    AwaitView<BattleScreen>();
+    Service<IScreenManager>().ShowScreen<FightDetailPopup>()->WithParams(opponent);
+    RunSeconds(1);
+    Top<FightDetailPopup>()->FightClick();
+    AwaitOrders();
+    EXPECT_EQ(Machine().GetPlayer(1)->PlayerHero(), opponent);
+
+    DestroyEnemies();
+    AwaitView<CombatFinishedPopup>();
 }
 
 TEST_F(CombatScreenTest, LeavingIsOneDefeatWithoutAChest) {

@@ -4,7 +4,6 @@
 #include "engine/text/Localization.h"
 #include "playtest/Script.h"
 #include "profile/opponents/IPlayerSetupFactory.h"
-#include "profile/player/IPlayerDetails.h"
 #include "ui/popups/fight/PreFightPopup.h"
 #include "ui/rewards/views/BattleRewardsPanel.h"
 
@@ -18,7 +17,7 @@ void Visit(Game& game) {
     game.Start();
     Include(game, "hub");
     Localization::SetLanguage("de");
-    GetService<IPlayerDorevi>()->GetHeroCardArmy().front().Stack->SetCount(1);
+    Include(game, "wounded");
     const auto opponent = GetService<IPlayerSetupFactory>()->ConstructDefaultOpponent(
         1, GetService<IOpponentGeneratorService>()->GetMeOpponent());
 

@@ -20,7 +20,14 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void CardDetailPanel::Describe(Class<CardDetailPanel>& type) {
-    type.Required("CardDetails", &CardDetailPanel::m_CardDetails).Required("HeroDetails", &CardDetailPanel::m_HeroDetails).Required("SpellDetails", &CardDetailPanel::m_SpellDetails).Required("UnitDetails", &CardDetailPanel::m_UnitDetails).Required("ForwardButton", &CardDetailPanel::m_ForwardButton).Required("BackwardButton", &CardDetailPanel::m_BackwardButton).Method("ForwardClick", &CardDetailPanel::ForwardClick).Method("BackwardsClick", &CardDetailPanel::BackwardsClick);
+    type.Required("CardDetails", &CardDetailPanel::m_CardDetails)
+        .Required("HeroDetails", &CardDetailPanel::m_HeroDetails)
+        .Required("SpellDetails", &CardDetailPanel::m_SpellDetails)
+        .Required("UnitDetails", &CardDetailPanel::m_UnitDetails)
+        .Required("ForwardButton", &CardDetailPanel::m_ForwardButton)
+        .Required("BackwardButton", &CardDetailPanel::m_BackwardButton)
+        .Method("ForwardClick", &CardDetailPanel::ForwardClick)
+        .Method("BackwardsClick", &CardDetailPanel::BackwardsClick);
 }
 ENGINE_CLASS(CardDetailPanel, Component);
 
@@ -52,6 +59,10 @@ void CardDetailPanel::SetSpellCard(const SpellCard& spell, const HeroSpell& spel
     m_CardDetails->SetCard(spell);
     m_CardDetails->SetDescription(spellTemplate.GetDescription(1));
     m_SpellDetails->SetSpell(spell, spellTemplate);
+}
+
+void CardDetailPanel::Refresh(ArmyStackCard card) {
+    SetUnitCard(std::move(card), nullptr);
 }
 
 void CardDetailPanel::SetSpellHeader(const DynamicHeroSpell& spell, const IConcreteCard& card) {

@@ -40,6 +40,10 @@ public:
     void SetSpellCard(std::shared_ptr<DynamicHeroSpell> spell, std::shared_ptr<Zelkra::IConcreteCard> card);
     void SetSpellCard(const SpellCard& spell, const HeroSpell& spellTemplate);
     void SetHeroCard(std::shared_ptr<IPlayerHero> hero);
+    void Refresh(ArmyStackCard card);
+    void Refresh(std::shared_ptr<DynamicHeroSpell> spell, std::shared_ptr<Zelkra::IConcreteCard> card) {
+        SetSpellCard(std::move(spell), std::move(card));
+    }
     /// Only the face, with the description for the spell's level.
     void SetSpellHeader(const DynamicHeroSpell& spell, const Zelkra::IConcreteCard& card);
 

@@ -9,6 +9,7 @@
 #include "profile/cards/Fraction.h"
 #include "profile/cards/UnitCard.h"
 #include "profile/healing/UnitHealingTimer.h"
+#include "ui/cards/Healing.h"
 #include "ui/cards/details/AbilitiesPanel.h"
 #include "ui/cards/details/UnitStatsPanel.h"
 #include "ui/cards/views/HeroHeaders.h"
@@ -21,7 +22,16 @@ using Zelkra::MonoExtensions::SetActive;
 namespace Dorevi {
 
 void HeroArmyUnitInfoPanel::Describe(Class<HeroArmyUnitInfoPanel>& type) {
-    type.Required("UnitStats", &HeroArmyUnitInfoPanel::m_UnitStats).Required("CountText", &HeroArmyUnitInfoPanel::m_CountText).Required("HealButton", &HeroArmyUnitInfoPanel::m_HealButton).Field("HealCostCost", &HeroArmyUnitInfoPanel::m_HealCostCost).Required("FractionHeader", &HeroArmyUnitInfoPanel::m_FractionHeader).Required("HealthPanel", &HeroArmyUnitInfoPanel::m_HealthPanel).Field("UpgradeDetails", &HeroArmyUnitInfoPanel::m_UpgradeDetails).Required("AbilitiesPanel", &HeroArmyUnitInfoPanel::m_AbilitiesPanel).Required("AbilitiesEffectPrefab", &HeroArmyUnitInfoPanel::m_AbilitiesEffectPrefab).Method("HealClick", &HeroArmyUnitInfoPanel::HealClick);
+    type.Required("UnitStats", &HeroArmyUnitInfoPanel::m_UnitStats)
+        .Required("CountText", &HeroArmyUnitInfoPanel::m_CountText)
+        .Required("HealButton", &HeroArmyUnitInfoPanel::m_HealButton)
+        .Field("HealCostCost", &HeroArmyUnitInfoPanel::m_HealCostCost)
+        .Required("FractionHeader", &HeroArmyUnitInfoPanel::m_FractionHeader)
+        .Required("HealthPanel", &HeroArmyUnitInfoPanel::m_HealthPanel)
+        .Field("UpgradeDetails", &HeroArmyUnitInfoPanel::m_UpgradeDetails)
+        .Required("AbilitiesPanel", &HeroArmyUnitInfoPanel::m_AbilitiesPanel)
+        .Required("AbilitiesEffectPrefab", &HeroArmyUnitInfoPanel::m_AbilitiesEffectPrefab)
+        .Method("HealClick", &HeroArmyUnitInfoPanel::HealClick);
 }
 ENGINE_CLASS(HeroArmyUnitInfoPanel, Component);
 
@@ -72,11 +82,17 @@ void HeroArmyUnitInfoPanel::UpdateCount() {
 
 void HeroArmyUnitInfoPanel::UpgradeEffect(const ArmyStackCard& card) {
     StopUpgradeEffect();
-    m_StatsEffect = m_UnitStats->UpgradeEffect(card.Card->CurrentAtributes()).AppendCallback(Guarded(this, [this, card] { RefreshCard(card); }));
+    m_StatsEffect =
+        m_UnitStats->UpgradeEffect(card.Card->CurrentAtributes()).AppendCallback(Guarded(this, [this, card] {
+            RefreshCard(card);
+        }));
 
-    const auto isNew = [&](const Ref<AbilityPrefab>& view) { return view->Ability().UnlockLevel == card.Card->CurrentState().Level; };
+    const auto isNew = [&](const Ref<AbilityPrefab>& view) {
+        return view->Ability().UnlockLevel == card.Card->CurrentState().Level;
+    };
     if (const auto* gained = FindIf(m_AbilitiesPanel->Abilities(), isNew)) {
-        m_AbilityEffect = Tweens::DelayedCall(this, 0.5f, [this, id = (*gained)->Ability().Id] { CelebrateAbility(id); });
+        m_AbilityEffect =
+            Tweens::DelayedCall(this, 0.5f, [this, id = (*gained)->Ability().Id] { CelebrateAbility(id); });
     }
 }
 
@@ -111,7 +127,8 @@ void HeroArmyUnitInfoPanel::StopUpgradeEffect() {
 
 void HeroArmyUnitInfoPanel::CelebrateAbility(int abilityId) {
     // The list may have been made anew since the upgrade, so the view is only looked for now.
-    const auto* found = FindIf(m_AbilitiesPanel->Abilities(), [&](const auto& view) { return view->Ability().Id == abilityId; });
+    const auto* found =
+        FindIf(m_AbilitiesPanel->Abilities(), [&](const auto& view) { return view->Ability().Id == abilityId; });
     if (!found) {
         return;
     }

@@ -16,7 +16,11 @@ using namespace Engine;
 namespace Dorevi {
 
 void HeroModificationDetails::Describe(Class<HeroModificationDetails>& type) {
-    type.Required("HeroHeader", &HeroModificationDetails::m_HeroHeader).Required("LevelDetails", &HeroModificationDetails::m_LevelDetails).Required("LevelUpStats", &HeroModificationDetails::m_LevelUpStats).Required("Abilities", &HeroModificationDetails::m_Abilities).Field("HeroType", &HeroModificationDetails::m_HeroType);
+    type.Required("HeroHeader", &HeroModificationDetails::m_HeroHeader)
+        .Required("LevelDetails", &HeroModificationDetails::m_LevelDetails)
+        .Required("LevelUpStats", &HeroModificationDetails::m_LevelUpStats)
+        .Required("Abilities", &HeroModificationDetails::m_Abilities)
+        .Field("HeroType", &HeroModificationDetails::m_HeroType);
 }
 ENGINE_CLASS(HeroModificationDetails, Component);
 
@@ -49,7 +53,10 @@ void HeroModificationDetails::SpendPoint(int statNumber) {
 }
 
 void HeroDetailsPanel::Describe(Class<HeroDetailsPanel>& type) {
-    type.Required("HeroHeader", &HeroDetailsPanel::m_HeroHeader).Required("HeroStats", &HeroDetailsPanel::m_HeroStats).Required("HeroArmy", &HeroDetailsPanel::m_HeroArmy).Method("Click", &HeroDetailsPanel::Click);
+    type.Required("HeroHeader", &HeroDetailsPanel::m_HeroHeader)
+        .Required("HeroStats", &HeroDetailsPanel::m_HeroStats)
+        .Required("HeroArmy", &HeroDetailsPanel::m_HeroArmy)
+        .Method("Click", &HeroDetailsPanel::Click);
 }
 ENGINE_CLASS(HeroDetailsPanel, Component);
 

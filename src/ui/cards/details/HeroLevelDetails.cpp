@@ -22,6 +22,7 @@ ENGINE_CLASS(HeroLevelDetails, Component);
 
 void HeroLevelDetails::SetHero(const IPlayerHero& hero) {
     ShowText(m_HeroLevelText, HeroHeader::LevelLabel(hero));
+    ShowText(m_ExperineceGain, "");
     ShowExperience(hero);
     SetFill(FillAt(hero, hero.Experience()));
 }

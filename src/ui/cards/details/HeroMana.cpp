@@ -23,7 +23,12 @@ void HeroMana::SetMana(const IPlayerHero& hero) {
 }
 
 void HeroManaDetail::Describe(Class<HeroManaDetail>& type) {
-    type.Required("RefilTimer", &HeroManaDetail::m_RefilTimer).Required("RefillCostText", &HeroManaDetail::m_RefillCostText).Required("FillManaButton", &HeroManaDetail::m_FillManaButton).Field("AutoShowButton", &HeroManaDetail::m_AutoShowButton).Method("FIllClick", &HeroManaDetail::FIllClick).Method("ToggleFillButton", &HeroManaDetail::ToggleFillButton);
+    type.Required("RefilTimer", &HeroManaDetail::m_RefilTimer)
+        .Required("RefillCostText", &HeroManaDetail::m_RefillCostText)
+        .Required("FillManaButton", &HeroManaDetail::m_FillManaButton)
+        .Field("AutoShowButton", &HeroManaDetail::m_AutoShowButton)
+        .Method("FIllClick", &HeroManaDetail::FIllClick)
+        .Method("ToggleFillButton", &HeroManaDetail::ToggleFillButton);
 }
 ENGINE_CLASS(HeroManaDetail, FillBar);
 

@@ -26,7 +26,21 @@ std::pair<int, int> StatOf(const IPlayerHero& hero, int statNumber) {
 } // namespace
 
 void HeroStatsPanel::Describe(Class<HeroStatsPanel>& type) {
-    type.Required("AttackText", &HeroStatsPanel::m_AttackText).Required("AttackFill", &HeroStatsPanel::m_AttackFill).Required("DefenseText", &HeroStatsPanel::m_DefenseText).Required("DefenseFill", &HeroStatsPanel::m_DefenseFill).Required("LuckText", &HeroStatsPanel::m_LuckText).Required("LuckFill", &HeroStatsPanel::m_LuckFill).Required("LeadershipText", &HeroStatsPanel::m_LeadershipText).Required("LeadershipFill", &HeroStatsPanel::m_LeadershipFill).Required("MagicText", &HeroStatsPanel::m_MagicText).Required("MagicFill", &HeroStatsPanel::m_MagicFill).Required("AttackBonusText", &HeroStatsPanel::m_AttackBonusText).Required("DefenseBonusText", &HeroStatsPanel::m_DefenseBonusText).Required("CriticalHitText", &HeroStatsPanel::m_CriticalHitText).Required("MoraleText", &HeroStatsPanel::m_MoraleText).Required("MaxManaTExt", &HeroStatsPanel::m_MaxManaTExt);
+    type.Required("AttackText", &HeroStatsPanel::m_AttackText)
+        .Required("AttackFill", &HeroStatsPanel::m_AttackFill)
+        .Required("DefenseText", &HeroStatsPanel::m_DefenseText)
+        .Required("DefenseFill", &HeroStatsPanel::m_DefenseFill)
+        .Required("LuckText", &HeroStatsPanel::m_LuckText)
+        .Required("LuckFill", &HeroStatsPanel::m_LuckFill)
+        .Required("LeadershipText", &HeroStatsPanel::m_LeadershipText)
+        .Required("LeadershipFill", &HeroStatsPanel::m_LeadershipFill)
+        .Required("MagicText", &HeroStatsPanel::m_MagicText)
+        .Required("MagicFill", &HeroStatsPanel::m_MagicFill)
+        .Required("AttackBonusText", &HeroStatsPanel::m_AttackBonusText)
+        .Required("DefenseBonusText", &HeroStatsPanel::m_DefenseBonusText)
+        .Required("CriticalHitText", &HeroStatsPanel::m_CriticalHitText)
+        .Required("MoraleText", &HeroStatsPanel::m_MoraleText)
+        .Required("MaxManaTExt", &HeroStatsPanel::m_MaxManaTExt);
 }
 ENGINE_CLASS(HeroStatsPanel, Component);
 
@@ -49,18 +63,26 @@ Ref<Text> HeroStatsPanel::StatText(int statNumber) const {
 }
 
 Ref<Text> HeroStatsPanel::EffectText(int statNumber) const {
-    return std::array{m_AttackBonusText, m_DefenseBonusText, m_CriticalHitText, m_MoraleText, m_MaxManaTExt}.at(statNumber - 1);
+    return std::array{m_AttackBonusText, m_DefenseBonusText, m_CriticalHitText, m_MoraleText, m_MaxManaTExt}.at(
+        statNumber - 1);
 }
 
 void StatModificationPanel::Describe(Class<StatModificationPanel>& type) {
-    type.Required("StatsToDistribute", &StatModificationPanel::m_StatsToDistribute).Required("AttackButton", &StatModificationPanel::m_AttackButton).Required("DefenseButton", &StatModificationPanel::m_DefenseButton).Required("LuckButton", &StatModificationPanel::m_LuckButton).Required("LeadershipButtonButton", &StatModificationPanel::m_LeadershipButtonButton).Required("MagicButtonButton", &StatModificationPanel::m_MagicButtonButton).Method("AddStat", &StatModificationPanel::AddStat);
+    type.Required("StatsToDistribute", &StatModificationPanel::m_StatsToDistribute)
+        .Required("AttackButton", &StatModificationPanel::m_AttackButton)
+        .Required("DefenseButton", &StatModificationPanel::m_DefenseButton)
+        .Required("LuckButton", &StatModificationPanel::m_LuckButton)
+        .Required("LeadershipButtonButton", &StatModificationPanel::m_LeadershipButtonButton)
+        .Required("MagicButtonButton", &StatModificationPanel::m_MagicButtonButton)
+        .Method("AddStat", &StatModificationPanel::AddStat);
 }
 ENGINE_CLASS(StatModificationPanel, Component);
 
 void StatModificationPanel::SetStatAdittion(const IPlayerHero& hero, bool additionAvaliable) {
     SetObjectActive(additionAvaliable);
     ShowText(m_StatsToDistribute, additionAvaliable ? hero.StatsToDistribute() : 0);
-    const std::array buttons{m_AttackButton, m_DefenseButton, m_LuckButton, m_LeadershipButtonButton, m_MagicButtonButton};
+    const std::array buttons{m_AttackButton, m_DefenseButton, m_LuckButton, m_LeadershipButtonButton,
+                             m_MagicButtonButton};
     for (int stat = HeroStat::Attack; stat <= HeroStat::Magic; ++stat) {
         const auto [value, cap] = StatOf(hero, stat);
         const Ref<Button>& button = buttons.at(stat - 1);
@@ -72,7 +94,10 @@ void StatModificationPanel::SetStatAdittion(const IPlayerHero& hero, bool additi
 }
 
 void HeroLevelUpStatsPanel::Describe(Class<HeroLevelUpStatsPanel>& type) {
-    type.Required("StatModificationPanel", &HeroLevelUpStatsPanel::m_StatModificationPanel).Field("MaxLevel", &HeroLevelUpStatsPanel::m_MaxLevel).Required("InfoStatDescriptions", &HeroLevelUpStatsPanel::m_InfoStatDescriptions).Method("InfoClick", &HeroLevelUpStatsPanel::InfoClick);
+    type.Required("StatModificationPanel", &HeroLevelUpStatsPanel::m_StatModificationPanel)
+        .Field("MaxLevel", &HeroLevelUpStatsPanel::m_MaxLevel)
+        .Required("InfoStatDescriptions", &HeroLevelUpStatsPanel::m_InfoStatDescriptions)
+        .Method("InfoClick", &HeroLevelUpStatsPanel::InfoClick);
 }
 ENGINE_CLASS(HeroLevelUpStatsPanel, HeroStatsPanel);
 

@@ -6,7 +6,7 @@
 namespace Zelkra {
 class DynamicMaterialAnimator;
 class TextResource;
-}
+} // namespace Zelkra
 
 namespace Dorevi {
 

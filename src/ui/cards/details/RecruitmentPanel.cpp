@@ -10,7 +10,13 @@ using namespace Engine;
 namespace Dorevi {
 
 void UnitPurchaseDetail::Describe(Class<UnitPurchaseDetail>& type) {
-    type.Required("UnitDetails", &UnitPurchaseDetail::m_UnitDetails).Required("UnitCost", &UnitPurchaseDetail::m_UnitCost).Required("UnitBuyCount", &UnitPurchaseDetail::m_UnitBuyCount).Required("UnavailablePanel", &UnitPurchaseDetail::m_UnavailablePanel).Method("PlusClick", &UnitPurchaseDetail::PlusClick).Method("MinusClick", &UnitPurchaseDetail::MinusClick).Method("OnNumberFill", &UnitPurchaseDetail::OnNumberFill);
+    type.Required("UnitDetails", &UnitPurchaseDetail::m_UnitDetails)
+        .Required("UnitCost", &UnitPurchaseDetail::m_UnitCost)
+        .Required("UnitBuyCount", &UnitPurchaseDetail::m_UnitBuyCount)
+        .Required("UnavailablePanel", &UnitPurchaseDetail::m_UnavailablePanel)
+        .Method("PlusClick", &UnitPurchaseDetail::PlusClick)
+        .Method("MinusClick", &UnitPurchaseDetail::MinusClick)
+        .Method("OnNumberFill", &UnitPurchaseDetail::OnNumberFill);
 }
 ENGINE_CLASS(UnitPurchaseDetail, Component);
 

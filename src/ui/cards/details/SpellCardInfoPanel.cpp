@@ -17,7 +17,16 @@ namespace Dorevi {
 using namespace FormatingExtensions;
 
 void SpellCardInfoPanel::Describe(Class<SpellCardInfoPanel>& type) {
-    type.Required("ManaText", &SpellCardInfoPanel::m_ManaText).Required("SpellType", &SpellCardInfoPanel::m_SpellType).Required("AmountText", &SpellCardInfoPanel::m_AmountText).Required("DurationText", &SpellCardInfoPanel::m_DurationText).Field("ManaUpgradeParticles", &SpellCardInfoPanel::m_ManaUpgradeParticles).Field("AmountUpgradeParticles", &SpellCardInfoPanel::m_AmountUpgradeParticles).Field("DurationUpgradeParticles", &SpellCardInfoPanel::m_DurationUpgradeParticles).Required("DurationParent", &SpellCardInfoPanel::m_DurationParent).Required("AmountParent", &SpellCardInfoPanel::m_AmountParent).Field("UpgradeDetails", &SpellCardInfoPanel::m_UpgradeDetails);
+    type.Required("ManaText", &SpellCardInfoPanel::m_ManaText)
+        .Required("SpellType", &SpellCardInfoPanel::m_SpellType)
+        .Required("AmountText", &SpellCardInfoPanel::m_AmountText)
+        .Required("DurationText", &SpellCardInfoPanel::m_DurationText)
+        .Field("ManaUpgradeParticles", &SpellCardInfoPanel::m_ManaUpgradeParticles)
+        .Field("AmountUpgradeParticles", &SpellCardInfoPanel::m_AmountUpgradeParticles)
+        .Field("DurationUpgradeParticles", &SpellCardInfoPanel::m_DurationUpgradeParticles)
+        .Required("DurationParent", &SpellCardInfoPanel::m_DurationParent)
+        .Required("AmountParent", &SpellCardInfoPanel::m_AmountParent)
+        .Field("UpgradeDetails", &SpellCardInfoPanel::m_UpgradeDetails);
 }
 ENGINE_CLASS(SpellCardInfoPanel, Component);
 
@@ -25,7 +34,8 @@ void SpellCardInfoPanel::SetSpell(std::shared_ptr<IConcreteCard> spellCard, cons
     m_SpellCard = std::move(spellCard);
     const SpellCard& card = *spellInfo.Spell->Card();
     const int level = spellInfo.Stats->Level;
-    SetDetails(*spellInfo.Spell, card.GetCardAttributes(level), m_SpellCard->IsUpgradable() ? &card.GetCardAttributes(level + 1) : nullptr);
+    SetDetails(*spellInfo.Spell, card.GetCardAttributes(level),
+               m_SpellCard->IsUpgradable() ? &card.GetCardAttributes(level + 1) : nullptr);
     if (m_UpgradeDetails) {
         m_UpgradeDetails->SetObjectActive(true);
         m_UpgradeDetails->SetUnit(*m_SpellCard);
@@ -37,7 +47,8 @@ void SpellCardInfoPanel::SetSpell(const SpellCard& spell, const HeroSpell& spell
     SetActive(m_UpgradeDetails, false);
 }
 
-void SpellCardInfoPanel::SetDetails(const HeroSpell& spell, const SpellCardStats& stats, const SpellCardStats* addionalStats) {
+void SpellCardInfoPanel::SetDetails(const HeroSpell& spell, const SpellCardStats& stats,
+                                    const SpellCardStats* addionalStats) {
     m_Effect.Kill();
     const SpellCardStats& next = addionalStats ? *addionalStats : stats;
     const IntRange longer = spell.HasDuration() ? DurationDelta(stats, next) : IntRange();
@@ -46,11 +57,15 @@ void SpellCardInfoPanel::SetDetails(const HeroSpell& spell, const SpellCardStats
     m_DurationDelta = std::max(longer.first, longer.second);
 
     m_SpellType->SetText(spell.Card()->Type()->Name());
-    m_ManaText->SetText(ToText(stats.ManaCost) + (m_ManaDelta != 0 ? Format(" <color=green> - {0}</color>", m_ManaDelta) : ""));
+    m_ManaText->SetText(ToText(stats.ManaCost) +
+                        (m_ManaDelta != 0 ? Format(" <color=green> - {0}</color>", m_ManaDelta) : ""));
     m_DurationParent->SetActive(spell.HasDuration());
-    m_DurationText->SetText(DurationLabel(stats) + " turns" + (longer != IntRange() ? Format(" <color=green> + {0} turns</color>", ToLabel(longer)) : ""));
+    m_DurationText->SetText(
+        DurationLabel(stats) + " turns" +
+        (longer != IntRange() ? Format(" <color=green> + {0} turns</color>", ToLabel(longer)) : ""));
     m_AmountParent->SetActive(spell.HasValue());
-    m_AmountText->SetText(Figure(stats.Value) + (m_AmountDelta != 0 ? Format(" <color=green> + {0}</color>", Figure(m_AmountDelta)) : ""));
+    m_AmountText->SetText(Figure(stats.Value) +
+                          (m_AmountDelta != 0 ? Format(" <color=green> + {0}</color>", Figure(m_AmountDelta)) : ""));
 }
 
 void SpellCardInfoPanel::UpgradeEffect(std::shared_ptr<DynamicHeroSpell> spellInfo) {

@@ -23,7 +23,9 @@ void HeroSpellsPanel::SetupPrefab(const std::shared_ptr<DynamicHeroSpell>& spell
 }
 
 void SpellChosePanel::Describe(Class<SpellChosePanel>& type) {
-    type.Required("SpellLevel", &SpellChosePanel::m_SpellLevel).Required("SpellBookPanel", &SpellChosePanel::m_SpellBookPanel).Required("UnavailablePanel", &SpellChosePanel::m_UnavailablePanel);
+    type.Required("SpellLevel", &SpellChosePanel::m_SpellLevel)
+        .Required("SpellBookPanel", &SpellChosePanel::m_SpellBookPanel)
+        .Required("UnavailablePanel", &SpellChosePanel::m_UnavailablePanel);
 }
 ENGINE_CLASS(SpellChosePanel, Component);
 
@@ -52,7 +54,11 @@ void SpellLibraryPanel::SetupPrefab(const LibrarySpells& group, SpellChosePanel&
 }
 
 void SpellInfoDetail::Describe(Class<SpellInfoDetail>& type) {
-    type.Required("SpellName", &SpellInfoDetail::m_SpellName).Required("SpellDescription", &SpellInfoDetail::m_SpellDescription).Required("SpellCost", &SpellInfoDetail::m_SpellCost).Required("SpellIcon", &SpellInfoDetail::m_SpellIcon).Required("AdddButton", &SpellInfoDetail::m_AdddButton);
+    type.Required("SpellName", &SpellInfoDetail::m_SpellName)
+        .Required("SpellDescription", &SpellInfoDetail::m_SpellDescription)
+        .Required("SpellCost", &SpellInfoDetail::m_SpellCost)
+        .Required("SpellIcon", &SpellInfoDetail::m_SpellIcon)
+        .Required("AdddButton", &SpellInfoDetail::m_AdddButton);
 }
 ENGINE_CLASS(SpellInfoDetail, Component);
 

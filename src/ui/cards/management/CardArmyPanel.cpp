@@ -21,7 +21,11 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void CardArmyPanel::Describe(Class<CardArmyPanel>& type) {
-    type.Required("SelectDetailObject", &CardArmyPanel::m_SelectDetailObject).Required("UnitDrag", &CardArmyPanel::m_UnitDrag).Required("UnitCards", &CardArmyPanel::m_UnitCards).Required("HeroArmy", &CardArmyPanel::m_HeroArmy).Required("LockedUnits", &CardArmyPanel::m_LockedUnits);
+    type.Required("SelectDetailObject", &CardArmyPanel::m_SelectDetailObject)
+        .Required("UnitDrag", &CardArmyPanel::m_UnitDrag)
+        .Required("UnitCards", &CardArmyPanel::m_UnitCards)
+        .Required("HeroArmy", &CardArmyPanel::m_HeroArmy)
+        .Required("LockedUnits", &CardArmyPanel::m_LockedUnits);
 }
 ENGINE_CLASS(CardArmyPanel, CardTabPanel);
 
@@ -48,11 +52,14 @@ void CardArmyPanel::Initialize(IDoreviGameContext& context) {
         SelectCard(card, widget, SelectableCardPrefab::NoSlot);
     });
     m_HeroArmy->OnSlotFilled.Subscribe(this, &CardArmyPanel::OnSlotFilled);
-    m_HeroArmy->OnEmptied.Subscribe(this, [this](Ref<HeroArmyCardSlot> slot) { m_PlayerDorevi->RemoveUnitFromHero(slot->FilledCard().Id); });
-    m_HeroArmy->OnSlotClick.Subscribe(this, [this](Ref<HeroArmyCardSlot> slot) { SelectCard(slot->FilledCard(), slot->CardFill(), slot->Index()); });
+    m_HeroArmy->OnEmptied.Subscribe(
+        this, [this](Ref<HeroArmyCardSlot> slot) { m_PlayerDorevi->RemoveUnitFromHero(slot->FilledCard().Id); });
+    m_HeroArmy->OnSlotClick.Subscribe(
+        this, [this](Ref<HeroArmyCardSlot> slot) { SelectCard(slot->FilledCard(), slot->CardFill(), slot->Index()); });
     m_HeroArmy->OnEmptySlotClick.Subscribe(this, &CardArmyPanel::Deselect);
     m_LockedUnits->OnCardClick.Subscribe(this, [this](Ref<LockedCardPrefab>, std::shared_ptr<IGameCard> card) {
-        OpenPopup().WithParams(*m_CardService->GetPlayerUnitTemplate(card->Id()), *m_CardService->GetDoreviCard(card->Id()));
+        OpenPopup().WithParams(*m_CardService->GetPlayerUnitTemplate(card->Id()),
+                               *m_CardService->GetDoreviCard(card->Id()));
     });
 }
 
@@ -99,6 +106,14 @@ Ref<UnitArmyCardPrefab> CardArmyPanel::SelectCard(ArmyStackCard card, Ref<UnitSt
     m_SelectDetailObject->SetHealingTimer(m_PlayerArmy->GetUnitHealing(*card.Stack));
     m_SelectDetailObject->LayOver(*widget->GetTransform());
     OnSelectedCard.Raise(widget);
+    return m_SelectDetailObject;
+}
+
+Ref<UnitArmyCardPrefab> CardArmyPanel::SelectCard(ArmyStackCard card) {
+    Deselect();
+    m_SelectDetailObject->GetTransform()->SetPosition(
+        m_UnitCards->GetUnselectedCard(card.Id)->GetTransform()->Position());
+    m_SelectDetailObject->SetUnitCard(std::move(card));
     return m_SelectDetailObject;
 }
 

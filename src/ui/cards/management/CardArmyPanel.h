@@ -30,7 +30,10 @@ public:
     void Refresh(const ArmyStackCard& card);
 
     /// Lays the overlay over the view of a card that is in that slot, or at -1 in the list.
-    Engine::Ref<UnitArmyCardPrefab> SelectCard(ArmyStackCard card, Engine::Ref<UnitStackCardPrefab> widget, int slotIndex);
+    Engine::Ref<UnitArmyCardPrefab> SelectCard(ArmyStackCard card, Engine::Ref<UnitStackCardPrefab> widget,
+                                               int slotIndex);
+    /// Lays it over the card in the list, without opening its shelf.
+    Engine::Ref<UnitArmyCardPrefab> SelectCard(ArmyStackCard card);
     void Deselect();
 
     const Engine::Ref<UnitArmyCardPrefab>& SelectDetailObject() const { return m_SelectDetailObject; }

@@ -12,7 +12,9 @@ class CardInfoPopup;
 class LockedCardsPanel;
 
 /// A tab of the card management screen. It listens to the card popup only while that shows one of its owned cards.
-class CardTabPanel : public Engine::Component, public virtual IInitializableContext, public virtual Zelkra::IStarteable {
+class CardTabPanel : public Engine::Component,
+                     public virtual IInitializableContext,
+                     public virtual Zelkra::IStarteable {
 public:
     void Initialize(IDoreviGameContext& context) override;
     void OnStart() override { FillCards(); }

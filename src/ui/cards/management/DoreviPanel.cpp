@@ -16,7 +16,10 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void DoreviPanel::Describe(Class<DoreviPanel>& type) {
-    type.Required("PlayerHero", &DoreviPanel::m_PlayerHero).Required("HeroSelector", &DoreviPanel::m_HeroSelector).Required("HeroCards", &DoreviPanel::m_HeroCards).Required("LockedDorevi", &DoreviPanel::m_LockedDorevi);
+    type.Required("PlayerHero", &DoreviPanel::m_PlayerHero)
+        .Required("HeroSelector", &DoreviPanel::m_HeroSelector)
+        .Required("HeroCards", &DoreviPanel::m_HeroCards)
+        .Required("LockedDorevi", &DoreviPanel::m_LockedDorevi);
 }
 ENGINE_CLASS(DoreviPanel, CardTabPanel);
 

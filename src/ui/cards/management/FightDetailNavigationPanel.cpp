@@ -19,7 +19,15 @@ void Show(const std::vector<Ref<SceneObject>>& objects, bool shown) {
 } // namespace
 
 void FightDetailNavigationPanel::Describe(Class<FightDetailNavigationPanel>& type) {
-    type.Required("ArmyButtn", &FightDetailNavigationPanel::m_ArmyButtn).Required("SpellButton", &FightDetailNavigationPanel::m_SpellButton).Required("DoreviButton", &FightDetailNavigationPanel::m_DoreviButton).Field("ArmyPanel", &FightDetailNavigationPanel::m_ArmyPanel).Field("SpellPanel", &FightDetailNavigationPanel::m_SpellPanel).Field("HeroPanel", &FightDetailNavigationPanel::m_HeroPanel).Method("NavigateArmy", &FightDetailNavigationPanel::NavigateArmy).Method("NavigateSpell", &FightDetailNavigationPanel::NavigateSpell).Method("NavigateDorevi", &FightDetailNavigationPanel::NavigateDorevi);
+    type.Required("ArmyButtn", &FightDetailNavigationPanel::m_ArmyButtn)
+        .Required("SpellButton", &FightDetailNavigationPanel::m_SpellButton)
+        .Required("DoreviButton", &FightDetailNavigationPanel::m_DoreviButton)
+        .Field("ArmyPanel", &FightDetailNavigationPanel::m_ArmyPanel)
+        .Field("SpellPanel", &FightDetailNavigationPanel::m_SpellPanel)
+        .Field("HeroPanel", &FightDetailNavigationPanel::m_HeroPanel)
+        .Method("NavigateArmy", &FightDetailNavigationPanel::NavigateArmy)
+        .Method("NavigateSpell", &FightDetailNavigationPanel::NavigateSpell)
+        .Method("NavigateDorevi", &FightDetailNavigationPanel::NavigateDorevi);
 }
 ENGINE_CLASS(FightDetailNavigationPanel, Component);
 

@@ -8,7 +8,9 @@
 namespace Dorevi {
 
 /// Switches between the army, the spells and the heroes. The chosen tab's button is not interactable.
-class FightDetailNavigationPanel final : public Engine::Component, public virtual IInitializableContext, public virtual Zelkra::IStarteable {
+class FightDetailNavigationPanel final : public Engine::Component,
+                                         public virtual IInitializableContext,
+                                         public virtual Zelkra::IStarteable {
 public:
     static void Describe(Engine::Class<FightDetailNavigationPanel>& type);
 

@@ -24,7 +24,8 @@ void SpellsPanel::Initialize(IDoreviGameContext& context) {
     m_SpellCardService = context.ServiceLocator().Require<IDoreviSpellCardService>();
 
     m_SpellCards->OnInfoClick.Subscribe(this, [this](std::shared_ptr<DoreviSpellCard> card) {
-        OpenDetail(ListExtensions::IndexOf(m_PlayerSpellBook->PlayerSpells().Spells(), [&](const auto& entry) { return entry->Spell->Id() == card->Id(); }));
+        OpenDetail(ListExtensions::IndexOf(m_PlayerSpellBook->PlayerSpells().Spells(),
+                                           [&](const auto& entry) { return entry->Spell->Id() == card->Id(); }));
     });
     m_LockedSpells->OnCardClick.Subscribe(this, [this](Ref<LockedCardPrefab>, std::shared_ptr<IGameCard> card) {
         const Ref<HeroSpell> spell = m_SpellCardService->GetHeroSpell(card->Id())->Spell;

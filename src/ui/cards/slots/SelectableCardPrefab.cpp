@@ -16,7 +16,21 @@ const Vector3 OutOfSight{-5000, 0, 0};
 } // namespace
 
 void SelectableCardPrefab::Describe(Class<SelectableCardPrefab>& type) {
-    type.Field("Index", &SelectableCardPrefab::m_Index).Field("UseButton", &SelectableCardPrefab::m_UseButton).Required("InfoButton", &SelectableCardPrefab::m_InfoButton).Field("UpgradeButton", &SelectableCardPrefab::m_UpgradeButton).Field("DropButton", &SelectableCardPrefab::m_DropButton).Required("Shelf", &SelectableCardPrefab::m_Shelf).Field("MoveOnSelect", &SelectableCardPrefab::m_MoveOnSelect).Field("Shadow", &SelectableCardPrefab::m_Shadow).Field("MoveDuration", &SelectableCardPrefab::m_MoveDuration).Field("DeselectDuration", &SelectableCardPrefab::m_DeselectDuration).Field("Usable", &SelectableCardPrefab::m_Usable).Field("Clickable", &SelectableCardPrefab::m_Clickable).Method("Click", &SelectableCardPrefab::Click).Method("UseClick", &SelectableCardPrefab::UseClick).Method("InfoClick", &SelectableCardPrefab::InfoClick);
+    type.Field("Index", &SelectableCardPrefab::m_Index)
+        .Field("UseButton", &SelectableCardPrefab::m_UseButton)
+        .Required("InfoButton", &SelectableCardPrefab::m_InfoButton)
+        .Field("UpgradeButton", &SelectableCardPrefab::m_UpgradeButton)
+        .Field("DropButton", &SelectableCardPrefab::m_DropButton)
+        .Required("Shelf", &SelectableCardPrefab::m_Shelf)
+        .Field("MoveOnSelect", &SelectableCardPrefab::m_MoveOnSelect)
+        .Field("Shadow", &SelectableCardPrefab::m_Shadow)
+        .Field("MoveDuration", &SelectableCardPrefab::m_MoveDuration)
+        .Field("DeselectDuration", &SelectableCardPrefab::m_DeselectDuration)
+        .Field("Usable", &SelectableCardPrefab::m_Usable)
+        .Field("Clickable", &SelectableCardPrefab::m_Clickable)
+        .Method("Click", &SelectableCardPrefab::Click)
+        .Method("UseClick", &SelectableCardPrefab::UseClick)
+        .Method("InfoClick", &SelectableCardPrefab::InfoClick);
 }
 ENGINE_CLASS(SelectableCardPrefab, Component);
 

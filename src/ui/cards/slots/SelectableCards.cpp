@@ -9,7 +9,9 @@ using namespace Engine;
 namespace Dorevi {
 
 void UnitArmyCardPrefab::Describe(Class<UnitArmyCardPrefab>& type) {
-    type.Include<CardBasePrefab>().Required("CardHealthPanel", &UnitArmyCardPrefab::m_CardHealthPanel).Field("UnitFractionColors", &UnitArmyCardPrefab::m_UnitFractionColors);
+    type.Include<CardBasePrefab>()
+        .Required("CardHealthPanel", &UnitArmyCardPrefab::m_CardHealthPanel)
+        .Field("UnitFractionColors", &UnitArmyCardPrefab::m_UnitFractionColors);
 }
 ENGINE_CLASS(UnitArmyCardPrefab, ListedCardPrefab);
 

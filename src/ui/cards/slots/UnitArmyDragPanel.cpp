@@ -7,7 +7,9 @@ using namespace Engine;
 namespace Dorevi {
 
 void UnitArmyDragPanel::Describe(Class<UnitArmyDragPanel>& type) {
-    type.Include<CardDragPanel>().Required("Overlay", &UnitArmyDragPanel::m_Overlay).Field("HoldSeconds", &UnitArmyDragPanel::m_HoldSeconds);
+    type.Include<CardDragPanel>()
+        .Required("Overlay", &UnitArmyDragPanel::m_Overlay)
+        .Field("HoldSeconds", &UnitArmyDragPanel::m_HoldSeconds);
 }
 ENGINE_CLASS(UnitArmyDragPanel, Component);
 
@@ -18,7 +20,8 @@ bool UnitArmyDragPanel::WantsDrag(const PointerEvent& pointer) const {
     }
     const Vector2 pull = pointer.Position - pointer.PressPosition;
     const bool deliberate = m_PressedFor >= m_HoldSeconds || std::abs(pull.x) > std::abs(pull.y);
-    return pointer.Pressed == m_Overlay->GetSceneObject() || (deliberate && pointer.Pressed->GetComponent<UnitStackCardPrefab>());
+    return pointer.Pressed == m_Overlay->GetSceneObject() ||
+           (deliberate && pointer.Pressed->GetComponent<UnitStackCardPrefab>());
 }
 
 void UnitArmyDragPanel::OnBeginDrag(const PointerEvent& pointer) {

@@ -4,7 +4,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/ParticleSystem.h"
-#include "profile/army/CardUnitStack.h"
 
 using namespace Engine;
 
@@ -20,10 +19,6 @@ void ShowSprite(const Ref<Image>& image, const Ref<Sprite>& sprite) {
     if (image) {
         image->SetSprite(sprite);
     }
-}
-
-int Losses(const ArmyStackCard& card) {
-    return card.Stack->MaxCount() - card.Stack->Count();
 }
 
 float FillShare(float part, float whole) {

@@ -12,8 +12,6 @@ class Text;
 
 namespace Dorevi {
 
-struct ArmyStackCard;
-
 // These pass over an element that the prefab has left out.
 void ShowText(const Engine::Ref<Engine::Text>& label, const Engine::FormatArgument& value);
 void ShowSprite(const Engine::Ref<Engine::Image>& image, const Engine::Ref<Engine::Sprite>& sprite);
@@ -23,9 +21,6 @@ template <class... Args>
 void Relay(Engine::Event<Args...>& inner, Engine::Component* owner, Engine::Event<Args...>& outer) {
     inner.Subscribe(owner, [&outer](Args... arguments) { outer.Raise(arguments...); });
 }
-
-/// The creatures that the stack lacks.
-int Losses(const ArmyStackCard& card);
 
 /// `part` of `whole` as a bar's filling; full where there is no whole.
 float FillShare(float part, float whole);

@@ -9,13 +9,12 @@
 #include "profile/army/PlayerSetup.h"
 #include "profile/healing/UnitHealingTimer.h"
 #include "profile/heroes/CardsPlayerHero.h"
-#include "profile/heroes/HeroConfigurations.h"
 #include "profile/player/IPlayerDetails.h"
-#include "profile/progress/ScriptableConfiguration.h"
 #include "profile/settings/IGameSessionService.h"
 #include "services/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/cards/CardManagmentScreen.h"
+#include "ui/cards/Healing.h"
 #include "ui/cards/details/ArmyPanels.h"
 #include "ui/cards/slots/HeroArmyCardsPanel.h"
 #include "ui/cards/slots/UnitCardSelector.h"
@@ -26,13 +25,6 @@ using namespace Engine;
 using namespace Zelkra;
 
 namespace Dorevi {
-namespace {
-
-int MissingIn(const CardUnitStack& stack) {
-    return stack.MaxCount() - stack.Count();
-}
-
-} // namespace
 
 void PreFightPopup::Describe(Class<PreFightPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "PreFightPopup", .IsPopup = true, .HideScreensUnder = true})
@@ -64,12 +56,11 @@ ENGINE_CLASS(PreFightPopup, BasePopupScreen);
 
 bool PreFightPopup::IsNeeded(const IPlayerDorevi& roster) {
     constexpr int TolerableLosses = 2;
-    const std::vector<ArmyStackCard> army = roster.GetHeroCardArmy();
     int missing = 0;
-    for (const ArmyStackCard& card : army) {
-        missing += card.Stack->MaxCount() - card.Stack->Count();
+    for (const ArmyStackCard& card : WoundedCards(roster)) {
+        missing += Losses(card);
     }
-    return army.empty() || missing > TolerableLosses;
+    return !HasFighters(roster) || missing > TolerableLosses;
 }
 
 void PreFightPopup::Initialize(IDoreviGameContext& context) {
@@ -79,7 +70,6 @@ void PreFightPopup::Initialize(IDoreviGameContext& context) {
     m_AdRequestorService = services.Require<IAdEventRequest>();
     m_PlayerDorevi = services.Require<IPlayerDorevi>();
     m_PlayerArmy = services.Require<IPlayerArmy>();
-    m_Configuration = services.Require<IDoreviConfiguration>();
     m_InterstitialInfoService = services.Require<IInterstitialInfoService>();
 
     m_BattleRewards->Initialize(context);
@@ -121,7 +111,7 @@ PreFightPopup& PreFightPopup::WithCaption(std::string caption) {
 }
 
 void PreFightPopup::FightClick() {
-    if (m_PlayerDorevi->PlayerHero()->Units()->empty()) {
+    if (!HasFighters(*m_PlayerDorevi)) {
         m_TooltipService->Show("Please fill units to your army", m_HeroArmy->GetTransform());
         return;
     }
@@ -134,9 +124,7 @@ void PreFightPopup::FightClick() {
 // The army
 
 void PreFightPopup::FillArmy() {
-    const Ref<HeroConfigurations> slots = m_Configuration->HeroConfig();
-    m_HeroArmy->Init(m_PlayerDorevi->HeroUnitSlots(), [&](int index) { return slots->GetUnitSlotUnlockRank(index); });
-    m_HeroArmy->Clear();
+    m_HeroArmy->ShowEmpty();
 
     const OrderedMap<int, int>& positions = m_PlayerDorevi->PlayerHero()->StackPositions;
     std::vector<ArmyStackCard> waiting;
@@ -185,18 +173,8 @@ void PreFightPopup::HeroClick() {
 
 // The offers to heal it
 
-std::vector<std::shared_ptr<CardUnitStack>> PreFightPopup::WoundedStacks() const {
-    std::vector<std::shared_ptr<CardUnitStack>> stacks = m_PlayerDorevi->PlayerHero()->Units()->Army();
-    std::erase_if(stacks, [](const auto& stack) { return MissingIn(*stack) <= 0; });
-    return stacks;
-}
-
 int PreFightPopup::HealCost() const {
-    float cost = 0;
-    for (const auto& stack : WoundedStacks()) {
-        cost += m_PlayerArmy->GetUnitHealingCost(*stack) * static_cast<float>(MissingIn(*stack));
-    }
-    return static_cast<int>(cost);
+    return HealingCost(*m_PlayerArmy, WoundedCards(*m_PlayerDorevi));
 }
 
 bool PreFightPopup::HealsSoonAnyway() const {
@@ -209,7 +187,7 @@ bool PreFightPopup::IsHealingFree() const {
 }
 
 void PreFightPopup::HealAllClick() {
-    if (WoundedStacks().empty()) {
+    if (WoundedCards(*m_PlayerDorevi).empty()) {
         return;
     }
     if (IsHealingFree()) {
@@ -239,8 +217,8 @@ void PreFightPopup::ReviveClick() {
 }
 
 void PreFightPopup::HealWounded() {
-    for (const auto& stack : WoundedStacks()) {
-        m_PlayerArmy->HealUnit(*stack, MissingIn(*stack));
+    for (const ArmyStackCard& card : WoundedCards(*m_PlayerDorevi)) {
+        m_PlayerArmy->HealUnit(*card.Stack, Losses(card));
     }
     FillArmy();
     m_OnHealed.Raise();
@@ -259,7 +237,7 @@ void PreFightPopup::EveryFrame() {
 }
 
 void PreFightPopup::RefreshOffers() {
-    m_UpdateHealCosts = !WoundedStacks().empty();
+    m_UpdateHealCosts = !WoundedCards(*m_PlayerDorevi).empty();
     m_HealPanel->SetActive(m_UpdateHealCosts);
     for (const Ref<Button>& offer : {m_GoldHealButton, m_VideoHealButton, m_FightAnywayButton}) {
         offer->SetObjectActive(m_UpdateHealCosts);

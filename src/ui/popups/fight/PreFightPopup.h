@@ -15,12 +15,10 @@ namespace Dorevi {
 
 class ArmyPanel;
 class BattleRewardsPanel;
-class CardUnitStack;
 class HeroArmyCardSlot;
 class HeroArmyCardsPanel;
 class HeroCardPrefab;
 class IAdEventRequest;
-class IDoreviConfiguration;
 class IGameSessionService;
 class IInterstitialInfoService;
 class IPlayerArmy;
@@ -69,7 +67,6 @@ private:
     void SlotClick(Engine::Ref<HeroArmyCardSlot> slot);
     void HeroClick();
 
-    std::vector<std::shared_ptr<CardUnitStack>> WoundedStacks() const;
     int HealCost() const;
     bool HealsSoonAnyway() const;
     bool IsHealingFree() const;
@@ -110,7 +107,6 @@ private:
     Engine::Ref<ITooltipService> m_TooltipService;
     Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
     Engine::Ref<IPlayerArmy> m_PlayerArmy;
-    Engine::Ref<IDoreviConfiguration> m_Configuration;
     Engine::Ref<IGameSessionService> m_GameSessionService;
     Engine::Ref<IAdEventRequest> m_AdRequestorService;
     Engine::Ref<IInterstitialInfoService> m_InterstitialInfoService;

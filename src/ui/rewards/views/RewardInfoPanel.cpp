@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "ui/common/Extensions.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -11,10 +12,6 @@ namespace Dorevi {
 namespace {
 
 constexpr float PossibleAlpha = 0.35f;
-
-std::string RangeText(int least, int most) {
-    return least == most ? std::to_string(least) : Format("{0} - {1}", least, most);
-}
 
 } // namespace
 
@@ -28,7 +25,7 @@ void RewardTypeCountRow::SetRewardCount(const RewardTypeCount& count) {
     for (const auto& decoration : count.Decorations) {
         decoration->Decorate(*m_TypeIcon);
     }
-    m_Label->SetText(RangeText(count.MinAmount, count.MaxAmount));
+    m_Label->SetText(FormatingExtensions::ToLabel({count.MinAmount, count.MaxAmount}));
 }
 
 void RewardTypeCountPanel::Describe(Class<RewardTypeCountPanel>& type) {
@@ -60,7 +57,7 @@ void RewardInfoPanel::Create(const RewardPreview& counts) {
             mostCards += line.MaxAmount;
         }
     }
-    m_CardsLabel->SetText(RangeText(leastCards, mostCards));
+    m_CardsLabel->SetText(FormatingExtensions::ToLabel({leastCards, mostCards}));
 
     RewardPreview sure, possible;
     std::ranges::copy_if(counts, std::back_inserter(sure), [](const auto& line) { return line.MinAmount > 0; });

@@ -2,6 +2,10 @@
 
 #include "framework/core/Services.h"
 
+namespace Zelkra {
+class ScreenView;
+}
+
 namespace Dorevi {
 
 /// Every command is also an `Engine::Object`.
@@ -27,6 +31,8 @@ public:
     virtual void ShowBackground(bool show) = 0;
     /// `timeout` is in real seconds, from when the command begins.
     virtual void Enqueue(std::shared_ptr<IAsyncScreenCommand> command, float timeout) = 0;
+    /// Whether no command begins while that view is on top.
+    virtual bool IsBlockedBy(const Zelkra::ScreenView& view) const = 0;
 };
 
 } // namespace Dorevi

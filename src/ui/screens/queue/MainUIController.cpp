@@ -99,8 +99,12 @@ void MainUIController::Enqueue(std::shared_ptr<IAsyncScreenCommand> command, flo
     }
 }
 
+bool MainUIController::IsBlockedBy(const ScreenView& view) const {
+    return Contains(m_PopupBlockingScreens, ClassRef(view.GetClass()));
+}
+
 void MainUIController::ScreenChanged(const ScreenChangeArgs& change) {
-    const bool blocks = Contains(m_PopupBlockingScreens, ClassRef(change.To->GetClass()));
+    const bool blocks = IsBlockedBy(*change.To);
     if (!change.To->GetAttribute().IsPopup) {
         m_ScreenBlocks = blocks;
     }

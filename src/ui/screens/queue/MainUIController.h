@@ -33,6 +33,7 @@ public:
 
     void ShowBackground(bool show) override;
     void Enqueue(std::shared_ptr<IAsyncScreenCommand> command, float timeout) override;
+    bool IsBlockedBy(const Zelkra::ScreenView& view) const override;
 
 private:
     template <class Command, class... Arguments>

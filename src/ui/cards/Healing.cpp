@@ -1,0 +1,30 @@
+#include "ui/cards/Healing.h"
+
+#include "profile/player/IPlayerDetails.h"
+
+using namespace Engine;
+
+namespace Dorevi {
+
+int Losses(const ArmyStackCard& card) {
+    return card.Stack->MaxCount() - card.Stack->Count();
+}
+
+std::vector<ArmyStackCard> WoundedCards(const IPlayerDorevi& heroes) {
+    return Filtered(heroes.GetHeroCardArmy(), [](const ArmyStackCard& card) { return Losses(card) > 0; });
+}
+
+bool HasFighters(const IPlayerDorevi& heroes) {
+    return std::ranges::any_of(heroes.GetHeroCardArmy(),
+                               [](const ArmyStackCard& card) { return card.Stack->Count() > 0; });
+}
+
+int HealingCost(IPlayerArmy& army, const std::vector<ArmyStackCard>& cards) {
+    float cost = 0;
+    for (const ArmyStackCard& card : cards) {
+        cost += army.GetUnitHealingCost(*card.Stack) * Losses(card);
+    }
+    return TruncateToInt(cost);
+}
+
+} // namespace Dorevi

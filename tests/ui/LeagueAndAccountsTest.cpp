@@ -9,6 +9,7 @@
 #include "support/LoopbackServer.h"
 #include "ui/league/LeaderboardLeagueEndedPopup.h"
 #include "ui/league/LeagueRewards.h"
+#include "ui/league/TrophyScreen.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/settings/ProfilePopup.h"
@@ -83,6 +84,15 @@ TEST_F(LeagueAndAccountsTest, ALeagueEndPaysOnceWhenItIsClosedForThePlayerOrNeve
     Restart();
     RunSeconds(10);
     EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(LeagueAndAccountsTest, TheTrophyScreenCopesWithAShortTable) {
+    EnterHub();
+    auto& rows = const_cast<PlayerLeaderboard&>(Service<IPlayerLeaderBoardService>().LeaderBoard()).Players;
+    std::erase_if(rows, [](const PlayerLeaderboardScore& row) { return !row.IsPlayer(); });
+    Open<TrophyScreen>();
+    RunSeconds(2);
+    EXPECT_EQ(TakeErrors().size(), 0u);
 }
 
 TEST_F(LeagueAndAccountsTest, ASecondDeviceTakesOverTheAccountAndOnlyTheFirstAnswerCounts) {

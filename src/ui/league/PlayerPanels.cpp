@@ -6,6 +6,7 @@
 #include "profile/cards/services/DoreviSpellCardService.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
+#include "profile/player/PlayerDetailsData.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/statistics/TrackingStatistics.h"
 #include "ui/league/UsedCardPrefab.h"
@@ -37,8 +38,12 @@ ENGINE_CLASS(PlayerPanel, Component);
 
 void PlayerPanel::SetPlayerDetails(const IPlayerDetails& player) {
     m_PlayerIcon->SetSprite(player.Icon());
-    m_PlayerNameText->SetText(player.Username());
-    m_PlayerLevelText->SetText(Format(m_LevelFormat, player.Level()));
+    SetPlayerDetails(PlayerDetailsData{.Level = player.Level(), .Username = player.Username()});
+}
+
+void PlayerPanel::SetPlayerDetails(const PlayerDetailsData& player) {
+    m_PlayerNameText->SetText(player.Username);
+    m_PlayerLevelText->SetText(Format(m_LevelFormat, player.Level));
 }
 
 void TrophyDetails::Describe(Class<TrophyDetails>& type) {

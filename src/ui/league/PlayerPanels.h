@@ -18,6 +18,7 @@ class IPlayerDetails;
 class IPlayerDorevi;
 class UsedCardPrefab;
 struct BattleProgressState;
+struct PlayerDetailsData;
 
 /// The player's face, name and level.
 class PlayerPanel final : public Engine::Component {
@@ -25,6 +26,8 @@ public:
     static void Describe(Engine::Class<PlayerPanel>& type);
 
     void SetPlayerDetails(const IPlayerDetails& player);
+    /// From a saved profile, which has no face: that stays as it is.
+    void SetPlayerDetails(const PlayerDetailsData& player);
 
 private:
     Engine::Ref<Engine::Image> m_PlayerIcon;

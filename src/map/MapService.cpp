@@ -43,15 +43,16 @@ bool MapInstance::IsClaimed(int rewardIndex) const {
 void MapService::Initialize(IDoreviGameContext& context) {
     m_Context = context;
     ILocator<IService>& services = context.ServiceLocator();
-    m_CellHolder = services.Get<ICellHolder>();
-    m_MainUi = services.Get<IMainUIService>();
+    m_CellHolder = services.Require<ICellHolder>();
+    m_MainUi = services.Require<IMainUIService>();
     m_EventAggregator = services.Require<IEventAggregator>();
     m_MapDataManager = services.Require<IMapDataManager>();
-    m_RewardService = services.Get<IDoreviRewardService>();
+    m_RewardService = services.Require<IDoreviRewardService>();
 
     m_EventAggregator->Register<ObjectPickupEvent>(this, &MapService::OnObjectPickup);
     // Before those who show the progress.
-    m_EventAggregator->Register<InteractableExhaustedEvent>(this, &MapService::OnObjectDestroyed, HandlerPriority::High);
+    m_EventAggregator->Register<InteractableExhaustedEvent>(this, &MapService::OnObjectDestroyed,
+                                                            HandlerPriority::High);
     m_EventAggregator->Register<PlayerPositionChangedEvent>(this, &MapService::OnPlayerMoving);
     m_EventAggregator->Register<MapGateActivated>(this, &MapService::OnMapGatePass);
     m_EventAggregator->Register<ApplicationExitingEvent>(this, &MapService::OnApplicationExiting);
@@ -130,7 +131,8 @@ std::shared_ptr<MapData> MapService::CreateDefaultMapState(int mapId) const {
 
 void MapService::SetInteractablesProgress() {
     for (const Ref<MapInteractableObject>& object : m_CurrentLoadedMap->Interactables()->Interactables()) {
-        const InteractableProgressData progress{.Active = Contains(m_CurrentMap->Data->ActiveInteractables, object->Id())};
+        const InteractableProgressData progress{.Active =
+                                                    Contains(m_CurrentMap->Data->ActiveInteractables, object->Id())};
         for (const Ref<IInteractableProgressTarget>& target : object->GetComponents<IInteractableProgressTarget>()) {
             target->LoadProgress(progress, *object);
         }
@@ -145,7 +147,8 @@ std::vector<MapInstance> MapService::GetMaps(int newMapUnlock) const {
     return maps;
 }
 
-MapInstance MapService::CreateMap(int newMapUnlock, const Ref<MapSettings>& map, std::shared_ptr<MapData> mapData) const {
+MapInstance MapService::CreateMap(int newMapUnlock, const Ref<MapSettings>& map,
+                                  std::shared_ptr<MapData> mapData) const {
     const bool isOffered = map->Id() == newMapUnlock;
     return {.MapId = map->Id(),
             .MapRank = IndexOf(m_Settings->Maps, map) + 1,
@@ -182,9 +185,10 @@ bool MapService::ClaimProgressReward(int index) {
     m_CurrentMap->Data->ProgressRewardsClaimed.push_back(index);
     UpdateMapState();
     m_MapDataManager->Save();
-    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = m_RewardService->GetRewards(*reward.RewardChest, m_CurrentMap->MapRank),
-                                                    .Source = RewardSource::Chest,
-                                                    .SourceId = reward.RewardChest->Id()});
+    m_EventAggregator->Trigger(
+        RewardsAcquiredEvent{.Rewards = m_RewardService->GetRewards(*reward.RewardChest, m_CurrentMap->MapRank),
+                             .Source = RewardSource::Chest,
+                             .SourceId = reward.RewardChest->Id()});
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "map/MapDataManager.h"
 #include "map/MapTest.h"
 #include "platform/Files.h"
+#include "profile/settings/IPlayerSettingsService.h"
 
 using namespace Dorevi;
 using namespace Engine;
@@ -16,8 +17,11 @@ TEST(MapProgressTest, ItIsTheShareOfCountedObjectsThatAreGone) {
         int Counted, Ignored, Active;
         float Progress;
     };
-    for (const Case& each : {Case{10, 2, 7, 0.5f}, {10, 2, 1, 1}, {3, 0, 2, 1 - 2.0f / 3}, {0, 0, 0, 0}, {0, 2, 1, 0}}) {
-        const MapData data{.ProgresInteractablesCount = each.Counted, .ProgressIgnore = each.Ignored, .ActiveInteractables = std::vector<int>(each.Active)};
+    for (const Case& each :
+         {Case{10, 2, 7, 0.5f}, {10, 2, 1, 1}, {3, 0, 2, 1 - 2.0f / 3}, {0, 0, 0, 0}, {0, 2, 1, 0}}) {
+        const MapData data{.ProgresInteractablesCount = each.Counted,
+                           .ProgressIgnore = each.Ignored,
+                           .ActiveInteractables = std::vector<int>(each.Active)};
         EXPECT_EQ(MapInstance{.Data = std::make_shared<MapData>(data)}.Progress(), each.Progress);
     }
 }
@@ -98,6 +102,18 @@ TEST_F(MapServiceTest, ClearingBringsTheObjectsBackAndKeepsTheFog) {
     EXPECT_TRUE(IsFogged({24, 8}));
 }
 
+TEST_F(MapServiceTest, StartingOverCoversTheMapsAgain) {
+    OpenMap();
+    Tap({15.5f, 8.5f, 0});
+    RunSeconds(3);
+    ASSERT_FALSE(IsFogged({18, 8}));
+
+    Service<IPlayerSettingsService>().ClearPlayerProfile();
+    RunSeconds(10);
+    OpenMap();
+    EXPECT_TRUE(IsFogged({18, 8}));
+}
+
 TEST_F(MapServiceTest, FogThatWasNeverReadIsNotWrittenOver) {
     const std::filesystem::path file = Application::DataFolder() / "FOW_1";
     Platform::Files::Write(file, "damaged");
@@ -124,8 +140,9 @@ TEST_F(MapServiceTest, GoingBackToTheOriginIsSaved) {
 }
 
 TEST_F(MapServiceTest, TheRecordKeepsItsShapeAndRefusesAMapTwice) {
-    const std::string map = R"({"MapId":2,"LastPlayerPosition":{"x":1.5,"y":2.5,"z":0.5},"ProgresInteractablesCount":2,)"
-                            R"("ProgressIgnore":1,"ActiveInteractables":[4,5],"ProgressRewardsClaimed":[0]})";
+    const std::string map =
+        R"({"MapId":2,"LastPlayerPosition":{"x":1.5,"y":2.5,"z":0.5},"ProgresInteractablesCount":2,)"
+        R"("ProgressIgnore":1,"ActiveInteractables":[4,5],"ProgressRewardsClaimed":[0]})";
     const std::string record = R"({"CurrentMapId":2,"Maps":[)" + map + "]}";
     IMapDataManager& data = Service<IMapDataManager>();
     ASSERT_TRUE(static_cast<IPersistentRecordOwner&>(data).TakeStoredText(record));

@@ -16,13 +16,14 @@ void StartBattleBehaviour::Describe(Class<StartBattleBehaviour>& type) {
 ENGINE_CLASS(StartBattleBehaviour, Component);
 
 void StartBattleBehaviour::Initialize(IDoreviGameContext& context) {
-    m_BattleService = context.ServiceLocator().Get<IBattleService>();
+    m_BattleService = context.ServiceLocator().Require<IBattleService>();
     m_MapService = context.ServiceLocator().Require<IMapService>();
 }
 
 void StartBattleBehaviour::Setup(IInteractable& interactable) {
     if (m_OverrideGraphic) {
-        interactable.SetGraphic(m_HeroSetup.Hero ? m_HeroSetup.Hero->Avatar : m_BattleSetup.UnitSetup.at(0).Unit->Skin.UnitSprite);
+        interactable.SetGraphic(m_HeroSetup.Hero ? m_HeroSetup.Hero->Avatar
+                                                 : m_BattleSetup.UnitSetup.at(0).Unit->Skin.UnitSprite);
     }
 }
 
@@ -36,7 +37,8 @@ Task<InteractionResult> StartBattleBehaviour::OnInteraction(Ref<IInteractable>) 
         co_return nullptr;
     }
     const int rank = m_MapService->CurrentMap()->MapRank;
-    co_return std::make_shared<BattleInteractionResult>(co_await m_BattleService->StartFight(rank, *players, BattleSource::Map));
+    co_return std::make_shared<BattleInteractionResult>(
+        co_await m_BattleService->StartFight(rank, *players, BattleSource::Map));
 }
 
 void StartBattleBehaviour::LoadFrom(const BattleInteractableSettings& settings) {

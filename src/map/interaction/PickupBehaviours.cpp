@@ -37,7 +37,8 @@ bool GuardableBaseInteractionBehaviour::IsGuarded() const {
 }
 
 void PickupInteractionBehaviour::Describe(Class<PickupInteractionBehaviour>& type) {
-    type.Field("Items", &PickupInteractionBehaviour::m_Items).Field("OverridesGraphic", &PickupInteractionBehaviour::m_OverridesGraphic);
+    type.Field("Items", &PickupInteractionBehaviour::m_Items)
+        .Field("OverridesGraphic", &PickupInteractionBehaviour::m_OverridesGraphic);
 }
 ENGINE_CLASS(PickupInteractionBehaviour, GuardableBaseInteractionBehaviour);
 
@@ -66,7 +67,8 @@ bool TriggerPickupEventPickupBehaviour::OnPickup(const IInteractable& interactab
 }
 
 void CardPickupBehaviour::Describe(Class<CardPickupBehaviour>& type) {
-    type.Required("PickableItemType", &CardPickupBehaviour::m_PickableItemType).Required("Rewards", &CardPickupBehaviour::m_Rewards);
+    type.Required("PickableItemType", &CardPickupBehaviour::m_PickableItemType)
+        .Required("Rewards", &CardPickupBehaviour::m_Rewards);
 }
 ENGINE_CLASS(CardPickupBehaviour, GuardableBaseInteractionBehaviour);
 
@@ -87,8 +89,10 @@ Task<InteractionResult> CardPickupBehaviour::OnInteraction(Ref<IInteractable> in
     if (!interactable) { // Its map is gone, and has not saved it as taken.
         co_return nullptr;
     }
-    m_EventAggregator->Trigger(RewardsAcquiredEvent{
-        .Rewards = m_Rewards.CreateConcreteCardRewards(), .Source = RewardSource::Battle, .SourceId = -1, .SourceName = "Map_Pickup"});
+    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = m_Rewards.CreateConcreteCardRewards(),
+                                                    .Source = RewardSource::Battle,
+                                                    .SourceId = -1,
+                                                    .SourceName = "Map_Pickup"});
     co_return std::make_shared<PickupResult>();
 }
 
@@ -101,7 +105,7 @@ ENGINE_CLASS(OpenChestBehaviour, GuardableBaseInteractionBehaviour);
 void OpenChestBehaviour::Initialize(IDoreviGameContext& context) {
     m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
     m_MapService = context.ServiceLocator().Require<IMapService>();
-    m_RewardService = context.ServiceLocator().Get<IDoreviRewardService>();
+    m_RewardService = context.ServiceLocator().Require<IDoreviRewardService>();
 }
 
 void OpenChestBehaviour::Setup(IInteractable& interactable) {
@@ -118,7 +122,8 @@ Task<InteractionResult> OpenChestBehaviour::OnInteraction(Ref<IInteractable> int
     if (!interactable) {
         co_return nullptr;
     }
-    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Chest, .SourceId = m_PickupChest->Id()});
+    m_EventAggregator->Trigger(
+        RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Chest, .SourceId = m_PickupChest->Id()});
     co_return std::make_shared<PickupResult>();
 }
 

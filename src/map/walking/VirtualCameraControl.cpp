@@ -16,11 +16,13 @@ public:
         type.Required("Camera", &VirtualCameraControl::m_Camera).Field("DragSpeed", &VirtualCameraControl::m_DragSpeed);
     }
 
+    static float GetScreenRatio() { return Screen::Aspect; }
+
 private:
     static constexpr float RecenterSeconds = 0.8f;
 
     void WhenCreated() override {
-        m_Camera->Lens()->SetOrthographicSize(Screen::Aspect < 1.4f ? 6 : 5);
+        m_Camera->Lens()->SetOrthographicSize(GetScreenRatio() < 1.4f ? 6 : 5);
         m_CameraPosition = m_Camera->ScreenPosition();
         // A map's scene can also be loaded by itself, to be looked at.
         if (const Ref<IInputService> input = GetService<IInputService>()) {
@@ -29,7 +31,8 @@ private:
             input->OnClick.Subscribe(this, [this] { m_CurrentDrag = {}; });
             const Ref<IEventAggregator> events = GetService<IEventAggregator>();
             events->Register<PlayerCameraRecenter>(this, &VirtualCameraControl::Reset);
-            events->Register<MapVisibilityChanged>(this, [this](const MapVisibilityChanged& change) { m_MapVisible = change.Visible; });
+            events->Register<MapVisibilityChanged>(
+                this, [this](const MapVisibilityChanged& change) { m_MapVisible = change.Visible; });
         }
     }
 

@@ -27,6 +27,7 @@ public:
     void Hide() override;
     void Show() override;
     void OnDeFocus() override;
+    void SetPlayer(Engine::Ref<Engine::SceneObject> player) { m_Player = std::move(player); }
 
 private:
     void EveryFrame() override;

@@ -2,6 +2,7 @@
 
 #include "engine/tilemap/Tilemap.h"
 #include "map/IWorldMap.h"
+#include "map/MapSettings.h"
 #include "map/interaction/InteractableObject.h"
 #include "map/world/FogFile.h"
 #include "platform/Files.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int s_SightRadius = 4;        ///< In cells.
 constexpr float s_UncoverEvery = 0.65f; ///< Units of the world.
+
+std::filesystem::path PersistentDataPath(int mapId) {
+    return Application::DataFolder() / Format("FOW_{0}", mapId);
+}
 
 std::vector<Vector2Int> GeneratePlayerCells(Vector2Int center) {
     std::vector<Vector2Int> cells;
@@ -28,7 +33,8 @@ std::vector<Vector2Int> GeneratePlayerCells(Vector2Int center) {
 
 } // namespace
 
-FogOfWarMapService::FogOfWarMapService(Ref<Transform> player, Ref<Tilemap> fog, int mapId, const IMapInteractables& objects)
+FogOfWarMapService::FogOfWarMapService(Ref<Transform> player, Ref<Tilemap> fog, int mapId,
+                                       const IMapInteractables& objects)
     : m_Player(std::move(player)), m_FogOfWarMap(std::move(fog)), m_MapId(mapId) {
     for (const Ref<MapInteractableObject>& object : objects.Interactables()) {
         if (const Ref<ITilemapRevealTarget> target = object->GetComponent<ITilemapRevealTarget>()) {
@@ -52,7 +58,8 @@ void FogOfWarMapService::UncoverPlayerPositions() {
 }
 
 void FogOfWarMapService::Load() {
-    const std::optional<std::vector<bool>> uncovered = FogFile::Read(Platform::Files::Read(PersistentDataPath()).value_or(""));
+    const std::optional<std::vector<bool>> uncovered =
+        FogFile::Read(Platform::Files::Read(PersistentDataPath(m_MapId)).value_or(""));
     if (!uncovered) {
         return;
     }
@@ -73,7 +80,7 @@ void FogOfWarMapService::Save() const {
         uncovered.push_back(!m_FogOfWarMap->HasTile(cell));
     }
     try {
-        Platform::Files::Write(PersistentDataPath(), FogFile::Write(uncovered));
+        Platform::Files::Write(PersistentDataPath(m_MapId), FogFile::Write(uncovered));
     } catch (const std::exception& error) {
         Console::Error(Format("The fog of map {0} could not be saved: {1}", m_MapId, error.what()));
     }
@@ -90,8 +97,12 @@ std::vector<Vector2Int> FogOfWarMapService::AllCells() const {
     return cells;
 }
 
-std::filesystem::path FogOfWarMapService::PersistentDataPath() const {
-    return Application::DataFolder() / Format("FOW_{0}", m_MapId);
+void FogOfWarMapService::DeleteFiles() {
+    for (const Ref<MapCollectionSettings>& collection : Content::All<MapCollectionSettings>()) {
+        for (const Ref<MapSettings>& map : collection->Maps) {
+            std::filesystem::remove(PersistentDataPath(map->Id()));
+        }
+    }
 }
 
 } // namespace Dorevi

@@ -30,13 +30,14 @@ public:
     void OnUpdate() override;
     /// Does nothing before the file has been read. A failure is only logged.
     void Save() const;
+    /// Covers every map again. None may be loaded, or it writes its file anew.
+    static void DeleteFiles();
 
 private:
     void Load();
     void UncoverPlayerPositions();
     /// In the order of the file's bits: column by column.
     std::vector<Engine::Vector2Int> AllCells() const;
-    std::filesystem::path PersistentDataPath() const;
 
     Engine::Ref<Engine::Transform> m_Player;
     Engine::Ref<Engine::Tilemap> m_FogOfWarMap;

@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "framework/logging/Logging.h"
 #include "framework/persistence/MigrationMonoPersistentObject.h"
+#include "map/world/FogOfWarMapService.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "profile/settings/StoredLanguage.h"
@@ -40,6 +41,7 @@ Task<> BeginAnew() {
 Task<> ClearAndBeginAnew() {
     co_await FirebaseBoothstrap::Instance()->ClearData(false);
     co_await BeginAnew();
+    FogOfWarMapService::DeleteFiles(); // Only now: a map writes its fog when its scene goes.
 }
 
 } // namespace

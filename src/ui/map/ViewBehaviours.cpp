@@ -23,7 +23,7 @@ public:
     }
 
     void Initialize(IDoreviGameContext& context) override {
-        m_BattleService = context.ServiceLocator().Get<IBattleService>();
+        m_BattleService = context.ServiceLocator().Require<IBattleService>();
     }
     int Priority() const override { return m_Priority; }
 

@@ -29,7 +29,8 @@ void UnitSkin::Describe(Class<UnitSkin>& type) {
 }
 
 void UnitTemplate::Describe(Class<UnitTemplate>& type) {
-    type.Field("Name", &UnitTemplate::m_Name).Field("Fraction", &UnitTemplate::m_Fraction)
+    type.Field("Name", &UnitTemplate::m_Name)
+        .Field("Fraction", &UnitTemplate::m_Fraction)
         .Field("Tier", &UnitTemplate::m_Tier)
         .Field("Height", &UnitTemplate::m_Height)
         .Field("Stats", &UnitTemplate::m_Stats)
@@ -40,6 +41,12 @@ void UnitTemplate::Describe(Class<UnitTemplate>& type) {
         .Required("Movement", &UnitTemplate::m_Movement);
 }
 ENGINE_CLASS(UnitTemplate, Asset);
+
+void UnitTemplate::CheckContent(std::vector<std::string>& problems) const {
+    if (m_Stats.AttackRange < 1) {
+        problems.push_back("with an AttackRange below 1 it could never strike");
+    }
+}
 
 int UnitTemplate::Id() const {
     return Zelkra::StringHelper::GetDeterministicHashCode(AssetName());

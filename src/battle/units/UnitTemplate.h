@@ -13,6 +13,7 @@ class UnitCard;
 class UnitTemplate final : public Engine::Asset, public virtual IUnitTemplate {
 public:
     static void Describe(Engine::Class<UnitTemplate>& type);
+    void CheckContent(std::vector<std::string>& problems) const override;
 
     int Id() const override;
     std::string Name() const override { return m_Name ? m_Name->Value() : AssetName(); }

@@ -22,7 +22,7 @@ namespace {
 /// The share of the army's power that a spell's next level is taken to be worth.
 constexpr float s_SpellLevelWorth = 0.006f;
 /// Gold that is kept for healing, for each point of the army's power.
-constexpr float s_HealingReserve = 0.02f;
+constexpr float s_HealingReserve = 0.08f;
 
 float PowerAt(const DoreviUnitCard& card, int level) {
     const StatBasedPowerCalculator calculator(*Content::Get<ArmyGeneratorSetup>("ArmyGeneration"));

@@ -59,7 +59,7 @@ private:
     /// What lies free comes before the weakest monster.
     Ref<MapInteractableObject> NextGoal() const {
         const Ref<NavigationGrid> grid = Scenes::FindComponent<NavigationGrid>();
-        const float strongest = m_HasFought ? 0 : ArmyPower() * s_Daring;
+        const float strongest = m_IsDaunted ? 0 : ArmyPower() * s_Daring;
         std::vector<Ref<MapInteractableObject>> objects = Map().Interactables()->Interactables();
         SortBy(objects, PowerOf);
         const auto* goal = FindIf(objects, [&](const Ref<MapInteractableObject>& each) {
@@ -74,10 +74,11 @@ private:
         const float power = PowerOf(object), army = ArmyPower();
         Approach(object);
         if (power > 0) {
-            m_HasFought = true;
             if (HealAndFight(m_Player)) {
-                m_Player.Did(Format("{0} {1} of power {2:F0} with an army of {3:F0}", object ? "loses to" : "beats", name, power, army));
+                m_Player.Did(Format("{0} {1} of power {2:F0} with an army of {3:F0}", object ? "loses to" : "beats",
+                                    name, power, army));
             }
+            m_IsDaunted = bool(object);
         } else {
             m_Player.TapIfThere("Content/Confirm");
             m_Player.Settle();
@@ -108,12 +109,14 @@ private:
 
     /// The last point of the way there that is on the screen, and free of objects and of the interface.
     Vector2 FurthestGroundTowards(Vector3 goal) const {
-        const std::vector<Vector3> way = Scenes::FindComponent<NavigationGrid>()->FindPath(Map().PlayerPosition(), goal);
+        const std::vector<Vector3> way =
+            Scenes::FindComponent<NavigationGrid>()->FindPath(Map().PlayerPosition(), goal);
         Vector2 furthest = Map().ToScreen(way.front());
         for (std::size_t corner = 1; corner < way.size(); ++corner) {
             const float length = glm::distance(way[corner - 1], way[corner]);
             for (float cells = 0; cells < length + 1; ++cells) {
-                const Vector2 point = Map().ToScreen(glm::mix(way[corner - 1], way[corner], std::min(1.0f, (cells + 1) / length)));
+                const Vector2 point =
+                    Map().ToScreen(glm::mix(way[corner - 1], way[corner], std::min(1.0f, (cells + 1) / length)));
                 if (Screen::SafeArea().Contains(point) && !Input::ObjectAt(point) && !Input::TapReceiverAt(point)) {
                     furthest = point;
                 }
@@ -145,7 +148,7 @@ private:
     Game& m_Game;
     Ref<IMapService> m_Maps = GetService<IMapService>();
     std::vector<Ref<MapInteractableObject>> m_Tried; ///< A toll that is too dear is not asked about twice.
-    bool m_HasFought = false;
+    bool m_IsDaunted = false;                        ///< A monster still stands that was to be fought.
 };
 
 } // namespace

@@ -18,7 +18,7 @@ void FieldArmy(Player& player);
 /// Spends gold on the fielded units and the spells, the best bargain first.
 void UpgradeCards(Player& player);
 void SpendHeroPoints(Player& player);
-/// Takes what can be had on the world map, and fights at most one monster that is weaker than the army.
+/// Takes what can be had on the world map, and fights the monsters that are weaker than the army until one wins.
 void Explore(Player& player);
 /// Tries the next level; after a defeat, only once the army has grown.
 void Campaign(Player& player);

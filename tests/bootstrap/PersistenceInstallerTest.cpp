@@ -32,6 +32,7 @@ protected:
     }
     void ChangeScreen() {
         const auto screens = GetService<IScreenManager>();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screens->CurrentScreen()); }));
         screens->OnScreenChange.Raise({screens->CurrentScreen(), screens->CurrentScreen()});
         Step(5);
     }

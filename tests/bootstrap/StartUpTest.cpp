@@ -113,7 +113,6 @@ Root:
     EXPECT_EQ(TakeJournal(), "init Installed, init Early, init Child, init Late, init View, init Loose, init Panel, "
                              "start Installed, start Early, start Child, start Late, start View, start Loose, "
                              "start Panel");
-    RunSeconds(0.45f);
     EXPECT_EQ(Shown("Bar/Fill")->GetComponent<Image>()->FillAmount(), 1);
     ASSERT_TRUE(RunUntil(IsRunning, 0.1f));
     EXPECT_EQ(TakeJournal(), "");

@@ -1,5 +1,7 @@
 #include "framework/tutorial/Tutorial.h"
 #include "battle/turns/ICombatStateMachine.h"
+#include "economy/RewardEvents.h"
+#include "economy/rewards/RewardAmounts.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
@@ -13,6 +15,7 @@
 #include "ui/cards/management/SpellsPanel.h"
 #include "ui/cards/slots/SelectableCards.h"
 #include "ui/popups/GenericDoreviPopup.h"
+#include "ui/popups/fight/PreFightPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
 
 using namespace Engine;
@@ -33,7 +36,9 @@ protected:
 
     static IScreenManager& Screens() { return Service<IScreenManager>(); }
     static Ref<Tutorial> Running() { return Service<TutorialManager>().RunningTutorial(); }
-    static Ref<Tutorial> Lesson(std::string_view name) { return Content::Get<Tutorial>("Tutorial" + std::string(name)); }
+    static Ref<Tutorial> Lesson(std::string_view name) {
+        return Content::Get<Tutorial>("Tutorial" + std::string(name));
+    }
     static std::string Flags(const Tutorial& tutorial) {
         std::string flags;
         for (const auto& step : tutorial.Steps()) {
@@ -125,6 +130,24 @@ TEST_F(TutorialTest, NoGuideStaysOrBeginsOverAnotherView) {
 
     Escape();
     EXPECT_TRUE(Begins("Welcome"));
+}
+
+TEST_F(TutorialTest, TheHealingLessonRunsWhileItsPopupHoldsBackTheQueue) {
+    ASSERT_TRUE(Begins("Welcome"));
+    Escape();
+    Stack("Footman").SetCount(1);
+    Screens().ShowScreen<PreFightPopup>()->WithParams([] {});
+    Service<IEventAggregator>().Trigger(
+        RewardsAcquiredEvent{.Rewards = {CurrencyRewardAmount::Create(Content::Get<GameCurrency>("Gold"), 5)}});
+
+    ASSERT_TRUE(Begins("Healing", 1));
+    while (Running()) {
+        TapHighlight();
+    }
+    RunSeconds(6);
+    ASSERT_EQ(Screens().CurrentScreen()->ClassName(), "PreFightPopup");
+    Escape();
+    EXPECT_TRUE(RunUntil([] { return Screens().CurrentScreen()->ClassName() == "ChestRewardPopup"; }));
 }
 
 TEST_F(TutorialTest, ATutorialThatFailsToStartLeavesNothingBehind) {

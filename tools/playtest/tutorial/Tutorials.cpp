@@ -33,27 +33,81 @@ void StartWithTutorials(Game& game, const Arguments&) {
 
 void AwaitLesson(Game& game, const std::string& name) {
     if (!game.RunUntil([&] { return Pupil::Lesson() && Pupil::Lesson()->Name() == name; }, 2 * Game::Patience)) {
-        throw Error(Format("it did not begin; {0} shows {1}", TopViewName(), Pupil::Lesson() ? Pupil::Lesson()->Name() : "no tutorial"));
+        throw Error(Format("it did not begin; {0} shows {1}", TopViewName(),
+                           Pupil::Lesson() ? Pupil::Lesson()->Name() : "no tutorial"));
+    }
+}
+
+/// Waits for the tutorial, and taps its highlights until `stopsAt` says otherwise. False if it ended first.
+bool FollowUntil(Game& game, const std::string& name, const std::function<bool(const Tutorial&)>& stopsAt) {
+    AwaitLesson(game, name);
+    const Ref<Tutorial> lesson = Pupil::Lesson();
+    bool arrived = false;
+    Pupil pupil(game);
+    pupil.BeforeTap = [&](const Tutorial& tutorial) { return !(arrived = stopsAt(tutorial)); };
+    ActUntil(pupil, [&] { return arrived || !lesson->Started(); });
+    return arrived;
+}
+
+void FollowTo(Game& game, const std::string& name, int position) {
+    if (!FollowUntil(game, name, [&](const Tutorial& tutorial) { return tutorial.LastStep() >= position; })) {
+        throw Error(Format("it ended before step {0}", position));
     }
 }
 
 void Follow(Game& game, const Arguments& arguments) {
-    AwaitLesson(game, arguments.Word(0));
-    const Ref<Tutorial> lesson = Pupil::Lesson();
-    const bool stops = arguments.Count() > 1 && arguments.Word(1) != "shots";
-    bool arrived = false;
-    Pupil pupil(game);
-    pupil.BeforeTap = [&](const Tutorial& tutorial) {
-        if (arguments.Count() > 1 && !stops) {
+    const bool shots = arguments.Count() > 1 && arguments.Word(1) == "shots";
+    if (arguments.Count() > 1 && !shots) {
+        FollowTo(game, arguments.Word(0), static_cast<int>(arguments.Number(1)));
+        return;
+    }
+    FollowUntil(game, arguments.Word(0), [&](const Tutorial& tutorial) {
+        if (shots) {
             game.Shot(Format("tutorial-{0}-{1}", tutorial.Name(), tutorial.LastStep()));
         }
-        arrived = stops && tutorial.LastStep() >= arguments.Number(1);
-        return !arrived;
-    };
-    ActUntil(pupil, [&] { return arrived || !lesson->Started(); });
-    if (stops && !arrived) {
-        throw Error("it ended before that step");
+        return false;
+    });
+}
+
+/// Closes popups and taps the hub's tab, as a player would. Throws if that does not get there.
+void ReturnToHub(Game& game) {
+    constexpr int MostTries = 6;
+    for (int tries = 0; tries < MostTries; ++tries) {
+        game.Wait(2);
+        if (TopViewName() == "BattleScreen") {
+            return;
+        }
+        TopViewName().ends_with("Popup") ? game.Press(Key::Escape) : game.Tap("Tabs/Battle");
     }
+    throw Error(Format("the player is stuck on {0}", TopViewName()));
+}
+
+/// The last Escape completes the tutorial; until then it has to come back each time.
+void Interrupt(Game& game, const Arguments& arguments) {
+    const std::string& name = arguments.Word(0);
+    const auto reach = [&](int position) {
+        ReturnToHub(game);
+        for (std::size_t path = 1; path < arguments.Count(); ++path) {
+            game.Tap(arguments.Word(path));
+            game.Wait(1);
+        }
+        FollowTo(game, name, position);
+    };
+    const int steps = CountOf(Content::Get<Tutorial>("Tutorial" + name)->Steps());
+    for (int position = 0; position < steps; ++position) {
+        reach(position);
+        game.Restart();
+        game.WaitFor("BattleScreen");
+        reach(position);
+        const std::string view = TopViewName();
+        game.Press(Key::Escape);
+        game.Wait(1);
+        if (Pupil::Lesson() || TopViewName() != view) {
+            throw Error(Format("Escape at step {0} did not just dismiss the guide", position));
+        }
+    }
+    ReturnToHub(game);
+    game.Reach("BattleScreen/Fight");
 }
 
 void PlayUntil(Game& game, const Arguments& arguments) {
@@ -62,7 +116,7 @@ void PlayUntil(Game& game, const Arguments& arguments) {
 }
 
 const Added s_Steps(Step{"tutorials", "", StartWithTutorials, true}, Step{"follow", "TUTORIAL [STEP | shots]", Follow},
-                    Step{"play-until", "VIEW", PlayUntil});
+                    Step{"interrupt", "TUTORIAL [PATH...]", Interrupt}, Step{"play-until", "VIEW", PlayUntil});
 
 bool HasLeftFirstArena() {
     return IsShowing("BattleScreen") && Dorevi::GetService<Dorevi::IBattleProgressService>()->ArenaRank() > 0;
@@ -110,7 +164,9 @@ bool Onboarding(const Invocation& invocation, Value& summary) {
     return errors == 0;
 }
 
-const Added s_Command(Command{"onboarding", "N", "N new players follow the tutorials out of the first arena", Onboarding, "--interrupt", "Two players break off at each highlight in turn: one by Escape, one by a restart"});
+const Added s_Command(Command{"onboarding", "N", "N new players follow the tutorials out of the first arena",
+                              Onboarding, "--interrupt",
+                              "Two players break off at each highlight in turn: one by Escape, one by a restart"});
 
 const Added s_Count(ContentCount{"tutorials", [] { return Content::All<Tutorial>().size(); }});
 

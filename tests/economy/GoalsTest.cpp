@@ -148,19 +148,30 @@ TEST_F(GoalsTest, TheChainTakesUpNewGoalsAndRepeatsItsRecurringOne) {
     EXPECT_EQ(DoreviGoalSystem::GetActiveGoal()->Value.Value, 0);
 }
 
+TEST_F(GoalsTest, AChainWithNothingToRepeatEndsForGood) {
+    const Ref<DoreviGoal> last = Content::Get<DoreviGoal>("PathMoreWins");
+    Restart({}, [id = last->Id()] { Store("Goal_Chain", GoalSystem{id, {{{.Id = id, .IsFinished = true}}}}); });
+    DoreviGoalSystem::GetActiveGoal()->Goal->IsRecuring = false;
+    DoreviGoalSystem::Instance()->ProcessNextGoal(*DoreviGoalSystem::GetActiveGoal());
+    Restart();
+    RunSeconds(1.1f);
+    EXPECT_FALSE(DoreviGoalSystem::GetActiveGoal());
+}
+
 TEST_F(GoalsTest, ConditionsReadTheStatistics) {
     Restart({}, [] {
         const int footman = IdOf("Footman");
-        Store("Game_Statistics", TrackingStatistics{.CurrencySpent = {{"Gems", 7}, {"Gold", 30, 500}},
-                                                    .UnitsUsed = {{{footman, 3}}, {{IdOf("Pikeman"), 4}}, {{IdOf("Ranger"), 2}}},
-                                                    .SpellsUsed = {{{9001, 5}}, {{9002, 1}}},
-                                                    .HerosUsed = {{"Aldric", 9}},
-                                                    .SpecificUnitsKilled = {{{footman, 2}}, {{-77, 40}}},
-                                                    .ChestTypesOpened = {{{-1, 6}}}});
+        Store("Game_Statistics",
+              TrackingStatistics{.CurrencySpent = {{"Gems", 7}, {"Gold", 30, 500}},
+                                 .UnitsUsed = {{{footman, 3}}, {{IdOf("Pikeman"), 4}}, {{IdOf("Ranger"), 2}}},
+                                 .SpellsUsed = {{{9001, 5}}, {{9002, 1}}},
+                                 .HerosUsed = {{"Aldric", 9}},
+                                 .SpecificUnitsKilled = {{{footman, 2}}, {{-77, 40}}},
+                                 .ChestTypesOpened = {{{-1, 6}}}});
     });
     const std::pair<const char*, int> expected[] = {
-        {"CountGoldSpent", 30}, {"CountMeleeLed", 7}, {"CountRangedLed", 2}, {"HasLedPikemen", 1},
-        {"HasAldricLed", 1},    {"HasCastDart", 0},   {"CountCasts", 6},     {"CountSpellKinds", 2},
+        {"CountGoldSpent", 30}, {"CountMeleeLed", 7}, {"CountRangedLed", 2},  {"HasLedPikemen", 1},
+        {"HasAldricLed", 1},    {"HasCastDart", 0},   {"CountCasts", 6},      {"CountSpellKinds", 2},
         {"CountMeleeKills", 2}, {"CountChests", 6},   {"CountFineChests", 0}, {"CountFactions", 0}};
     for (const auto& [condition, value] : expected) {
         EXPECT_EQ(Counter(condition), value) << condition;

@@ -25,6 +25,7 @@ void LevelDetailPopup::Describe(Class<LevelDetailPopup>& type) {
         .Required("FightButton", &LevelDetailPopup::m_FightButton)
         .Required("RaidButton", &LevelDetailPopup::m_RaidButton)
         .Required("RaidButtonCaption", &LevelDetailPopup::m_RaidButtonCaption)
+        .Required("Hint", &LevelDetailPopup::m_Hint)
         .Method("FightClick", &LevelDetailPopup::FightClick)
         .Method("RaidLevelClick", &LevelDetailPopup::RaidLevelClick);
 }
@@ -33,6 +34,7 @@ ENGINE_CLASS(LevelDetailPopup, BasePopupScreen);
 LevelDetailPopup& LevelDetailPopup::WithParams(Level level, Action onFightClick, Action onRaidClick, bool unlocked,
                                                int completed) {
     m_FightButton->SetInteractable(unlocked);
+    m_Hint->SetText(Localization::Get(unlocked ? "Campaign/RaidHint" : "Campaign/LockedHint"));
     EnsureAfterStartRun([=, this] {
         m_Level = level;
         SetDetails(completed);

@@ -42,6 +42,7 @@ private:
     Engine::Ref<Engine::Button> m_FightButton;
     Engine::Ref<Engine::Button> m_RaidButton;
     Engine::Ref<Engine::Text> m_RaidButtonCaption;
+    Engine::Ref<Engine::Text> m_Hint; ///< Why the level is locked, or else what a raid is.
     Level m_Level;
     Action m_OnFightLevelClick;
     Action m_OnRaidLevelClick;

@@ -17,6 +17,7 @@ void TimedRewardPrefab::Describe(Class<TimedRewardPrefab>& type) {
         .Required("InTimeOverlay", &TimedRewardPrefab::m_InTimeOverlay)
         .Required("ClaimButton", &TimedRewardPrefab::m_ClaimButton)
         .Required("ReadyMark", &TimedRewardPrefab::m_ReadyMark)
+        .Field("ClaimedTint", &TimedRewardPrefab::m_ClaimedTint)
         .Method("Click", &TimedRewardPrefab::Click);
 }
 ENGINE_CLASS(TimedRewardPrefab, Component);
@@ -38,7 +39,10 @@ void TimedRewardPrefab::Refresh() {
     using enum ItemProgressState;
     const TimedRewardPortion& portion = *m_RewardPortion;
     m_RewardIcon->SetSprite(portion.Reward()->Chest.Type->Icon);
-    m_LockImage->SetSprite(m_ProgressIcon->GetGraphic(portion.Claimed ? Completed : portion.Active ? Unlocked : Locked));
+    m_RewardIcon->SetColor(portion.Claimed ? m_ClaimedTint : Color::White());
+    m_LockImage->SetSprite(m_ProgressIcon->GetGraphic(portion.Claimed  ? Completed
+                                                      : portion.Active ? Unlocked
+                                                                       : Locked));
     m_InTimeOverlay->SetActive(!portion.Active);
     m_ClaimButton->SetActive(portion.Active && portion.Expired);
     ShowState();

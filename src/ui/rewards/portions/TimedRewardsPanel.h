@@ -32,6 +32,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_ClaimButton;
     /// Shown whenever a tap would claim it; the first of a row, which has no wait, shows no button.
     Engine::Ref<Engine::SceneObject> m_ReadyMark;
+    Engine::Color m_ClaimedTint = Engine::Color::White(); ///< Of the chest.
     Engine::Ref<TimedRewardPortion> m_RewardPortion;
     Engine::HandlerId m_Countdown;
 };

@@ -2,8 +2,10 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/text/Localization.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
+#include "profile/settings/StoredLanguage.h"
 
 using namespace Engine;
 
@@ -61,6 +63,11 @@ bool Gallery(const Invocation& invocation, Value& summary) {
     const auto visit = [&](const std::string& page, const std::function<void(Game&)>& play) {
         Game game(invocation.Options);
         game.ShotFolder = invocation.Argument;
+        if (invocation.Flag) {
+            Localization::SetLanguage("de");
+            Dorevi::StoredLanguage::Remember();
+            game.IsTranslated = true;
+        }
         game.OnShot.Subscribe([&](const std::filesystem::path& shot) {
             ++views;
             Inspect(shot);
@@ -84,7 +91,7 @@ bool Gallery(const Invocation& invocation, Value& summary) {
 }
 
 const Added s_Command(Command{"gallery", "DIR", "Saves a picture of every view, and finds what is wrong in them",
-                              Gallery});
+                              Gallery, "--german", "Play in German"});
 
 } // namespace
 } // namespace Playtest

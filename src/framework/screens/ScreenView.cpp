@@ -43,6 +43,7 @@ Ref<Image> ScreenView::RenderBackground() {
     m_BackgroundPicture = ScreenshotHelper::TakeScreenshot(Width, BlurRadius, BlurPasses);
     if (!m_ShaderedMaterial) {
         m_ShaderedMaterial = Material::Create(Shader::Find("zk/fast/PopUpBg"));
+        m_ShaderedMaterial->SetFloat("_Covers", GetAttribute().HideScreensUnder ? 1 : 0);
     }
     background->SetSprite(m_BackgroundPicture);
     background->SetMaterial(m_ShaderedMaterial);

@@ -30,6 +30,7 @@ void CombatFinishedPopup::Describe(Class<CombatFinishedPopup>& type) {
         .Required("Loses", &CombatFinishedPopup::m_Loses)
         .Required("NoLoses", &CombatFinishedPopup::m_NoLoses)
         .Required("Rewards", &CombatFinishedPopup::m_Rewards)
+        .Required("NoRewards", &CombatFinishedPopup::m_NoRewards)
         .Required("HeaderWin", &CombatFinishedPopup::m_HeaderWin)
         .Required("HeaderLose", &CombatFinishedPopup::m_HeaderLose)
         .Required("ResultSound", &CombatFinishedPopup::m_ResultSound);
@@ -52,6 +53,7 @@ CombatFinishedPopup& CombatFinishedPopup::WithParams(const CombatEndedEvent& res
     ShowDetails(result);
     m_BackScreen = backScreen;
     m_Rewards->Clear();
+    m_NoRewards->SetActive(true);
     return *this;
 }
 
@@ -94,6 +96,9 @@ void CombatFinishedPopup::ShowLosses(const PlayerResult& player) {
 
 void CombatFinishedPopup::SetCurrencyRewards(const GameCurrencyRewards& rewards) {
     m_Rewards->SetCurrencyRewards(rewards);
+    if (!rewards.Rewards.empty()) {
+        m_NoRewards->SetActive(false);
+    }
     const CurrencyChange* gain = FindIf(
         rewards.Rewards, [&](const CurrencyChange& change) { return change.Currency == m_HeroExperianceRewardType; });
     if (const auto hero = m_PlayerDorevi->PlayerHero(); gain && !hero->IsMaxLevel()) {
@@ -103,10 +108,14 @@ void CombatFinishedPopup::SetCurrencyRewards(const GameCurrencyRewards& rewards)
 
 void CombatFinishedPopup::SetChestReward(const RewardChest& chest) {
     m_Rewards->SetChestReward(chest);
+    m_NoRewards->SetActive(false);
 }
 
 void CombatFinishedPopup::SetCardRewards(const RewardList& cards) {
     m_Rewards->SetCardRewards(cards);
+    if (!cards.empty()) {
+        m_NoRewards->SetActive(false);
+    }
 }
 
 void CombatFinishedPopup::Back() {

@@ -323,12 +323,25 @@ void World::Destroy(const std::vector<Ref<SceneObject>>& roots) {
     }
     SettleAll(roots);
 
-    std::vector<Ref<SceneObject>> objects;
-    for (const Ref<SceneObject>& root : roots) {
-        ListSubtree(*root, Search::IncludeInactive, objects);
-    }
-    for (const Ref<Component>& component : ComponentsOf(objects)) {
-        SayFarewell(*component);
+    // A farewell may move an object out of the tree, which saves it, or into the tree, which dooms it.
+    const auto isDue = [](const Ref<Component>& component) {
+        const Transform* above = component->m_Dying ? nullptr : component->GetTransform().Get();
+        while (above && !above->m_SceneObject->m_Dying) {
+            above = above->m_Parent.Get();
+        }
+        return above != nullptr;
+    };
+    for (bool anyLeft = true; std::exchange(anyLeft, false);) {
+        std::vector<Ref<SceneObject>> objects;
+        for (const Ref<SceneObject>& root : roots) {
+            ListSubtree(*root, Search::IncludeInactive, objects);
+        }
+        for (const Ref<Component>& component : ComponentsOf(objects)) {
+            if (isDue(component)) {
+                SayFarewell(*component);
+                anyLeft = true;
+            }
+        }
     }
     for (const Ref<SceneObject>& root : roots) {
         if (root) {

@@ -61,6 +61,19 @@ private:
 };
 ENGINE_CLASS(Juggler, Component);
 
+/// With its last breath it lets its first child go, and takes another object in.
+class Swapper final : public Component {
+public:
+    Ref<Transform> Taken;
+
+private:
+    void WhenDestroyed() override {
+        GetTransform()->Children().front()->SetParent(nullptr);
+        Taken->SetParent(GetTransform());
+    }
+};
+ENGINE_CLASS(Swapper, Component);
+
 using SceneTest = Testing::EngineTest;
 
 TEST_F(SceneTest, AllAreCreatedBeforeAnyStartsAndDestructionWaitsForTheEndOfTheFrame) {
@@ -78,6 +91,18 @@ TEST_F(SceneTest, AllAreCreatedBeforeAnyStartsAndDestructionWaitsForTheEndOfTheF
                 ElementsAre("A frame", "B frame", "A disabled", "B disabled", "A destroyed", "B destroyed"));
     EXPECT_FALSE(a);
     EXPECT_THROW(a->Name(), EmptyReference);
+}
+
+TEST_F(SceneTest, AFarewellSavesWhatItMovesOutAndEndsWhatItMovesIn) {
+    Content::AddFile("scenes/Swap.yaml", "{A: {Swapper: , children: {Saved: {Diarist: }}}, Taken: {Diarist: }}");
+    const std::vector<Ref<SceneObject>> roots = Await(Scenes::Load("Swap").Loaded)->Roots();
+    roots[0]->GetComponent<Swapper>()->Taken = roots[1]->GetTransform();
+    TakeDiary();
+
+    roots[0]->Destroy();
+    Step(2);
+    EXPECT_THAT(TakeDiary(), ElementsAre("Saved frame", "Taken frame", "Saved disabled", "Saved enabled",
+                                         "Taken disabled", "Taken destroyed", "Saved frame"));
 }
 
 TEST_F(SceneTest, StartWaitsForActivationAndRunsOnce) {

@@ -2,6 +2,7 @@
 #include "cooker/Bitmap.h"
 #include "cooker/Cook.h"
 #include "cooker/Synthesiser.h"
+#include "engine/render/PixelFile.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -44,10 +45,18 @@ TEST_F(CookerTest, DrawsATemplateIntoItsRectangleWithEdgesThatFilterCleanly) {
 
     const std::vector<int> rect = Index("sprites.json")["Sprites"]["half-red"]["Rect"];
     ASSERT_THAT(rect, ElementsAre(AtlasPage::Margin, AtlasPage::Margin, 16, 8));
-    const Bitmap atlas = Bitmap::Load(TextureOf("half-red"));
-    EXPECT_EQ(atlas.At(rect[0] - 1, rect[1]).Alpha, 255) << "the margin repeats the edge";
-    EXPECT_EQ(atlas.At(rect[0] + 8, rect[1]).Alpha, 0);
-    EXPECT_EQ(atlas.At(rect[0] + 8, rect[1]).Red, 255) << "clear pixels take their neighbour's colour";
+    Engine::PixelFile file(TextureOf("half-red"));
+    for (const int shrunk : {1, 2, 4}) {
+        Bitmap atlas(24 / shrunk, 16 / shrunk);
+        for (int y = atlas.Height() - 1; y >= 0; --y)
+            file.Read({&atlas.At(0, y).Red, atlas.Width() * sizeof(Bitmap::Pixel)});
+        const int left = rect[0] / shrunk, top = rect[1] / shrunk;
+        EXPECT_EQ(atlas.At(left - 1, top).Alpha, 255) << "the margin repeats the edge";
+        EXPECT_EQ(atlas.At(left + 8 / shrunk, top).Alpha, 0);
+        EXPECT_EQ(atlas.At(left + 8 / shrunk, top).Red, 255) << "clear pixels take their neighbour's colour";
+    }
+    uint8_t beyond = 0;
+    EXPECT_THROW(file.Read({&beyond, 1}), std::runtime_error);
 }
 
 TEST_F(CookerTest, RedoesOnlyWhatChanged) {

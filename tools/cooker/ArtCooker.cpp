@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <bit>
+
 namespace Cooker {
 
 namespace {
@@ -14,6 +16,12 @@ using Json = nlohmann::json;
 
 /// A backdrop of this size is never drawn much smaller, and does without mip-maps.
 constexpr int ScreenHeight = 1080;
+
+int MipLevelsOf(const AtlasPage& page, int margin) {
+    constexpr int Most = std::bit_width(unsigned(AtlasPage::Margin)) - 1;
+    const int side = std::min(page.Width, page.Height);
+    return side >= ScreenHeight && margin == 0 ? 0 : std::min<int>(Most, std::bit_width(unsigned(side)) - 1);
+}
 
 class ArtCooker {
 public:
@@ -80,15 +88,14 @@ private:
                                                {"Border", sprite.Border},
                                                {"Pivot", sprite.Pivot}};
         }
-        const std::string fileName = Fingerprint(contents) + ".png";
-        m_Index["Textures"][name] = {{"File", "textures/" + fileName},
-                                     {"Width", page.Width},
-                                     {"Height", page.Height},
-                                     {"Mipmapped", std::min(page.Width, page.Height) < ScreenHeight || margin > 0}};
+        const std::string fileName = Fingerprint(contents) + ".pixels";
+        const int mipLevels = MipLevelsOf(page, margin);
+        m_Index["Textures"][name] = {
+            {"File", "textures/" + fileName}, {"Width", page.Width}, {"Height", page.Height}, {"MipLevels", mipLevels}};
 
         const Path file = m_Folders.Output / "textures" / fileName;
         if (m_TextureFiles.insert(fileName).second && !exists(file))
-            m_TextureJobs.push_back({name, [this, page, margin, file] { Assemble(page, margin).Save(file); }});
+            m_TextureJobs.push_back({name, [=, this] { Assemble(page, margin).SaveTexture(file, mipLevels); }});
     }
 
     Bitmap Assemble(const AtlasPage& page, int margin) const {

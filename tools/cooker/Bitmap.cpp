@@ -1,5 +1,7 @@
 #include "cooker/Bitmap.h"
 
+#include "engine/render/PixelFile.h"
+
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 #include <png.h>
@@ -118,9 +120,32 @@ void Bitmap::Save(const Path& png) const {
         image.width = m_Width;
         image.height = m_Height;
         image.format = PNG_FORMAT_RGBA;
-        image.flags = PNG_IMAGE_FLAG_FAST; // Unfiltered rows are also the quickest for the game to read.
+        image.flags = PNG_IMAGE_FLAG_FAST;
         image.Check(png_image_write_to_file(&image, temporary.c_str(), 0, m_Pixels.data(), 0, nullptr), png);
     });
+}
+
+void Bitmap::SaveTexture(const Path& file, int mipLevels) const {
+    std::vector<Pixel> pixels;
+    Bitmap level = *this;
+    for (int halvings = 0; halvings <= mipLevels; ++halvings, level = level.Halved())
+        for (int y = level.m_Height - 1; y >= 0; --y)
+            pixels.insert(pixels.end(), &level.At(0, y), &level.At(0, y) + level.m_Width);
+    WriteFile(file, Engine::PixelFile::Compress(std::as_bytes(std::span(pixels))));
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
+    for (int y = 0; y < half.m_Height; ++y)
+        for (int x = 0; x < half.m_Width; ++x) {
+            const int right = std::min(2 * x + 1, m_Width - 1);
+            const int below = std::min(2 * y + 1, m_Height - 1);
+            for (const auto channel : {&Pixel::Red, &Pixel::Green, &Pixel::Blue, &Pixel::Alpha})
+                half.At(x, y).*channel = uint8_t((At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel +
+                                                  At(2 * x, below).*channel + At(right, below).*channel + 2) /
+                                                 4);
+        }
+    return half;
 }
 
 void Bitmap::Paste(const Bitmap& source, int x, int y, int margin) {

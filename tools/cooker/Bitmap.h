@@ -21,6 +21,8 @@ public:
     /// Reads no more than the header.
     static std::pair<int, int> SizeOf(const Path& png);
     void Save(const Path& png) const;
+    /// Writes it for the game, as an `Engine::PixelFile` with that many halved copies.
+    void SaveTexture(const Path& file, int mipLevels) const;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -33,6 +35,7 @@ public:
 private:
     /// Gives each clear pixel the colour of a visible one nearby, so that filtering makes no dark fringes.
     void Bleed();
+    Bitmap Halved() const;
 
     int m_Width;
     int m_Height;

@@ -8,9 +8,6 @@ namespace Engine {
 
 namespace {
 
-/// As many as the margin around each sprite of an atlas allows.
-constexpr int AtlasMipLevels = 2;
-
 const Value& SpriteIndex() {
     static const Value index = ReadCookedIndex("sprites.json");
     return index;
@@ -22,9 +19,8 @@ std::shared_ptr<Texture> SharedTexture(const std::string& name) {
     if (!texture) {
         const Value& entry = SpriteIndex()["Textures"][name];
         texture = Texture::FromFile(Content::CookedFolder() / entry["File"].AsText(),
-                                    {entry["Width"].AsInt(), entry["Height"].AsInt()});
+                                    {entry["Width"].AsInt(), entry["Height"].AsInt()}, entry["MipLevels"].AsInt());
         texture->SetAssetName(name);
-        texture->SetMipLevels(entry["Mipmapped"].AsBool() ? AtlasMipLevels : 0);
     }
     return texture;
 }

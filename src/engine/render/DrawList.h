@@ -40,7 +40,7 @@ struct BatchState {
 };
 
 struct Batch {
-    static constexpr int Slots = 8;
+    static constexpr int Slots = 4;
 
     BatchState State;
     std::array<const Texture*, Slots> Textures{};

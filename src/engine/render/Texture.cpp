@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/render/PixelFile.h"
 
 #include <SDL_image.h>
 
@@ -13,13 +14,13 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Takes over what SDL has read, or failed to.
-Surface AsRgba(SDL_Surface* loaded, std::string_view what) {
+Surface AsRgba(SDL_Surface* loaded) {
     Surface surface(loaded, SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
-        throw FormatError(Format("Cannot read {0}: {1}", what, IMG_GetError()));
+        throw FormatError(Format("Cannot read the picture: {0}", IMG_GetError()));
     }
     return surface;
 }
@@ -51,16 +52,17 @@ std::shared_ptr<Texture> Texture::Create(Vector2Int size, TextureFormat format) 
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vector2Int size) {
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vector2Int size, int mipLevels) {
     const auto texture = std::make_shared<Texture>();
     texture->m_Size = size;
+    texture->m_MipLevels = mipLevels;
     texture->m_File = std::move(file);
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view fileBytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-    const Surface surface = AsRgba(IMG_Load_RW(stream, true), "the picture");
+    const Surface surface = AsRgba(IMG_Load_RW(stream, true));
     const auto texture = std::make_shared<Texture>();
     texture->m_Size = {surface->w, surface->h};
     texture->m_Bytes = BottomRowFirst(*surface);
@@ -69,11 +71,6 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view fileBytes) {
 
 void Texture::SetRepeats(bool repeats) {
     m_Repeats = repeats;
-    MarkChanged();
-}
-
-void Texture::SetMipLevels(int levels) {
-    m_MipLevels = levels;
     MarkChanged();
 }
 
@@ -101,11 +98,9 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 std::span<const std::uint8_t> Texture::Bytes() const {
     if (m_Bytes.empty()) {
-        const Surface surface = AsRgba(IMG_Load(m_File.c_str()), m_File.string());
-        if (Vector2Int(surface->w, surface->h) != m_Size) {
-            throw FormatError(m_File.string() + " has changed its size; start the game again.");
-        }
-        m_Bytes = BottomRowFirst(*surface);
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(m_Size.x) * m_Size.y * BytesPerPixel());
+        PixelFile(m_File).Read(bytes);
+        m_Bytes = std::move(bytes);
     }
     return m_Bytes;
 }
@@ -129,12 +124,6 @@ void Texture::SavePng(const std::filesystem::path& file) const {
     }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw Error(Engine::Format("Cannot write {0}: {1}", file.string(), IMG_GetError()));
-    }
-}
-
-void Texture::ReleaseFilePixels() const {
-    if (!m_File.empty()) {
-        m_Bytes = std::vector<std::uint8_t>();
     }
 }
 

@@ -20,8 +20,8 @@ class Texture final : public Asset {
 public:
     /// A blank texture, all of its bytes zero.
     static std::shared_ptr<Texture> Create(Vector2Int size, TextureFormat format = TextureFormat::Rgba);
-    /// Of a picture file whose size is known. The file is read only when its pixels are needed.
-    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vector2Int size);
+    /// Of a `PixelFile`, which is read only when its pixels are needed.
+    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vector2Int size, int mipLevels);
     /// From the bytes of a PNG or JPEG file. Throws `FormatError` for anything else.
     static std::shared_ptr<Texture> Decode(std::string_view fileBytes);
 
@@ -35,7 +35,6 @@ public:
     void SetRepeats(bool repeats);
     /// How many halved copies keep it smooth when it is drawn small.
     int MipLevels() const { return m_MipLevels; }
-    void SetMipLevels(int levels);
 
     /// Beyond an edge lies the edge's pixel.
     Color GetPixel(int x, int y) const;
@@ -48,8 +47,8 @@ public:
 
     /// Counts its changes.
     std::uint32_t Revision() const { return m_Revision; }
-    /// Frees the pixels that can be read from its file again.
-    void ReleaseFilePixels() const;
+    /// Empty unless a `PixelFile` holds its pixels as they are now.
+    const std::filesystem::path& File() const { return m_File; }
 
 private:
     int BytesPerPixel() const { return m_Format == TextureFormat::Rgba ? 4 : 1; }
@@ -57,7 +56,7 @@ private:
 
     Vector2Int m_Size;
     TextureFormat m_Format = TextureFormat::Rgba;
-    std::filesystem::path m_File; ///< Empty once the pixels differ from the file's.
+    std::filesystem::path m_File;
     mutable std::vector<std::uint8_t> m_Bytes;
     std::uint32_t m_Revision = 1;
     int m_MipLevels = 0;

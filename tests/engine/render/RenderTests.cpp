@@ -131,7 +131,7 @@ TEST_F(RenderTest, TexturesClipsAndLightShareDrawCalls) {
         EXPECT_THAT(At(index * 100 + 50), Looks(Color{index / 10, 0.5f, 0}));
     }
     EXPECT_THAT(At(1050), Looks(s_Black));
-    EXPECT_EQ(m_Renderer.Statistics().DrawCalls, 2);
+    EXPECT_EQ(m_Renderer.Statistics().DrawCalls, 3);
 }
 
 TEST_F(RenderTest, MasksNestInvertAndEnd) {

@@ -11,9 +11,17 @@ constexpr GLuint s_DepthBits = 0x7f;
 constexpr GLuint s_CutOutBit = 0x80;
 
 GLenum ToGl(BlendFactor factor) {
-    static constexpr std::array<GLenum, 11> factors{GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR,
-        GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE,
-        GL_ONE_MINUS_SRC_ALPHA};
+    static constexpr std::array<GLenum, 11> factors{GL_ZERO,
+                                                    GL_ONE,
+                                                    GL_DST_COLOR,
+                                                    GL_SRC_COLOR,
+                                                    GL_ONE_MINUS_DST_COLOR,
+                                                    GL_SRC_ALPHA,
+                                                    GL_ONE_MINUS_SRC_COLOR,
+                                                    GL_DST_ALPHA,
+                                                    GL_ONE_MINUS_DST_ALPHA,
+                                                    GL_SRC_ALPHA_SATURATE,
+                                                    GL_ONE_MINUS_SRC_ALPHA};
     return factors.at(static_cast<std::size_t>(factor));
 }
 
@@ -76,7 +84,8 @@ Device::Device() : m_White(Texture::Create({1, 1})) {
     GLuint location = 0;
     const auto attribute = [&](std::size_t offset, GLint count, GLenum type, bool normalized) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, type, normalized, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, count, type, normalized, sizeof(PackedVertex),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(offsetof(PackedVertex, Position), 4, GL_FLOAT, false);
     attribute(offsetof(PackedVertex, Uv), 2, GL_FLOAT, false);
@@ -99,6 +108,7 @@ void Device::BeginFrame(const Rect& viewport) {
     const Stopwatch driver;
     m_Viewport = {viewport.Min(), viewport.Size()};
     m_ShowedTime = false;
+    m_Uploads.BeginFrame();
     glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
@@ -136,7 +146,8 @@ void Device::Draw(const DrawList& list, Color background) {
 
     if (!list.Batches.empty()) {
         glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices).size_bytes(), list.Indices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices).size_bytes(), list.Indices.data(),
+                     GL_STREAM_DRAW);
     }
     for (const Batch& batch : list.Batches) {
         DrawBatch(batch);
@@ -151,10 +162,12 @@ void Device::DrawBatch(const Batch& batch) {
     const CutOut cutOut = material ? material->GetCutOut() : CutOut::None;
     const auto blend = material ? material->Blend() : std::nullopt;
     const bool isShape = batch.State.Step != MaskStep::None || cutOut == CutOut::Mark;
-    const ShaderOutput output = isShape ? ShaderOutput::Shape : blend ? ShaderOutput::Straight : ShaderOutput::Premultiplied;
-    const Program& program = material
-                                 ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, batch.TextureCount)
-                                 : m_Programs.Get(nullptr, {}, output, batch.TextureCount);
+    const ShaderOutput output = isShape ? ShaderOutput::Shape
+                                : blend ? ShaderOutput::Straight
+                                        : ShaderOutput::Premultiplied;
+    const Program& program =
+        material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, batch.TextureCount)
+                 : m_Programs.Get(nullptr, {}, output, batch.TextureCount);
 
     glUseProgram(program.Id);
     glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);

@@ -169,8 +169,6 @@ Programs::~Programs() {
 
 const Program& Programs::Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output,
                              int slots) {
-    // A variant for each number of slots is faster at every pixel, but takes time to compile.
-    slots = slots <= 4 ? slots : (slots + 1) / 2 * 2;
     const std::string macros = MacrosOf(keywords, output);
     const std::string key = (shader ? shader->AssetName() : "") + macros + static_cast<char>('0' + slots);
     if (const auto found = m_Compiled.find(key); found != m_Compiled.end()) {

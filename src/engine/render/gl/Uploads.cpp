@@ -1,28 +1,50 @@
 #include "engine/render/gl/Uploads.h"
 
+#include "engine/render/PixelFile.h"
+
 namespace Engine {
 
 namespace {
 
-/// About what one screen shows at once: 64 MB.
-constexpr std::size_t s_PixelBudget = 16 << 20;
-/// A texture that was drawn this recently counts as in the picture.
-constexpr TimeSpan s_InUseFor{TimeSpan::TicksPerSecond / 2};
-/// A texture up to this size is not worth the stutter of reading it again.
-constexpr int s_SmallPixels = 512 * 512;
+/// About what one screen shows at once: 32 MB, and a third more with the mip-maps.
+constexpr std::size_t s_PixelBudget = 8 << 20;
+/// A texture up to this size is not worth reading again.
+constexpr int s_SmallPixels = 128 * 128;
+
+void Allocate(const Texture& texture) {
+    glTexStorage2D(GL_TEXTURE_2D, texture.MipLevels() + 1,
+                   texture.Format() == TextureFormat::DistanceField ? GL_R8 : GL_RGBA8, texture.Width(),
+                   texture.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.MipLevels() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+/// In bands that fit the processor's cache, so that the whole picture is never held beside the card's copy.
+void SendFile(const Texture& texture) {
+    constexpr int bandRows = 32;
+    PixelFile file(texture.File());
+    std::vector<std::uint8_t> band;
+    for (int level = 0; level <= texture.MipLevels(); ++level) {
+        const Vector2Int size = texture.Size() >> level;
+        for (int row = 0; row < size.y; row += bandRows) {
+            const int rows = std::min(bandRows, size.y - row);
+            band.resize(static_cast<std::size_t>(size.x) * rows * 4);
+            file.Read(band);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        }
+    }
+}
 
 void Send(const Texture& texture) {
-    const bool isField = texture.Format() == TextureFormat::DistanceField;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isField ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
-                 isField ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Bytes().data());
-    texture.ReleaseFilePixels();
-
     const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.MipLevels());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.MipLevels() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!texture.File().empty()) {
+        return SendFile(texture);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(),
+                    texture.Format() == TextureFormat::DistanceField ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.Bytes().data());
     if (texture.MipLevels()) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -38,12 +60,17 @@ Uploads::~Uploads() {
 
 void Uploads::Bind(const Texture& texture, int unit) {
     Upload& upload = m_Uploads[texture];
-    upload.LastUsed = m_LastUsed = Time::RealSinceStart();
-    if (!upload.Id) {
+    upload.LastFrame = m_Frame;
+    const bool isNew = !upload.Id;
+    if (isNew) {
+        ForgetUnused(); // Makes room first.
         glGenTextures(1, &upload.Id);
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, upload.Id);
+    if (isNew) {
+        Allocate(texture);
+    }
     if (std::exchange(upload.Revision, texture.Revision()) != texture.Revision()) {
         Catching("loading a texture", [&] { Send(texture); });
     }
@@ -66,11 +93,12 @@ void Uploads::ForgetUnused() {
 
 Ref<const Texture> Uploads::Idlest() const {
     Ref<const Texture> idlest;
-    TimeSpan earliest = m_LastUsed - s_InUseFor;
+    // What the last frame showed may still come in this one.
+    std::int64_t earliest = m_Frame - 1;
     for (const auto& [texture, upload] : m_Uploads) {
-        if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastUsed < earliest) {
+        if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastFrame < earliest) {
             idlest = texture;
-            earliest = upload.LastUsed;
+            earliest = upload.LastFrame;
         }
     }
     return idlest;

@@ -17,6 +17,8 @@ public:
 
     /// Binds the texture to the unit, after sending it if it is new or has changed.
     void Bind(const Texture& texture, int unit);
+    /// Call before drawing each frame.
+    void BeginFrame() { ++m_Frame; }
     /// Frees the copies of textures that are gone, and of large ones that have left the picture while too many are
     /// held.
     void ForgetUnused();
@@ -25,7 +27,7 @@ private:
     struct Upload {
         GLuint Id = 0;
         std::uint32_t Revision = 0;
-        TimeSpan LastUsed;
+        std::int64_t LastFrame = 0;
     };
 
     /// Of the large textures that are out of the picture, the one that left it first.
@@ -33,7 +35,7 @@ private:
     std::size_t HeldPixels() const;
 
     std::unordered_map<Ref<const Texture>, Upload> m_Uploads;
-    TimeSpan m_LastUsed; ///< Of any texture: a picture that stands still lets none grow old.
+    std::int64_t m_Frame = 0; ///< Counts drawn frames only: a picture that stands still lets no texture grow old.
 };
 
 } // namespace Engine

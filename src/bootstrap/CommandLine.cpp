@@ -15,7 +15,8 @@ Vector2Int ParseSize(const std::string& text) {
     const std::vector<std::string> sides = Split(text, 'x');
     const Vector2Int size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
     if (sides.size() != 2 || size != glm::clamp(size, smallest, largest)) {
-        throw CLI::ValidationError("--size", Format("expected a size such as 1280x720, each side from {0} to {1}", smallest, largest));
+        throw CLI::ValidationError(
+            "--size", Format("expected a size such as 1280x720, each side from {0} to {1}", smallest, largest));
     }
     return size;
 }

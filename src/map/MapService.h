@@ -38,7 +38,8 @@ private:
     void SetupCurrentMap(int mapId);
     std::shared_ptr<MapData> CreateDefaultMapState(int mapId) const;
     void SetInteractablesProgress();
-    MapInstance CreateMap(int newMapUnlock, const Engine::Ref<MapSettings>& map, std::shared_ptr<MapData> mapData) const;
+    MapInstance CreateMap(int newMapUnlock, const Engine::Ref<MapSettings>& map,
+                          std::shared_ptr<MapData> mapData) const;
     void UpdateMapState();
 
     void OnObjectPickup(const ObjectPickupEvent& pickup);

@@ -207,7 +207,9 @@ class CardButtonStep : public CardSelectionBase<Button> {
 };
 
 class HeroCardInfoTutorialStep final : public CardButtonStep {
-    Ref<Button> GetCardTarget() const override { return TriggerScreen().DoreviPanel()->HeroSelector()->UpgradeButton(); }
+    Ref<Button> GetCardTarget() const override {
+        return TriggerScreen().DoreviPanel()->HeroSelector()->UpgradeButton();
+    }
 };
 ENGINE_CLASS(HeroCardInfoTutorialStep, TutorialStepBase);
 
@@ -221,7 +223,9 @@ class UnitCardInfoTutorialStep final : public CardButtonStep {
 ENGINE_CLASS(UnitCardInfoTutorialStep, TutorialStepBase);
 
 class UseArcherTutorialStep final : public CardButtonStep {
-    Ref<Button> GetCardTarget() const override { return TriggerScreen().ArmyPanel()->SelectDetailObject()->UseButton(); }
+    Ref<Button> GetCardTarget() const override {
+        return TriggerScreen().ArmyPanel()->SelectDetailObject()->UseButton();
+    }
 };
 ENGINE_CLASS(UseArcherTutorialStep, TutorialStepBase);
 

@@ -139,7 +139,7 @@ public:
     bool IsConditionMet() override {
         int missing = 0;
         for (const ArmyStackCard& card : GetService<IPlayerDorevi>()->GetHeroCardArmy()) {
-            missing += card.Stack->MaxCount() - card.Stack->Count();
+            missing += card.Stack->Losses();
         }
         return missing > 2;
     }
@@ -184,7 +184,8 @@ class ShowsUnitUpgradeCondition final : public ScriptableCondition {
 public:
     bool IsConditionMet() override {
         const Ref<CardInfoPopup> popup = CurrentScreen<CardInfoPopup>();
-        const auto button = popup ? popup->CardDetailPanel()->UnitDetails()->UpgradeDetails()->UpgradeButton() : nullptr;
+        const auto button =
+            popup ? popup->CardDetailPanel()->UnitDetails()->UpgradeDetails()->UpgradeButton() : nullptr;
         return button && button->IsActiveAndEnabled() && button->IsInteractable();
     }
 };

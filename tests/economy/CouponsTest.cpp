@@ -57,8 +57,10 @@ TEST_F(CouponsTest, TheCipherReadsWhatTheServerWrites) {
     Platform::Settings::Get().Override("Coupon.Alphabet",
                                        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-._~");
     EXPECT_EQ(EasyCrypt::Decrypt("0.1V2s3Q3D4U514s695_6a7A7l8D9a9Q9.AVA~BbCuDRE0DtET1I1z2W363Z475S5-6Z"
-"6L6z7a888d9FATAKBaCBC1CZDqDlEz171i2K2u453_5D5o5l6C7X837w9C9k9bA5c78f"
-"33a3caef2b3d815bce31a7aa79c66f722f0e09e1a778ce3a4812aa3035671G2U575F", Key), "Grüß");
+                                 "6L6z7a888d9FATAKBaCBC1CZDqDlEz171i2K2u453_5D5o5l6C7X837w9C9k9bA5c78f"
+                                 "33a3caef2b3d815bce31a7aa79c66f722f0e09e1a778ce3a4812aa3035671G2U575F",
+                                 Key),
+              "Grüß");
 }
 
 TEST_F(CouponsTest, GiftsAreReadUpToTheFirstBadEntry) {

@@ -57,9 +57,11 @@ protected:
     const RankRewardsDefinition& RankEntry(const std::string& rows) {
         return Chest("RankRewards: {RankRewards: [{" + rows + "}]}").RankRewards.GetRankRewards(0);
     }
-    /// Expects that each outcome comes about as often as given (within three standard deviations), and that there is no other.
+    /// Expects that each outcome comes about as often as given (within three standard deviations), and that there is no
+    /// other.
     template <class Definition>
-    static void ExpectChances(const Definition& definition, const std::map<std::string, double>& expected, int draws = 1000) {
+    static void ExpectChances(const Definition& definition, const std::map<std::string, double>& expected,
+                              int draws = 1000) {
         std::map<std::string, double> seen;
         for (int draw = 0; draw < draws; ++draw) {
             seen[Summary(Rewards().GetRewards(definition))] += 1.0 / draws;

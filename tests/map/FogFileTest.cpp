@@ -18,10 +18,18 @@ std::string Hex(std::string_view bytes) {
 
 TEST(FogFileTest, ItsBytesAreFixed) {
     EXPECT_EQ(Hex(FogFile::Write(s_Bits)), "0001000000FFFFFFFF0100000000000000"
-                                           "04010000001B" + Hex("System.Collections.BitArray") + "03000000"
-                                           "07" + Hex("m_array") + "08" + Hex("m_length") + "08" + Hex("_version") +
-                                           "070000080808" "0902000000" "06000000" "06000000"
-                                           "0F020000000100000008" "24000000" "0B");
+                                           "04010000001B" +
+                                               Hex("System.Collections.BitArray") +
+                                               "03000000"
+                                               "07" +
+                                               Hex("m_array") + "08" + Hex("m_length") + "08" + Hex("_version") +
+                                               "070000080808"
+                                               "0902000000"
+                                               "06000000"
+                                               "06000000"
+                                               "0F020000000100000008"
+                                               "24000000"
+                                               "0B");
 }
 
 TEST(FogFileTest, ItReadsWhatItWroteWhateverTheChangeCounter) {

@@ -15,7 +15,9 @@ using InteractionTest = MapTest;
 TEST_F(InteractionTest, AChestOpensOnceWhenItsGuardIsGoneAndStaysOpen) {
     OpenMap();
     const auto& grants = Heard<RewardsAcquiredEvent>();
-    const auto picture = [] { return World()->Find("Objects/BoarChest/Figure/Picture")->GetComponent<SpriteRenderer>(); };
+    const auto picture = [] {
+        return World()->Find("Objects/BoarChest/Figure/Picture")->GetComponent<SpriteRenderer>();
+    };
     Find("BoarChest")->Interact();
     RunSeconds(0.5f);
     EXPECT_TRUE(grants.empty());

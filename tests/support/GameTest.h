@@ -54,7 +54,7 @@ protected:
         RunSeconds(TimerTickSeconds);
     }
 
-    Engine::Object m_Listener; ///< A receiver for the test's own handlers.
+    Engine::Object m_Listener;    ///< A receiver for the test's own handlers.
     bool m_WithTutorials = false; ///< For the next start. Without, they count as done.
 
 private:

@@ -14,12 +14,15 @@ class BadgesTest : public Testing::ProfileFixture {
 protected:
     static IMiniNotificationsService& Badges() { return Service<IMiniNotificationsService>(); }
     static Ref<MiniNotificationType> Type(std::string_view name) { return Content::Get<MiniNotificationType>(name); }
-    static int Count(std::string_view name) { return Badges().GetNotification(Type(name)).value_or(MiniNotification{}).Count; }
+    static int Count(std::string_view name) {
+        return Badges().GetNotification(Type(name)).value_or(MiniNotification{}).Count;
+    }
 };
 
 TEST_F(BadgesTest, OnlyAFirstOrAnEqualCountGoesUnannounced) {
     std::vector<int> heard;
-    Badges().OnNotificationChange.Subscribe(&m_Listener, [&](const MiniNotification& badge) { heard.push_back(badge.Count); });
+    Badges().OnNotificationChange.Subscribe(&m_Listener,
+                                            [&](const MiniNotification& badge) { heard.push_back(badge.Count); });
     const auto type = Type("BadgeDailyReward");
     Badges().ClearNotifications(type);
     Badges().SetNotification(type, 2);

@@ -188,7 +188,8 @@ void CookSounds(const Folders& folders, Problems& problems) {
             wanted.insert(file.filename());
             index["Clips"][name]["File"] = file.lexically_relative(folders.Output).string();
             if (!exists(file))
-                jobs.push_back({clip.Place(), [&clip, layers, file] { WriteFile(file, Synthesise(clip, layers).ToWav()); }});
+                jobs.push_back(
+                    {clip.Place(), [&clip, layers, file] { WriteFile(file, Synthesise(clip, layers).ToWav()); }});
         });
     RunJobs("Synthesising sounds", jobs, problems);
     if (problems.Any())

@@ -22,8 +22,8 @@ struct GlyphStyle {
     std::string Fill = "#fff"; ///< An SVG paint.
     double Ink = UsualInk;     ///< Width of the outline on the glyph's 512 grid; 0 for none.
     std::string InkPaint = InkColour;
-    bool Flip = false;         ///< Mirrored left to right.
-    double Rotate = 0;         ///< Degrees, clockwise.
+    bool Flip = false; ///< Mirrored left to right.
+    double Rotate = 0; ///< Degrees, clockwise.
 };
 
 using Parameters = std::map<std::string, std::string>;

@@ -83,6 +83,10 @@ float Arguments::Number(std::size_t index) const {
     throw Error(Format("expected a number, not {0}", Word(index)));
 }
 
+int Arguments::Whole(std::size_t index) const {
+    return RoundToInt(Number(index));
+}
+
 float Arguments::Seconds(std::size_t index) const {
     return static_cast<float>(TimeSpan::Parse(From(index)).TotalSeconds());
 }

@@ -15,6 +15,7 @@ public:
     // These throw if it is missing or malformed.
     const std::string& Word(std::size_t index) const;
     float Number(std::size_t index) const;
+    int Whole(std::size_t index) const;
     /// Written as "2s" or "250ms".
     float Seconds(std::size_t index) const;
     /// That word and all after it, as they were written; a single word loses its quotes.

@@ -155,6 +155,19 @@ std::vector<Ref<Text>> VisibleTexts() {
     });
 }
 
+std::vector<std::string> TextsAt(std::string_view path) {
+    const std::vector<Ref<Text>> visible = VisibleTexts();
+    std::vector<std::string> said;
+    for (const Ref<SceneObject>& object : ObjectsAt(path)) {
+        for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
+            if (Contains(visible, text)) {
+                said.push_back(ReplaceAll(text->PlainText(), "\n", " "));
+            }
+        }
+    }
+    return said;
+}
+
 std::optional<Vector2> TouchPoint(const SceneObject& object) {
     const Rect area = UncutRect(object);
     if (IsEmpty(area)) {

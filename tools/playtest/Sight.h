@@ -27,6 +27,8 @@ bool IsShowing(std::string_view name);
 std::optional<Engine::Rect> VisibleRect(const Engine::SceneObject& object);
 /// Those that say something.
 std::vector<Engine::Ref<Engine::Text>> VisibleTexts();
+/// What the visible texts on and below the objects of that path say, each on one line.
+std::vector<std::string> TextsAt(std::string_view path);
 
 /// Where a finger reaches it, by preference its middle; none if it is covered or off the screen.
 std::optional<Engine::Vector2> TouchPoint(const Engine::SceneObject& object);

@@ -15,7 +15,7 @@ namespace Dorevi {
 
 namespace {
 
-constexpr float LungeDistance = 50; ///< In reference pixels.
+constexpr float LungeDistance = 50;  ///< In reference pixels.
 constexpr float CounterPause = 1.2f; ///< Seconds for which a turned attacker waits for the answer.
 constexpr float TurnPause = 0.2f;
 

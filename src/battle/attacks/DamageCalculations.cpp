@@ -92,7 +92,8 @@ AttackResult UnitsCalculations::CalculateAttack(IUnit& attacker, IUnit& defender
 AttackPrewiev UnitsCalculations::CalculateAttackPreview(IUnit& attacker, IUnit& defender, float modifier) const {
     const Vector2 range = StackDamage(attacker, defender) * modifier;
     const DamageResult damage = GetDamage(range.x, range.y, attacker, defender);
-    return {.Minimum = CalcResult(defender, damage.MinimalDamage), .Maximum = CalcResult(defender, damage.MaximalDamage)};
+    return {.Minimum = CalcResult(defender, damage.MinimalDamage),
+            .Maximum = CalcResult(defender, damage.MaximalDamage)};
 }
 
 float SpellsCalculation::SpellDamage(const SpellCardStats& spell, float modifier) const {

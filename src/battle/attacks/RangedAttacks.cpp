@@ -23,7 +23,8 @@ bool RangedAttack::IsBlocked(Battle battleGrid, Unit myself) {
     const CellList around = CellsAround(battleGrid, myself);
     return std::ranges::any_of(battleGrid->Units(), [&](const Unit& other) {
         return other->PlayerNumber() != myself->PlayerNumber() &&
-               std::ranges::any_of(other->OccupiedCells(), [&](const Ref<Cell>& cell) { return Contains(around, cell); });
+               std::ranges::any_of(other->OccupiedCells(),
+                                   [&](const Ref<Cell>& cell) { return Contains(around, cell); });
     });
 }
 

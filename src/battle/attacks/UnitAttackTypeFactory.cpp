@@ -50,8 +50,8 @@ std::shared_ptr<BasicAttack> UnitAttackTypeFactory::GetAttack(const UnitCard& ca
     });
     const Ref<BasicAttack> shared = mapping ? GetAttackFromMap(card, *mapping) : nullptr;
     if (!shared) {
-        throw Error(Format("{0} maps no attack to the ability {1} of {2}; add one to its AbilitiesMapping.", AssetName(),
-                           attackAbility.Ability->AssetName(), card.AssetName()));
+        throw Error(Format("{0} maps no attack to the ability {1} of {2}; add one to its AbilitiesMapping.",
+                           AssetName(), attackAbility.Ability->AssetName(), card.AssetName()));
     }
     const std::shared_ptr<BasicAttack> attack = Clone(*shared);
     attack->SetBattleCalculations(m_BattleCalculations);
@@ -59,7 +59,8 @@ std::shared_ptr<BasicAttack> UnitAttackTypeFactory::GetAttack(const UnitCard& ca
     return attack;
 }
 
-Ref<BasicAttack> UnitAttackTypeFactory::GetAttackFromMap(const UnitCard& card, const AbilityToAttackMap& mapping) const {
+Ref<BasicAttack> UnitAttackTypeFactory::GetAttackFromMap(const UnitCard& card,
+                                                         const AbilityToAttackMap& mapping) const {
     return card.Type() == m_RangedType ? mapping.RangedAttack : mapping.MelleAttack;
 }
 

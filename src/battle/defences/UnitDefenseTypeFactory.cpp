@@ -22,9 +22,8 @@ std::shared_ptr<UnitDefenseType> UnitDefenseTypeFactory::GetDefense(const UnitSt
     if (!row) {
         return nullptr;
     }
-    const auto* mapping = FindIf(m_AbilitiesMapping, [&](const AbilityToDefenseMap& each) {
-        return each.Ability->Id() == row->Ability->Id();
-    });
+    const auto* mapping = FindIf(
+        m_AbilitiesMapping, [&](const AbilityToDefenseMap& each) { return each.Ability->Id() == row->Ability->Id(); });
     if (!mapping) {
         throw Error(Format("{0} maps no defence to the ability {1}; add one to its AbilitiesMapping.", AssetName(),
                            row->Ability->AssetName()));

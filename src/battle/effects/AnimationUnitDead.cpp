@@ -58,7 +58,8 @@ void AnimationUnitDead::Refresh() {
     material.SetFloat("_EdgeDistortion", m_EdgeDistortion);
     material.SetTexture("_EdgeAroundRamp", m_DissolveGradientTexture);
     material.SetTexture("_DissolveTex", m_DissolveTexture);
-    material.SetInt("MyDstMode", static_cast<int>(m_AddBlendMode ? BlendFactor::One : BlendFactor::OneMinusSourceAlpha));
+    material.SetInt("MyDstMode",
+                    static_cast<int>(m_AddBlendMode ? BlendFactor::One : BlendFactor::OneMinusSourceAlpha));
 }
 
 void AnimationUnitDead::WhenEnabled() {

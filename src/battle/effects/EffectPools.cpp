@@ -1,5 +1,7 @@
 #include "battle/effects/EffectPools.h"
 
+#include "framework/core/helpers/InstantiateInactive.h"
+
 using namespace Engine;
 
 namespace Dorevi {

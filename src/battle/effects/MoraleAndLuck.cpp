@@ -53,8 +53,8 @@ bool BadMoraleEffect::Trigger(Battle, Leader hero, Unit unit) {
 Task<> BadMoraleEffect::Play(Battle grid, Leader hero, Unit unit, CancellationToken cancelToken) {
     if (hero->Morale() <= 0) {
         co_await grid->Wait(CreateUnitEffect(unit, m_EffectPrefab)->WaitTime(), cancelToken);
-        Zelkra::LoggingConfiguration::GetLogger<BadMoraleEffect>().Debug(
-            "Bad morale triggered {0} player {1}", unit->Name(), unit->PlayerNumber());
+        Zelkra::LoggingConfiguration::GetLogger<BadMoraleEffect>().Debug("Bad morale triggered {0} player {1}",
+                                                                         unit->Name(), unit->PlayerNumber());
         co_await grid->Skip(false, true);
     }
     AddUnitWithEffect(hero, unit);

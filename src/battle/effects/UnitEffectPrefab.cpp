@@ -2,6 +2,7 @@
 
 #include "battle/effects/EffectPools.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 
 using namespace Engine;
 
@@ -33,9 +34,7 @@ void UnitEffectPrefab::ReturnToPool(Moment moment) {
 }
 
 void UnitEffectPrefab::SetSprite(Ref<Sprite> icon) {
-    if (m_ImageHolder) {
-        m_ImageHolder->SetSprite(std::move(icon));
-    }
+    ShowSprite(m_ImageHolder, icon);
 }
 
 void UnitEffectPrefab::Finish() {

@@ -34,7 +34,8 @@ CellList GreedyBestFirstSearch::FindPath(const CellGraph& edges, Ref<Cell> origi
 }
 
 CellList BreadthFirstSearch::FindPath(const CellGraph& edges, Ref<Cell> origin, Ref<Cell> destination) const {
-    return FindFirstPath(ListPriorityQueue<Ref<Cell>>(), [](const Ref<Cell>&) { return 0; }, edges, origin, destination);
+    return FindFirstPath(
+        ListPriorityQueue<Ref<Cell>>(), [](const Ref<Cell>&) { return 0; }, edges, origin, destination);
 }
 
 } // namespace Dorevi

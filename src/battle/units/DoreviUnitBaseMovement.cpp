@@ -61,7 +61,9 @@ bool DoreviUnitBase::IsCellTraversable(Ref<Cell> cell) {
 CellList DoreviUnitBase::GetAvailableDestinations(const CellList& cells) {
     m_CachedPaths.Clear();
     const Ref<Cell> front = FrontCell();
-    const auto withinReach = [&](const Ref<Cell>& cell) { return cell && cell->GetDistance(front) <= m_MovementPoints; };
+    const auto withinReach = [&](const Ref<Cell>& cell) {
+        return cell && cell->GetDistance(front) <= m_MovementPoints;
+    };
 
     CellList destinations;
     for (auto& [destination, path] : Movement()->cachePaths(cells, this)) {

@@ -3,6 +3,7 @@
 #include "battle/units/IUnitTemplate.h"
 #include "battle/units/UnitAnimator.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "framework/assets/IdTables.h"
 
 using namespace Engine;
@@ -129,9 +130,7 @@ void EffectsUnit::UnColorize() {
 
 void EffectsUnit::ShowFigure(Ref<Sprite> figure) {
     m_UnitImage->SetSprite(figure);
-    if (m_FlashImage) {
-        m_FlashImage->SetSprite(figure);
-    }
+    ShowSprite(m_FlashImage, figure);
 }
 
 void EffectsUnit::ClearEffectImpacts() {
@@ -166,9 +165,7 @@ void EffectsUnit::ShowTargetMarker(int spriteId) {
     const Ref<Sprite> marker = m_TargetGraphicsSource->GetGraphic(spriteId);
     m_TargetGraphic->SetSprite(marker);
     m_TargetGraphic->SetObjectActive(true);
-    if (m_TargetGraphic2) {
-        m_TargetGraphic2->SetSprite(marker);
-    }
+    ShowSprite(m_TargetGraphic2, marker);
 }
 
 void EffectsUnit::ShowSelection(bool shown) {
@@ -188,16 +185,18 @@ void EffectsUnit::Glow(Color color, float cooloutTime) {
     const auto paint = [this, color](float secondsLeft) {
         PaintTiles(Lerp(Color::White().WithAlpha(0), color, secondsLeft));
     };
-    m_ColorModification = Tweens::Between(this, cooloutTime, 0.0f, cooloutTime, paint)
-                              .SetEase(Ease::Linear)
-                              .OnComplete([this] { PaintTiles(PlayerColor()); });
+    m_ColorModification =
+        Tweens::Between(this, cooloutTime, 0.0f, cooloutTime, paint).SetEase(Ease::Linear).OnComplete([this] {
+            PaintTiles(PlayerColor());
+        });
 }
 
 void EffectsUnit::Pulse(float duration, float scaleFactor) {
     StopPulse();
     const auto scale = [=, this](float seconds) {
         const float half = duration / 2;
-        ScaleTiles(seconds < half ? Lerp(scaleFactor, 1.0f, half - seconds) : Lerp(1.0f, scaleFactor, duration - seconds));
+        ScaleTiles(seconds < half ? Lerp(scaleFactor, 1.0f, half - seconds)
+                                  : Lerp(1.0f, scaleFactor, duration - seconds));
     };
     m_PulseRoutine = Tweens::Between(this, 0.0f, duration, duration, scale).SetEase(Ease::Linear).SetLoops(-1);
 }

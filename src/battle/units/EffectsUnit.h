@@ -81,7 +81,7 @@ private:
     std::vector<Engine::Ref<Engine::RectTransform>> m_HeightComponents; ///< Raised to the top of the figure.
     Images m_RaycastTargetted;
     std::vector<Engine::Ref<Engine::RectTransform>> m_EffectAffectedTransforms;
-    Engine::Ref<Engine::Image> m_UnitImage; ///< A square, as high as the template says.
+    Engine::Ref<Engine::Image> m_UnitImage;  ///< A square, as high as the template says.
     Engine::Ref<Engine::Image> m_FlashImage; ///< The figure once more, for the hit clip to light up.
     Engine::Ref<UnitAnimatorRepository> m_Animators;
     Engine::Ref<Engine::Transform> m_UnitGraphicRoot;

@@ -1,16 +1,16 @@
 #include "economy/chests/DoreviChestSlotsService.h"
-#include "economy/rewards/services/OfferWallRewardService.h"
 #include "economy/coupons/UserGiftsService.h"
+#include "economy/rewards/services/OfferWallRewardService.h"
 #include "framework/core/Services.h"
+#include "map/MapDataManager.h"
+#include "map/walking/EngineInputService.h"
 #include "profile/healing/UnitsHealthTimersSystem.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "services/notifications/LocalNotificationService.h"
-#include "ui/battle/BattleService.h"
-#include "map/MapDataManager.h"
-#include "map/walking/EngineInputService.h"
-#include "ui/badges/MiniNotificationService.h"
 #include "services/promotion/CrossPromoService.h"
 #include "services/promotion/RateUsService.h"
+#include "ui/badges/MiniNotificationService.h"
+#include "ui/battle/BattleService.h"
 
 using namespace Engine;
 using namespace Zelkra;

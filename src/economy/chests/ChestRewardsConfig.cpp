@@ -13,7 +13,8 @@ namespace {
 
 const Logger s_Log = LoggingConfiguration::GetLogger<ChestRewardsConfig>();
 
-/// Saves hold the count, so the odd start stays: the first round leaves out position 0 and gives its last but one twice.
+/// Saves hold the count, so the odd start stays: the first round leaves out position 0 and gives its last but one
+/// twice.
 int CyclePosition(int chestsCounted, int length) {
     return chestsCounted < length - 1 ? std::max(chestsCounted, 0) : (chestsCounted + length - 1) % length;
 }

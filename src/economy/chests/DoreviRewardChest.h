@@ -19,7 +19,7 @@ public:
     Zelkra::RewardChest Chest;
     MergedReward Rewards;               ///< What it gives as a daily reward.
     RankRewardsDefinitions RankRewards; ///< What it gives everywhere else.
-    MergedReward SureRewards; ///< What it adds to `RankRewards`, whose rows cannot name a card.
+    MergedReward SureRewards;           ///< What it adds to `RankRewards`, whose rows cannot name a card.
 
 private:
     ChestContents m_Contents; ///< Made into `RankRewards` on loading, unless the chest lists its own.

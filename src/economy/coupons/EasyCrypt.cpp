@@ -4,8 +4,8 @@
 #include "platform/Settings.h"
 
 #include <fmt/format.h>
-#include <set>
 #include <openssl/evp.h>
+#include <set>
 
 using namespace Engine;
 

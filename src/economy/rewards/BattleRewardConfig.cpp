@@ -23,7 +23,8 @@ ENGINE_CLASS(BattleRewardConfig, Asset);
 GameCurrencyRewards BattleRewardConfig::GetRewards(const CombatEndedEvent& result,
                                                    const IBattleProgressService& progress) const {
     const RankProgressDefinition& rank = ArenaProgressConfig->GetRange(progress.ArenaRank());
-    return {{GetBattleXP(result.PlayerOneResult, result.PlayerTwoResult), {Score, GetScore(result.PlayerOneResult, rank)}}};
+    return {
+        {GetBattleXP(result.PlayerOneResult, result.PlayerTwoResult), {Score, GetScore(result.PlayerOneResult, rank)}}};
 }
 
 CurrencyChange BattleRewardConfig::GetBattleXP(const PlayerResult&, const PlayerResult& oponentResult) const {

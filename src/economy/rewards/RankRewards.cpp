@@ -66,7 +66,8 @@ void RankCardFractions::Describe(Class<RankCardFractions>& type) {
 void RankScaling::Describe(Class<RankScaling>& type) {
     type.Field("Ranks", &RankScaling::Ranks)
         .Field("Currencies", &RankScaling::Currencies)
-        .Field("Units", &RankScaling::Units).Field("Spells", &RankScaling::Spells);
+        .Field("Units", &RankScaling::Units)
+        .Field("Spells", &RankScaling::Spells);
 }
 ENGINE_CLASS(RankScaling, Asset);
 
@@ -88,7 +89,8 @@ RankRewardsDefinitions ChestContents::ToTable() const {
             const float factor = FactorAt(Scaling->Currencies.Find(currency), rank);
             entry.CurrencyRewards.push_back({currency, {RoundToInt(range.x * factor), RoundToInt(range.y * factor)}});
         }
-        for (const auto& [rows, kind] : {std::pair(&Cards, CardRewardType::Random), {&Units, CardRewardType::Unit},
+        for (const auto& [rows, kind] : {std::pair(&Cards, CardRewardType::Random),
+                                         {&Units, CardRewardType::Unit},
                                          {&Spells, CardRewardType::Spell}}) {
             const auto& factors = kind == CardRewardType::Spell ? Scaling->Spells : Scaling->Units;
             for (const auto& [rarity, copies] : *rows) {

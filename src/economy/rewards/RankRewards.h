@@ -74,7 +74,7 @@ struct ChestContents {
     Engine::Ref<RankScaling> Scaling;
     Engine::OrderedMap<Engine::Ref<Zelkra::GameCurrency>, Engine::Vector2Int> Currencies;
     float Size = 1; ///< Multiplies the cards, units and spells.
-    Copies Cards; ///< Mostly units, sometimes spells.
+    Copies Cards;   ///< Mostly units, sometimes spells.
     Copies Units;
     Copies Spells;
     Copies Heroes; ///< The same at every rank and size.

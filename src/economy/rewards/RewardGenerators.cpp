@@ -86,7 +86,8 @@ RewardPreview RankRewardsService::GetRewardTypeCount(const RankRewardsDefinition
     }
     for (const CardPropability& row : rewards.CardRarityRewards) {
         if (row.Value > 0) {
-            RewardTypeCount& count = counts.emplace_back(CardCount(TypeOfKind(*m_RewardTypes, row.CardType), row.Rarity));
+            RewardTypeCount& count =
+                counts.emplace_back(CardCount(TypeOfKind(*m_RewardTypes, row.CardType), row.Rarity));
             count.MinAmount = TruncateToInt(row.Value);
             count.MaxAmount = count.MinAmount + 1;
         }

@@ -83,8 +83,9 @@ bool AnimatedField::BindToObject(Transform& transform, std::string_view name) {
         BindNumbers<Vector3>([&transform] { return transform.LocalPosition(); },
                              [&transform](Vector3 position) { transform.SetLocalPosition(position); });
     } else if (name == "Scale") {
-        BindNumbers<Vector2>([&transform] { return Vector2(transform.LocalScale()); },
-                             [&transform](Vector2 scale) { transform.SetLocalScale({scale, transform.LocalScale().z}); });
+        BindNumbers<Vector2>(
+            [&transform] { return Vector2(transform.LocalScale()); },
+            [&transform](Vector2 scale) { transform.SetLocalScale({scale, transform.LocalScale().z}); });
     } else if (name == "Rotation") {
         BindNumbers<Vector3>([&transform] { return transform.LocalAngles(); },
                              [&transform](Vector3 angles) { transform.SetLocalAngles(angles); });

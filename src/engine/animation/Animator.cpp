@@ -121,7 +121,8 @@ void Animator::Rest() {
 void Animator::TakeTransition(RunningLayer& layer) {
     const auto holds = [this](const AnimatorCondition& each) { return each.Holds(GetFloat(each.Parameter)); };
     for (const AnimatorTransition& transition : layer.Definition.Transitions) {
-        const bool leaves = transition.From.empty() ? transition.To != layer.StateName : transition.From == layer.StateName;
+        const bool leaves =
+            transition.From.empty() ? transition.To != layer.StateName : transition.From == layer.StateName;
         if (leaves && layer.Position.Progress() >= transition.ExitTime && std::ranges::all_of(transition.When, holds)) {
             for (const AnimatorCondition& condition : transition.When) {
                 if (m_Controller->IsTrigger(condition.Parameter)) {

@@ -124,7 +124,8 @@ void AnimatorController::CheckContent(std::vector<std::string>& problems) const 
     };
     for (const AnimatorLayer& layer : m_Layers) {
         for (const auto& [name, state] : layer.States) {
-            for (const auto* used : {&state.SpeedParameter, &state.OffsetParameter, &state.ChooseByX, &state.ChooseByY}) {
+            for (const auto* used :
+                 {&state.SpeedParameter, &state.OffsetParameter, &state.ChooseByX, &state.ChooseByY}) {
                 expect(m_Floats, "float", *used);
             }
         }
@@ -133,8 +134,8 @@ void AnimatorController::CheckContent(std::vector<std::string>& problems) const 
             expect(layer.States, "state", transition.To);
             for (const AnimatorCondition& condition : transition.When) {
                 if (!FirstValueOf(condition.Parameter)) {
-problems.push_back(Format("There is no parameter \"{0}\".", condition.Parameter));
-}
+                    problems.push_back(Format("There is no parameter \"{0}\".", condition.Parameter));
+                }
             }
         }
     }

@@ -38,7 +38,6 @@ public:
     /// Shows that moment at once, without the events on the way.
     void SetTime(float seconds);
     /// The same in lengths of the clip.
-    float NormalizedTime() const { return m_Playhead.Progress(); }
     void SetNormalizedTime(float share) { SetTime(m_Clip ? share * m_Clip->Length() : 0); }
 
     void CheckContent(std::vector<std::string>& problems) const override;

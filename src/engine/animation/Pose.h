@@ -17,7 +17,8 @@ public:
     void Prepare(const Ref<AnimationClip>& clip) { TracksOf(clip); }
     /// Takes the fields as they are now for the start of a fade.
     void BeginFade();
-    /// Shows a moment of a clip, or with none the fields at rest. `fade` leads from the start of the fade (0) to it (1).
+    /// Shows a moment of a clip, or with none the fields at rest. `fade` leads from the start of the fade (0) to it
+    /// (1).
     void Show(const Ref<AnimationClip>& clip, float time, float fade = 1);
 
 private:

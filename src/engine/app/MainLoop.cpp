@@ -17,10 +17,18 @@ namespace {
 constexpr std::chrono::milliseconds s_PausedInterval(100);
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
-    static constexpr std::pair<SDL_Keycode, Key> keys[] = {
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-        {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}};
+    static constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                           {SDLK_AC_BACK, Key::Escape},
+                                                           {SDLK_RETURN, Key::Enter},
+                                                           {SDLK_KP_ENTER, Key::Enter},
+                                                           {SDLK_BACKSPACE, Key::Backspace},
+                                                           {SDLK_DELETE, Key::Delete},
+                                                           {SDLK_HOME, Key::Home},
+                                                           {SDLK_END, Key::End},
+                                                           {SDLK_LEFT, Key::Left},
+                                                           {SDLK_RIGHT, Key::Right},
+                                                           {SDLK_UP, Key::Up},
+                                                           {SDLK_DOWN, Key::Down}};
     const auto* found = FindIf(keys, [code](const auto& each) { return each.first == code; });
     return found ? std::optional(found->second) : std::nullopt;
 }

@@ -17,7 +17,8 @@ const Value& SoundIndex() {
 const std::vector<Value>& RequireList(const char* section, std::string_view name) {
     const Value* list = SoundIndex()[section].Find(name);
     if (!list) {
-        throw ArgumentError(Format("content/sounds/ has no \"{0}\" under {1}.", std::string(name), std::string(section)));
+        throw ArgumentError(
+            Format("content/sounds/ has no \"{0}\" under {1}.", std::string(name), std::string(section)));
     }
     return list->Items();
 }
@@ -147,10 +148,6 @@ void Audio::PlayMusic(std::string_view list) {
     if (list != State().Music) {
         State().ChangeMusic(list, tracks);
     }
-}
-
-void Audio::StopMusic() {
-    State().ChangeMusic({}, {});
 }
 
 std::string Audio::CurrentMusic() {

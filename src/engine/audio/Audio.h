@@ -23,7 +23,6 @@ Ref<AudioClip> RandomClipOf(std::string_view group);
 bool HasMusic(std::string_view list);
 /// Fades over to a list of tracks, which then repeats. The list that is playing plays on. Throws if there is none such.
 void PlayMusic(std::string_view list);
-void StopMusic();
 /// The name of the list; empty for none.
 std::string CurrentMusic();
 

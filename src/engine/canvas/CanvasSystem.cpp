@@ -34,7 +34,8 @@ auto DrawingRank(const Canvas& canvas) {
 /// Whether `other` belongs to a control that lies beside `control`, rather than behind it.
 bool IsNeighbour(const SceneObject& other, const SceneObject& control) {
     const Ref<Control> owner = other.GetComponentInParent<Control>();
-    return owner && owner->GetRect() && !ContainsScreenPoint(*owner->GetRect(), ScreenRect(*control.GetRect()).Center());
+    return owner && owner->GetRect() &&
+           !ContainsScreenPoint(*owner->GetRect(), ScreenRect(*control.GetRect()).Center());
 }
 
 } // namespace
@@ -78,7 +79,8 @@ Ref<SceneObject> CanvasSystem::ObjectAt(Vector2 screenPoint) const {
 }
 
 void CanvasSystem::Animate() {
-    std::erase_if(m_Dipping, [](const auto& control) { return !control || !control->AdvanceDip(Time::UnscaledDelta()); });
+    std::erase_if(m_Dipping,
+                  [](const auto& control) { return !control || !control->AdvanceDip(Time::UnscaledDelta()); });
 }
 
 void CanvasSystem::Layout() {

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/GraphicMesh.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/GraphicMesh.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/render/Material.h"
@@ -154,7 +154,10 @@ void CanvasTree::DrawGraphic(Painter& painter, Graphic& graphic, const Matrix& t
     if (!mesh.IsEmpty() && painter.IsInView(mesh.Bounds, toWorld)) {
         const Color shade{look.Brightness, look.Brightness, look.Brightness, 1};
         painter.Draw(mesh, toWorld,
-                     {.Picture = mesh.Picture.Get(), .Look = material, .Tint = graphic.MeshTint() * shade, .Greyed = look.Greyed});
+                     {.Picture = mesh.Picture.Get(),
+                      .Look = material,
+                      .Tint = graphic.MeshTint() * shade,
+                      .Greyed = look.Greyed});
     }
 }
 

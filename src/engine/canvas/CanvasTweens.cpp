@@ -23,7 +23,8 @@ Tween Fill(const Ref<Image>& target, float amount, float seconds) {
 }
 
 Tween Scroll(const Ref<ScrollView>& target, Vector2 normalizedPosition, float seconds) {
-    return Property(target, &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition, normalizedPosition, seconds);
+    return Property(target, &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition, normalizedPosition,
+                    seconds);
 }
 
 } // namespace Engine::Tweens

@@ -49,9 +49,9 @@ Vector2 LineOrigin(const TextBlock& block, const TextBlock::Line& line, const Re
 struct Text::Cache {
     std::optional<std::string> Translation;
     std::optional<std::vector<Letter>> Letters;
-    std::optional<float> NaturalWidth; ///< With no line wrapped.
-    std::optional<Vector2> WrappedSize;  ///< A width, and its height at that.
-    std::optional<Vector2> Room;         ///< What `Fitted` was set for.
+    std::optional<float> NaturalWidth;  ///< With no line wrapped.
+    std::optional<Vector2> WrappedSize; ///< A width, and its height at that.
+    std::optional<Vector2> Room;        ///< What `Fitted` was set for.
     TextBlock Fitted;
 };
 
@@ -165,7 +165,8 @@ bool Text::IsClipped() const {
 Vector2 Text::CaretPosition(int characters) const {
     const TextBlock& block = Fitted();
     const std::size_t index = Clamp<std::size_t>(std::max(characters, 0), 0, block.Places.size());
-    const auto line = std::find_if(block.Lines.begin(), block.Lines.end() - 1, [&](const auto& each) { return index < each.End; });
+    const auto line =
+        std::find_if(block.Lines.begin(), block.Lines.end() - 1, [&](const auto& each) { return index < each.End; });
     const float x = index > line->Begin ? block.Places[index - 1].X + block.Places[index - 1].Advance : 0;
     return LineOrigin(block, *line, Area(), m_Align) + Vector2(x, line->Middle);
 }
@@ -212,7 +213,8 @@ void Text::BuildMesh(GraphicMesh& mesh) {
                 const float bold = letter.Bold ? TextBlock::BoldWeight : 0;
                 const Vector2 pen = origin + Vector2(place.X + bold * size, line.Baseline - drop * size);
                 mesh.AddRect(Rect::Between(pen + field->Box.Min() * size, pen + field->Box.Max() * size), field->Uv,
-                             {.Tint = ink.value_or(letter.Tint.value_or(plain)), .Weight = (weight + bold) * GlyphField::ChangePerEm});
+                             {.Tint = ink.value_or(letter.Tint.value_or(plain)),
+                              .Weight = (weight + bold) * GlyphField::ChangePerEm});
             }
         }
     };
@@ -236,7 +238,11 @@ const std::vector<Letter>& Text::Letters() const {
 }
 
 TextSetting Text::Setting(float width) const {
-    return {.Style = m_Style, .Size = m_Size, .LineSpacing = m_LineSpacing, .WrapWidth = m_Wrap ? width : INFINITY, .Outlined = HasOutline()};
+    return {.Style = m_Style,
+            .Size = m_Size,
+            .LineSpacing = m_LineSpacing,
+            .WrapWidth = m_Wrap ? width : INFINITY,
+            .Outlined = HasOutline()};
 }
 
 const TextBlock& Text::Fitted() const {

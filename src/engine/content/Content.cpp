@@ -1,8 +1,8 @@
 #include "engine/content/Content.h"
 
 #include "engine/content/Library.h"
-#include "engine/text/Localization.h"
 #include "engine/data/Codecs.h"
+#include "engine/text/Localization.h"
 
 #include <fmt/core.h>
 

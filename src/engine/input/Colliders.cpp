@@ -53,7 +53,8 @@ Ref<Collider> Collider::AtScreenPoint(Vector2 screenPoint) {
 bool Collider::Contains(Vector2 worldPoint) const {
     const Transform& transform = *GetTransform();
     const Vector3 scale = transform.WorldScale();
-    return scale.x != 0 && scale.y != 0 && ShapeContains(Vector2(transform.ToLocal({worldPoint, transform.Position().z})) - m_Offset);
+    return scale.x != 0 && scale.y != 0 &&
+           ShapeContains(Vector2(transform.ToLocal({worldPoint, transform.Position().z})) - m_Offset);
 }
 
 void Collider::WhenEnabled() {

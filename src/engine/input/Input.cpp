@@ -27,7 +27,6 @@ struct InputSystem final : Module {
     struct Moment {
         bool WentDown = false;
         bool WentUp = false;
-        Vector2 Scroll;
         unsigned Keys = 0;
     };
 
@@ -75,7 +74,6 @@ struct InputSystem final : Module {
             Router.Leave();
             return Release(false);
         case Signal::Kind::Scroll:
-            Now.Scroll += signal.Amount;
             return Router.Scroll(signal.Amount);
         case Signal::Kind::KeyDown:
             return PressKey(signal.Which);
@@ -180,10 +178,6 @@ bool PointerWentUp() {
     return System().Now.WentUp;
 }
 
-Vector2 ScrollDelta() {
-    return System().Now.Scroll;
-}
-
 bool KeyWentDown(Key key) {
     return System().Now.Keys & Bit(key);
 }
@@ -204,7 +198,8 @@ Ref<SceneObject> TapReceiverAt(Vector2 position) {
     if (const Ref<SceneObject> hit = ObjectAt(position)) {
         const Ref<SceneObject> clicked = NearestHandler<IPointerClickHandler>(hit);
         const Ref<SceneObject> pressed = NearestHandler<IPointerDownHandler>(hit);
-        return pressed && (!clicked || pressed->GetTransform()->IsChildOf(*clicked->GetTransform())) ? pressed : clicked;
+        return pressed && (!clicked || pressed->GetTransform()->IsChildOf(*clicked->GetTransform())) ? pressed
+                                                                                                     : clicked;
     }
     const Ref<Collider> collider = Collider::AtScreenPoint(position);
     return collider ? collider->GetSceneObject() : nullptr;

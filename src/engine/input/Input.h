@@ -38,7 +38,6 @@ Vector2 PointerPosition();
 bool PointerWentDown();
 bool PointerIsDown();
 bool PointerWentUp();
-Vector2 ScrollDelta();
 bool KeyWentDown(Key key);
 bool KeyIsDown(Key key);
 /// The arrow keys, each axis -1, 0 or 1.

@@ -99,7 +99,8 @@ void PointerRouter::Hover(Ref<SceneObject> object, Ref<SceneObject> collider) {
 }
 
 void PointerRouter::BeginDrag() {
-    m_DragTarget = NearestHandler<IDragHandler>(m_Pointer.Pressed, [this](const auto& each) { return each.WantsDrag(m_Pointer); });
+    m_DragTarget =
+        NearestHandler<IDragHandler>(m_Pointer.Pressed, [this](const auto& each) { return each.WantsDrag(m_Pointer); });
     if (!m_DragTarget) {
         return;
     }

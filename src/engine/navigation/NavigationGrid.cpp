@@ -78,10 +78,15 @@ public:
 private:
     bool CanStep(Vector2Int cell, Vector2Int step) const {
         const bool isStraight = step.x == 0 || step.y == 0;
-        return IsOpen(cell + step) && (isStraight || (IsOpen({cell.x + step.x, cell.y}) && IsOpen({cell.x, cell.y + step.y})));
+        return IsOpen(cell + step) &&
+               (isStraight || (IsOpen({cell.x + step.x, cell.y}) && IsOpen({cell.x, cell.y + step.y})));
     }
-    int IndexOf(Vector2Int cell) const { return (cell.y - m_Bounds.Origin.y) * m_Bounds.Size.x + cell.x - m_Bounds.Origin.x; }
-    Vector2Int CellAt(int index) const { return m_Bounds.Origin + Vector2Int(index % m_Bounds.Size.x, index / m_Bounds.Size.x); }
+    int IndexOf(Vector2Int cell) const {
+        return (cell.y - m_Bounds.Origin.y) * m_Bounds.Size.x + cell.x - m_Bounds.Origin.x;
+    }
+    Vector2Int CellAt(int index) const {
+        return m_Bounds.Origin + Vector2Int(index % m_Bounds.Size.x, index / m_Bounds.Size.x);
+    }
 
     const Tilemap& m_Tiles;
     CellBounds m_Bounds;

@@ -5,7 +5,9 @@
 namespace Engine {
 
 void WalkingAgent::Describe(Class<WalkingAgent>& type) {
-    type.Required("Grid", &WalkingAgent::m_Grid).Field("Speed", &WalkingAgent::m_Speed).Field("StepLength", &WalkingAgent::m_StepLength);
+    type.Required("Grid", &WalkingAgent::m_Grid)
+        .Field("Speed", &WalkingAgent::m_Speed)
+        .Field("StepLength", &WalkingAgent::m_StepLength);
 }
 ENGINE_CLASS(WalkingAgent, Component);
 
@@ -16,7 +18,8 @@ void WalkingAgent::SetDestination(Vector3 destination) {
         const Vector3 from = m_Path.back();
         const int steps = CeilToInt(glm::distance(from, corner) / m_StepLength);
         for (int step = 1; step <= steps; ++step) {
-            m_Path.push_back(step == steps ? corner : Lerp(from, corner, static_cast<float>(step) / static_cast<float>(steps)));
+            m_Path.push_back(step == steps ? corner
+                                           : Lerp(from, corner, static_cast<float>(step) / static_cast<float>(steps)));
         }
     }
 }

@@ -104,7 +104,8 @@ Glyph::Field Fonts::AddToAtlas(const GlyphField& field) {
                     &bytes[(corner->y + size.y - 1 - row) * AtlasSize.x + corner->x]);
     }
     const auto scaled = [&](Vector2 min, Vector2 by) { return Rect::Between(min / by, (min + Vector2(size)) / by); };
-    return {scaled(Vector2(field.Area.Left, field.Area.Top - size.y), Vector2(GlyphField::PixelsPerEm)), scaled(*corner, AtlasSize)};
+    return {scaled(Vector2(field.Area.Left, field.Area.Top - size.y), Vector2(GlyphField::PixelsPerEm)),
+            scaled(*corner, AtlasSize)};
 }
 
 std::optional<Vector2Int> Fonts::Reserve(Vector2Int size) {

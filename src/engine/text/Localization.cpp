@@ -28,8 +28,8 @@ struct Table {
                 Mistakes.push_back(data.Where().ToString() + ": expected a text or a map of terms");
             }
         } else if (const auto [entry, added] = Entries.try_emplace(term, data.AsText(), data.Where()); !added) {
-            Mistakes.push_back(Engine::Format("{0}: the term \"{1}\" is already defined at {2}", data.Where().ToString(), term,
-                                              entry->second.Where.ToString()));
+            Mistakes.push_back(Engine::Format("{0}: the term \"{1}\" is already defined at {2}",
+                                              data.Where().ToString(), term, entry->second.Where.ToString()));
         }
     }
 };
@@ -95,7 +95,8 @@ const std::string& Language() {
 
 bool SetLanguage(std::string_view language) {
     const std::vector<std::string> languages = Languages();
-    const auto chosen = std::ranges::find_if(languages, [&](const auto& code) { return code == language || LanguageName(code) == language; });
+    const auto chosen = std::ranges::find_if(
+        languages, [&](const auto& code) { return code == language || LanguageName(code) == language; });
     if (chosen == languages.end()) {
         return false;
     }
@@ -143,11 +144,13 @@ std::vector<std::string> CheckTables() {
         problems.insert(problems.end(), table.Mistakes.begin(), table.Mistakes.end());
         for (const auto& [term, entry] : table.Entries) {
             const auto report = [&](std::string_view mistake, std::string_view other) {
-                problems.push_back(Engine::Format("{0}: the term \"{1}\" {2} content/text/{3}/", entry.Where.ToString(), term, mistake, other));
+                problems.push_back(Engine::Format("{0}: the term \"{1}\" {2} content/text/{3}/", entry.Where.ToString(),
+                                                  term, mistake, other));
             };
             for (const char32_t character : ToCodePoints(entry.Text)) {
                 if (character >= ' ' && !Runtime::Get<Fonts>().Has(character)) {
-                    problems.push_back(Engine::Format("{0}: the fonts have no \"{1}\"", entry.Where.ToString(), FromCodePoints({&character, 1})));
+                    problems.push_back(Engine::Format("{0}: the fonts have no \"{1}\"", entry.Where.ToString(),
+                                                      FromCodePoints({&character, 1})));
                 }
             }
             for (const std::string& other : languages) {

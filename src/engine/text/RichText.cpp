@@ -6,8 +6,8 @@ namespace {
 /// The named colours are those of the game's palette.
 std::optional<Color> ReadColor(std::string_view text) {
     static const std::map<std::string_view, std::string_view> s_Named{
-        {"white", "#ffffff"},  {"black", "#1d1426"},  {"grey", "#a9a2cc"}, {"red", "#ff7d6b"},    {"orange", "#ee9417"},
-        {"yellow", "#ffd75a"}, {"green", "#8fe05a"},  {"blue", "#5bb8ff"}, {"purple", "#c98bff"}};
+        {"white", "#ffffff"},  {"black", "#1d1426"}, {"grey", "#a9a2cc"}, {"red", "#ff7d6b"},   {"orange", "#ee9417"},
+        {"yellow", "#ffd75a"}, {"green", "#8fe05a"}, {"blue", "#5bb8ff"}, {"purple", "#c98bff"}};
     const auto named = s_Named.find(text);
     return Color::Parse(named == s_Named.end() ? text : named->second);
 }

@@ -23,7 +23,8 @@ std::vector<TextBlock::Place> Measure(std::span<const Letter> letters, const Tex
         const bool blank = letter.Character == ' ' || letter.Character == NoBreakSpace;
         const Glyph& glyph = fonts.Find(setting.Style, blank ? ' ' : letter.Character);
         const float size = letter.Size * setting.Scale;
-        const float extra = (letter.Bold ? 2 * TextBlock::BoldWeight : 0) + (blank && setting.Outlined ? OutlinedBlank : 0);
+        const float extra =
+            (letter.Bold ? 2 * TextBlock::BoldWeight : 0) + (blank && setting.Outlined ? OutlinedBlank : 0);
         places[index] = {.Shape = &glyph, .Advance = (glyph.Advance + extra) * size};
         if (index > 0 && places[index - 1].Shape) {
             places[index - 1].Advance += Fonts::Kerning(*places[index - 1].Shape, glyph) * size;

@@ -24,7 +24,8 @@ void MarkerPlacer::WhenCreated() {
 void MarkerPlacer::CheckContent(std::vector<std::string>& problems) const {
     for (const Ref<Transform>& child : GetTransform()->Children()) {
         if (m_Map && !MarkerOf(*child)) {
-            problems.push_back(Format("{0} has no marker \"{1}\"", m_Map->AssetName(), child->GetSceneObject()->Name()));
+            problems.push_back(
+                Format("{0} has no marker \"{1}\"", m_Map->AssetName(), child->GetSceneObject()->Name()));
         }
     }
 }

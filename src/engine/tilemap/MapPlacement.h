@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/tilemap/TiledMap.h"
 #include "engine/scene/Component.h"
+#include "engine/tilemap/TiledMap.h"
 
 // Objects that stand where a map says. Its lower left corner lies at the position of the component's object.
 

@@ -29,7 +29,8 @@ std::shared_ptr<Asset> LoadMap(const std::string& name) {
 [[maybe_unused]] const bool s_Added = Content::AddSource(&LoadMap);
 
 Ref<Sprite> SpriteOf(const Value& tile) {
-    const std::string name = ReplaceAll(std::filesystem::path(tile["image"].AsText()).replace_extension().string(), "../", "");
+    const std::string name =
+        ReplaceAll(std::filesystem::path(tile["image"].AsText()).replace_extension().string(), "../", "");
     const Ref<Sprite> sprite = Content::Find<Sprite>(name);
     if (!sprite) {
         throw FormatError(Format("there is no sprite \"{0}\"", name));
@@ -113,7 +114,9 @@ TiledMap::Marker TiledMap::ReadMarker(const Value& object) const {
     const Vector2 size = PairOf(object, "width", "height") / PixelsPerUnit;
     // The file's y points down, to the top of a shape but to the bottom of a tile.
     const float bottom = static_cast<float>(m_Size.y) * m_CellSize.y - place.y - (object.Find("gid") ? 0 : size.y);
-    Marker marker{TextOf(object["name"]), TextOf(object[object.Find("class") ? "class" : "type"]), {place.x, bottom, size.x, size.y}};
+    Marker marker{TextOf(object["name"]),
+                  TextOf(object[object.Find("class") ? "class" : "type"]),
+                  {place.x, bottom, size.x, size.y}};
     for (const Value& property : object["properties"].Items()) {
         marker.Properties.Set(property["name"].AsText(), property["value"]);
     }

@@ -55,10 +55,6 @@ Vector2Int Tilemap::WorldToCell(Vector3 worldPoint) const {
     return {FloorToInt(cells.x), FloorToInt(cells.y)};
 }
 
-Vector3 Tilemap::CellToWorld(Vector2Int cell) const {
-    return GetTransform()->ToWorld({Vector2(cell) * CellSize(), 0});
-}
-
 Vector3 Tilemap::CellCenter(Vector2Int cell) const {
     return GetTransform()->ToWorld({(Vector2(cell) + 0.5f) * CellSize(), 0});
 }

@@ -34,8 +34,6 @@ public:
     /// In its own units.
     Vector2 CellSize() const { return m_Map->CellSize(); }
     Vector2Int WorldToCell(Vector3 worldPoint) const;
-    /// Its lower left corner.
-    Vector3 CellToWorld(Vector2Int cell) const;
     Vector3 CellCenter(Vector2Int cell) const;
 
     // Cells beyond the bounds are empty, and stay so.

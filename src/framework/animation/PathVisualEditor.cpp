@@ -18,9 +18,9 @@ bool Coincide(Vector3 a, Vector3 b) {
 
 } // namespace
 
-void PathVisualEditor::Update(SceneObject& object, bool editorMode, std::vector<Vector3> path) {
+void PathVisualEditor::Update(SceneObject& object, bool editing, std::vector<Vector3> path) {
     Path = std::move(path);
-    if (editorMode) {
+    if (editing) {
         ShowEditor(object);
         SaveLine();
     } else {

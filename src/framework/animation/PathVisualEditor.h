@@ -14,8 +14,8 @@ public:
     std::vector<Engine::Vector3> Path;
     bool Loop = false; ///< Whether `Path` ends where it began.
 
-    /// In every frame. The line is there while `editorMode` is on.
-    void Update(Engine::SceneObject& object, bool editorMode, std::vector<Engine::Vector3> path);
+    /// In every frame. The line is there while `editing` is on.
+    void Update(Engine::SceneObject& object, bool editing, std::vector<Engine::Vector3> path);
     void ShowEditor(Engine::SceneObject& object);
     void HideEditor();
 

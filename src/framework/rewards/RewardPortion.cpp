@@ -18,7 +18,8 @@ void RewardPortionData::Describe(Class<RewardPortionData>& type) {
 }
 
 RewardPortionData RewardPortionData::Of(const RewardPortion& portion) {
-    return {.Index = portion.Index, .RewardId = portion.RewardId, .Claimed = portion.Claimed, .Expired = portion.Expired};
+    return {
+        .Index = portion.Index, .RewardId = portion.RewardId, .Claimed = portion.Claimed, .Expired = portion.Expired};
 }
 
 RewardPortion RewardPortionData::ToPortion() const {

@@ -1,6 +1,7 @@
 #include "framework/screens/GenericPopup.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -11,15 +12,6 @@ using namespace Engine;
 using namespace Zelkra::MonoExtensions;
 
 namespace Zelkra {
-namespace {
-
-void SetTextOf(const Ref<Text>& label, std::string text) {
-    if (label) {
-        label->SetText(std::move(text));
-    }
-}
-
-} // namespace
 
 void DialogPopup::Describe(Class<DialogPopup>& type) {
     type.Field("Caption", &DialogPopup::m_Caption)
@@ -41,9 +33,9 @@ void DialogPopup::ResetTo(GenericPopupType type) {
     SetActive(m_ConfirmButton, type == GenericPopupType::Ok);
 }
 
-void DialogPopup::ShowText(const Ref<Text>& label, std::string text) {
+void DialogPopup::RevealText(const Ref<Text>& label, std::string text) {
     Activate(label);
-    SetTextOf(label, std::move(text));
+    ShowText(label, std::move(text));
 }
 
 void DialogPopup::ShowIcon(Ref<Sprite> picture) {
@@ -91,12 +83,12 @@ GenericPopup& GenericPopup::SetType(GenericPopupType type) {
 }
 
 GenericPopup& GenericPopup::SetCaption(std::string text) {
-    ShowText(m_Caption, std::move(text));
+    RevealText(m_Caption, std::move(text));
     return *this;
 }
 
 GenericPopup& GenericPopup::SetDescription(std::string text) {
-    ShowText(m_Description, std::move(text));
+    RevealText(m_Description, std::move(text));
     return *this;
 }
 
@@ -106,17 +98,17 @@ GenericPopup& GenericPopup::SetIcon(Ref<Sprite> picture) {
 }
 
 GenericPopup& GenericPopup::SetConfirmButtonCaption(std::string text) {
-    SetTextOf(Type() == GenericPopupType::Confirm ? m_YesButtonButtonCaption : m_ConfirmButtonCaption, std::move(text));
+    ShowText(Type() == GenericPopupType::Confirm ? m_YesButtonButtonCaption : m_ConfirmButtonCaption, std::move(text));
     return *this;
 }
 
 GenericPopup& GenericPopup::SetSecondConfirmButtonCaption(std::string text) {
-    SetTextOf(m_Confirm2ButtonCaption, std::move(text));
+    ShowText(m_Confirm2ButtonCaption, std::move(text));
     return *this;
 }
 
 GenericPopup& GenericPopup::SetDeclineButtonCaption(std::string text) {
-    SetTextOf(m_NoButtonButtonCaption, std::move(text));
+    ShowText(m_NoButtonButtonCaption, std::move(text));
     return *this;
 }
 

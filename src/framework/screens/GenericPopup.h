@@ -24,7 +24,7 @@ public:
 protected:
     /// Hides everything but the buttons of that kind.
     void ResetTo(GenericPopupType type);
-    static void ShowText(const Engine::Ref<Engine::Text>& label, std::string text);
+    static void RevealText(const Engine::Ref<Engine::Text>& label, std::string text);
     void ShowIcon(Engine::Ref<Engine::Sprite> picture);
 
     Engine::Ref<Engine::Text> m_Caption;

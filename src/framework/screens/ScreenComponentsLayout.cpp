@@ -1,16 +1,10 @@
 #include "framework/screens/ScreenComponentsLayout.h"
 
+#include "framework/core/helpers/InstantiateInactive.h"
+
 using namespace Engine;
 
 namespace Zelkra {
-
-Ref<SceneObject> InstantiateInactive(const Ref<SceneObject>& original, const Ref<Transform>& parent) {
-    const bool wasActive = original->IsActiveSelf();
-    original->SetActive(false);
-    const Ref<SceneObject> clone = Instantiate(original, parent);
-    original->SetActive(wasActive);
-    return clone;
-}
 
 void ScreenComponent::Describe(Class<ScreenComponent>& type) {
     type.Required("ComponentPrefab", &ScreenComponent::ComponentPrefab)

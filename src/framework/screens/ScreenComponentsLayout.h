@@ -46,8 +46,4 @@ private:
     std::vector<ScreenComponent> m_DynamicComponents;
 };
 
-/// A clone that runs nothing until it is activated, whatever the state of its template.
-Engine::Ref<Engine::SceneObject> InstantiateInactive(const Engine::Ref<Engine::SceneObject>& original,
-                                                     const Engine::Ref<Engine::Transform>& parent);
-
 } // namespace Zelkra

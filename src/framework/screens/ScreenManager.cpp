@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/input/Input.h"
+#include "framework/core/helpers/InstantiateInactive.h"
 #include "framework/screens/BasePopupScreen.h"
 #include "framework/screens/FadeableScreenView.h"
 

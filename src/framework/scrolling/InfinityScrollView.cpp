@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/render/Screen.h"
+#include "framework/core/helpers/InstantiateInactive.h"
 #include "framework/core/pooling/IObjectPool.h"
 #include "framework/scrolling/InfinityItems.h"
 

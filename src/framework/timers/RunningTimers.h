@@ -5,7 +5,8 @@
 
 namespace Zelkra {
 
-/// The timers that a manager holds, by id, and their tick. A callback that throws is logged, and holds up no other timer.
+/// The timers that a manager holds, by id, and their tick. A callback that throws is logged, and holds up no other
+/// timer.
 class RunningTimers {
 public:
     using TimerAction = std::function<void(ITimer&)>;
@@ -26,8 +27,8 @@ public:
     /// At the next tick.
     void Cancel(int id);
 
-    /// Ten times in a second of game time: updates all, expires those that ran out, and drops those that were cancelled.
-    /// `expiring` is called before a timer's `OnExpired`, and `canceled` before a timer is dropped.
+    /// Ten times in a second of game time: updates all, expires those that ran out, and drops those that were
+    /// cancelled. `expiring` is called before a timer's `OnExpired`, and `canceled` before a timer is dropped.
     void Tick(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled);
 
 private:

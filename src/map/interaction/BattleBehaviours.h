@@ -26,7 +26,7 @@ public:
 /// Shows an army with the rewards of the components beside it, and fights it if the player agrees.
 class StartBattleBehaviour final : public Engine::Component,
                                    public virtual IInteractionBehaviour,
- public virtual IBattleBehaviour,
+                                   public virtual IBattleBehaviour,
                                    public virtual IInitializableContext,
                                    public virtual ISettingsTarget<BattleInteractableSettings> {
 public:
@@ -51,7 +51,9 @@ private:
 
 /// A reward that is promised before a fight, and added to its result if it was won.
 template <class TSetup>
-class RewardForBattleWon : public Engine::Component, public virtual IInteractionFinishedBehaviour, public virtual IRewardSetup {
+class RewardForBattleWon : public Engine::Component,
+                           public virtual IInteractionFinishedBehaviour,
+                           public virtual IRewardSetup {
 public:
     static void Describe(Engine::Class<RewardForBattleWon>& type) {
         type.Field("Priority", &RewardForBattleWon::m_Priority).Required("Rewards", &RewardForBattleWon::m_Rewards);
@@ -85,7 +87,9 @@ public:
 
 class CurrencyRewardsForBattleFinishedBehaviour final : public RewardForBattleWon<CurrencyRewardSetup> {
 public:
-    static void Describe(Engine::Class<CurrencyRewardsForBattleFinishedBehaviour>& type) { type.Include<RewardForBattleWon>(); }
+    static void Describe(Engine::Class<CurrencyRewardsForBattleFinishedBehaviour>& type) {
+        type.Include<RewardForBattleWon>();
+    }
 };
 
 } // namespace Dorevi

@@ -40,11 +40,13 @@ Task<InteractionResult> TriggerEngineActionBehaviour::OnInteraction(Ref<IInterac
 }
 
 void ConditionalAfterBehaviour::Describe(Class<ConditionalAfterBehaviour>& type) {
-    type.Field("Priority", &ConditionalAfterBehaviour::m_Priority).Field("TriggerCondition", &ConditionalAfterBehaviour::m_TriggerCondition);
+    type.Field("Priority", &ConditionalAfterBehaviour::m_Priority)
+        .Field("TriggerCondition", &ConditionalAfterBehaviour::m_TriggerCondition);
 }
 ENGINE_CLASS(ConditionalAfterBehaviour, Component);
 
-Task<> ConditionalAfterBehaviour::OnInteractionFinished(InteractionResultsCollection results, Ref<IInteractable> interactable) {
+Task<> ConditionalAfterBehaviour::OnInteractionFinished(InteractionResultsCollection results,
+                                                        Ref<IInteractable> interactable) {
     return ShouldTrigger(results) ? Trigger(*interactable) : Task<>();
 }
 

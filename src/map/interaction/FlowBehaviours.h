@@ -35,7 +35,8 @@ public:
     static void Describe(Engine::Class<ConditionalAfterBehaviour>& type);
 
     int Priority() const override { return m_Priority; }
-    Engine::Task<> OnInteractionFinished(InteractionResultsCollection results, Engine::Ref<IInteractable> interactable) override;
+    Engine::Task<> OnInteractionFinished(InteractionResultsCollection results,
+                                         Engine::Ref<IInteractable> interactable) override;
     bool ShouldTrigger(const InteractionResultsCollection& results) const;
 
 protected:

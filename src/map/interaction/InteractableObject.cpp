@@ -20,7 +20,8 @@ ENGINE_CLASS(InteractableObject, Component);
 
 void InteractableObject::SetUpBehaviours() {
     const std::vector<Ref<IFocusable>> candidates = GetComponentsInChildren<IFocusable>(Search::IncludeInactive);
-    const Ref<IFocusable>* focus = FindIf(candidates, [](const Ref<IFocusable>& each) { return !each.Is<InteractableObject>(); });
+    const Ref<IFocusable>* focus =
+        FindIf(candidates, [](const Ref<IFocusable>& each) { return !each.Is<InteractableObject>(); });
     m_Focus = focus ? *focus : nullptr;
     SetFocus(false);
     for (const Ref<IInteractionBehaviour>& behaviour : GetComponents<IInteractionBehaviour>()) {
@@ -97,8 +98,9 @@ void MapInteractableObject::OnMouseClick() {
 }
 
 std::vector<Ref<IInteractableProgressTarget>> MapInteractableObject::ProgressTargets() const {
-    return Filtered(GetComponents<IInteractableProgressTarget>(),
-                    [](const Ref<IInteractableProgressTarget>& each) { return each.Is<IInteractionFinishedBehaviour>(); });
+    return Filtered(GetComponents<IInteractableProgressTarget>(), [](const Ref<IInteractableProgressTarget>& each) {
+        return each.Is<IInteractionFinishedBehaviour>();
+    });
 }
 
 bool MapInteractableObject::CountsAsMapProgress() const {

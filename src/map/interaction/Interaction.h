@@ -91,7 +91,8 @@ public:
 
     /// Higher ones run first.
     virtual int Priority() const = 0;
-    virtual Engine::Task<> OnInteractionFinished(InteractionResultsCollection results, Engine::Ref<IInteractable> interactable) = 0;
+    virtual Engine::Task<> OnInteractionFinished(InteractionResultsCollection results,
+                                                 Engine::Ref<IInteractable> interactable) = 0;
 };
 
 struct InteractableProgressData {

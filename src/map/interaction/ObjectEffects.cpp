@@ -34,7 +34,9 @@ ENGINE_CLASS(SpriteRendererFocus, Component);
 /// Keeps a box around its object free of fog from the start.
 class ColliderTilemapReveal final : public Component, public virtual ITilemapRevealTarget {
 public:
-    static void Describe(Class<ColliderTilemapReveal>& type) { type.Required("RevealBox", &ColliderTilemapReveal::m_RevealBox); }
+    static void Describe(Class<ColliderTilemapReveal>& type) {
+        type.Required("RevealBox", &ColliderTilemapReveal::m_RevealBox);
+    }
 
     void Reveal(Tilemap& fog) const override {
         const Vector2 corner = Vector2(GetTransform()->Position()) - m_RevealBox / 2.0f;

@@ -34,7 +34,9 @@ public:
 
     void Setup(IInteractable& interactable) override;
     Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) override;
-    void LoadFrom(const ResourceInteractableSettings& settings) override { m_Items = {{settings.Type, settings.Value}}; }
+    void LoadFrom(const ResourceInteractableSettings& settings) override {
+        m_Items = {{settings.Type, settings.Value}};
+    }
 
 protected:
     /// Tells whether the items were taken.
@@ -46,7 +48,8 @@ private:
 };
 
 /// A pile of currencies.
-class TriggerPickupEventPickupBehaviour final : public PickupInteractionBehaviour, public virtual IInitializableContext {
+class TriggerPickupEventPickupBehaviour final : public PickupInteractionBehaviour,
+                                                public virtual IInitializableContext {
 public:
     void Initialize(IDoreviGameContext& context) override;
 

@@ -4,7 +4,9 @@
 
 namespace Dorevi {
 
-class EngineInputService final : public Engine::Object, public virtual IInputService, public virtual Zelkra::IUpdateable {
+class EngineInputService final : public Engine::Object,
+                                 public virtual IInputService,
+                                 public virtual Zelkra::IUpdateable {
 public:
     float Horizontal() const override;
     float Vertical() const override;

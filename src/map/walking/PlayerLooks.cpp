@@ -10,7 +10,9 @@ namespace Dorevi {
 
 class PlayerAnimatorAnimation final : public Component {
 public:
-    static void Describe(Class<PlayerAnimatorAnimation>& type) { type.Required("Animator", &PlayerAnimatorAnimation::m_Animator); }
+    static void Describe(Class<PlayerAnimatorAnimation>& type) {
+        type.Required("Animator", &PlayerAnimatorAnimation::m_Animator);
+    }
 
 private:
     void WhenStarted() override { m_PlayerMovement = GetComponent<IWorldMapMovement>(); }

@@ -98,7 +98,8 @@ Task<> PlayerMapNavigation::MoveToAsync(Vector3 position, CancellationToken toke
 
 bool PlayerMapNavigation::ReachedTarget(Vector3 position, float reachDistance) const {
     const Vector3 here = m_Movement->WorldPosition();
-    const float distance = std::min(glm::distance(here, position), glm::distance(here + Vector3(m_CenterOffset, 0), position));
+    const float distance =
+        std::min(glm::distance(here, position), glm::distance(here + Vector3(m_CenterOffset, 0), position));
     return (m_Movement->ReachedEnd() || !m_Movement->CanMove()) && distance <= reachDistance;
 }
 

@@ -26,7 +26,8 @@ Ref<IMapInteractables> DoreviWorldMap::Interactables() const {
 void DoreviWorldMap::Initialize(IDoreviGameContext& context, int mapId) {
     m_Interactables->Initialize(context);
     if (m_FogOfWarTileMap) {
-        m_FogOfWar = std::make_shared<FogOfWarMapService>(m_Player->GetTransform(), m_FogOfWarTileMap, mapId, *m_Interactables);
+        m_FogOfWar =
+            std::make_shared<FogOfWarMapService>(m_Player->GetTransform(), m_FogOfWarTileMap, mapId, *m_Interactables);
     }
     if (!m_MapNavigableLayer) {
         m_MapNavigableLayer = GetComponentInChildren<Tilemap>();

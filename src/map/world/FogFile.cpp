@@ -43,7 +43,8 @@ std::size_t WordsFor(std::size_t bitCount) {
 
 /// All that comes before the bits.
 std::string Preamble(std::size_t bitCount, std::size_t version) {
-    return std::string(s_Head) + Word(bitCount) + Word(version) + std::string(s_ArrayHead) + Word(WordsFor(bitCount)) + s_Int32Type;
+    return std::string(s_Head) + Word(bitCount) + Word(version) + std::string(s_ArrayHead) + Word(WordsFor(bitCount)) +
+           s_Int32Type;
 }
 
 } // namespace
@@ -62,7 +63,8 @@ std::optional<std::vector<bool>> Read(std::string_view bytes) {
     }
     const std::size_t count = WordAt(bytes, s_Head.size());
     const std::string preamble = Preamble(count, WordAt(bytes, s_Head.size() + s_WordSize));
-    if (!bytes.starts_with(preamble) || bytes.size() != preamble.size() + WordsFor(count) * s_WordSize + 1 || bytes.back() != s_End) {
+    if (!bytes.starts_with(preamble) || bytes.size() != preamble.size() + WordsFor(count) * s_WordSize + 1 ||
+        bytes.back() != s_End) {
         return std::nullopt;
     }
     std::vector<bool> bits(count);

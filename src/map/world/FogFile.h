@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-/// The bytes of a fog file: one array of bits in the [MS-NRBF] record format. docs/maps.md gives the layout.
+/// The bytes of a fog file: one array of bits within a frame of typed records. docs/maps.md gives the layout.
 namespace Dorevi::FogFile {
 
 std::string Write(const std::vector<bool>& bits);

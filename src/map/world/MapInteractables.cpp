@@ -9,7 +9,8 @@ using namespace Engine;
 namespace Dorevi {
 
 void MapInteractables::Describe(Class<MapInteractables>& type) {
-    type.Field("InteractablesPrefabs", &MapInteractables::m_InteractablesPrefabs).Field("Settings", &MapInteractables::m_Settings);
+    type.Field("InteractablesPrefabs", &MapInteractables::m_InteractablesPrefabs)
+        .Field("Settings", &MapInteractables::m_Settings);
 }
 ENGINE_CLASS(MapInteractables, Component);
 

@@ -12,7 +12,9 @@ class MapInteractablesPrefabSettings;
 class MapInteractablesSettings;
 
 /// The objects of a map: all that lie below it.
-class MapInteractables final : public Engine::Component, public virtual IMapInteractables, public virtual IInitializableContext {
+class MapInteractables final : public Engine::Component,
+                               public virtual IMapInteractables,
+                               public virtual IInitializableContext {
 public:
     static void Describe(Engine::Class<MapInteractables>& type);
 

@@ -21,6 +21,8 @@ public:
     /// The size to which it heals: for the player, the number of cards owned.
     int MaxCount() const { return m_MaxCount; }
     void SetMaxCount(int count) { m_MaxCount = count; }
+    /// The creatures that it lacks.
+    int Losses() const { return m_MaxCount - m_Count; }
 
     /// The copy has no `MaxCount`.
     std::shared_ptr<IUnitStack> Clone() const override {

@@ -28,6 +28,11 @@ void UnitDefinition::WhenLoaded() {
 DoreviUnitTemplate::DoreviUnitTemplate(const UnitDefinition& definition, Ref<UnitCard> card, int level)
     : m_Definition(Clone(definition)), m_Card(std::move(card)), m_Level(level) {}
 
+Ref<UnitCard> DoreviUnitTemplate::CardOf(const IUnitTemplate& unit) {
+    const auto* fromCard = dynamic_cast<const DoreviUnitTemplate*>(&unit);
+    return fromCard ? fromCard->Card() : nullptr;
+}
+
 Ref<UnitAttackType> DoreviUnitTemplate::UnitAttack() const {
     return m_SpecialAttack ? Ref(m_SpecialAttack) : m_Definition->DeffaultAttack;
 }

@@ -30,6 +30,9 @@ public:
     /// Keeps a private copy of the definition.
     DoreviUnitTemplate(const UnitDefinition& definition, Engine::Ref<UnitCard> card, int level);
 
+    /// None if the template was not made from a card.
+    static Engine::Ref<UnitCard> CardOf(const IUnitTemplate& unit);
+
     const Engine::Ref<UnitCard>& Card() const { return m_Card; }
     /// None brings back the definition's default.
     void SetSpecialAttack(std::shared_ptr<UnitAttackType> attack) { m_SpecialAttack = std::move(attack); }

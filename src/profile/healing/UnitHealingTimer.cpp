@@ -11,8 +11,8 @@ namespace {
 
 /// The same in every language.
 std::string UntranslatedName(const IUnitTemplate& unit) {
-    const auto* fromCard = dynamic_cast<const DoreviUnitTemplate*>(&unit);
-    return fromCard ? fromCard->Card()->AssetName() : ToText(unit.Id());
+    const Ref<UnitCard> card = DoreviUnitTemplate::CardOf(unit);
+    return card ? card->AssetName() : ToText(unit.Id());
 }
 
 } // namespace

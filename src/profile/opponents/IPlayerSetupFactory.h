@@ -18,7 +18,8 @@ public:
     ConstructDefaultOpponent(int playerNumber, const GeneratedOponent& opponent,
                              std::optional<std::string> opponentName = {}) = 0;
     /// The hero of a level of the campaign, with a copy of its army.
-    virtual std::shared_ptr<DoreviPlayerSetup> ConstructLevelOpponent(int playerNumber, const ScriptableLevelDefinition& level) = 0;
+    virtual std::shared_ptr<DoreviPlayerSetup> ConstructLevelOpponent(int playerNumber,
+                                                                      const ScriptableLevelDefinition& level) = 0;
 };
 
 } // namespace Dorevi

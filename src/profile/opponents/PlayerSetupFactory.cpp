@@ -3,14 +3,14 @@
 #include "battle/brains/IPowerCalculatorService.h"
 #include "battle/effects/HeroEffect.h"
 #include "battle/turns/DoreviPlayer.h"
+#include "profile/campaign/LevelDefinitions.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/heroes/CardsPlayerHero.h"
+#include "profile/heroes/Hero.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
 #include "profile/opponents/IPlayerSetupFactory.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
-#include "profile/campaign/LevelDefinitions.h"
-#include "profile/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -66,7 +66,9 @@ public:
                                                               const ScriptableLevelDefinition& level) override {
         const std::shared_ptr<PlayerHero> hero = level.Oponent();
         hero->SetUnits(hero->Units()->Clone());
-        return CreateSetup<DoreviPlayerSetup>(playerNumber, std::make_shared<DoreviSimpleAiPlayerBrain>(m_PowerCalculator, playerNumber), hero, hero->Hero()->Name());
+        return CreateSetup<DoreviPlayerSetup>(
+            playerNumber, std::make_shared<DoreviSimpleAiPlayerBrain>(m_PowerCalculator, playerNumber), hero,
+            hero->Hero()->Name());
     }
 
 private:
@@ -88,8 +90,7 @@ private:
 
     template <class Setup = CardDoreviPlayerSetup, class Leader>
     std::shared_ptr<Setup> CreateSetup(int playerNumber, std::shared_ptr<IPlayerBrain> brain,
-                                                       const std::shared_ptr<Leader>& hero,
-                                                       std::string name) const {
+                                       const std::shared_ptr<Leader>& hero, std::string name) const {
         const auto player = std::make_shared<DoreviPlayer>(std::move(brain));
         player->SetPlayerName(std::move(name));
         player->SetTurnOffEffects(BattlesWon() < ProgresConstants::HeroEffectsTurnOnWinsNeeded);

@@ -20,11 +20,6 @@ float TriangularRoot(float product) {
     return std::sqrt(product + 0.25f) - 0.5f;
 }
 
-Ref<UnitCard> CardOf(const IUnitTemplate& unit) {
-    const auto* fromCard = dynamic_cast<const DoreviUnitTemplate*>(&unit);
-    return fromCard ? fromCard->Card() : nullptr;
-}
-
 } // namespace
 
 void ArmyGeneratorSetup::Describe(Class<ArmyGeneratorSetup>& type) {
@@ -106,14 +101,14 @@ int UnitSlotDistributionCalculator::CalculateUnitCount(float slotValue, float un
 }
 
 float CardPowerScores::ComputeUnitScore(const IUnitTemplate& unit, int level) const {
-    const Ref<UnitCard> card = CardOf(unit);
+    const Ref<UnitCard> card = DoreviUnitTemplate::CardOf(unit);
     return card ? m_UnitPower.Calculate(*card, level) : 0;
 }
 
 float CardPowerScores::ComputeHeroArmyScore(const IPlayerHero& hero) const {
     float score = 0;
     for (const std::shared_ptr<IUnitStack>& stack : hero.GetArmy()) {
-        if (const Ref<UnitCard> card = CardOf(*stack->UnitTemplate())) {
+        if (const Ref<UnitCard> card = DoreviUnitTemplate::CardOf(*stack->UnitTemplate())) {
             score += m_UnitPower.Calculate(*card, stack->UnitTemplate()->Level(), stack->Count());
         }
     }

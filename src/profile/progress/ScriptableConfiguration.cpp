@@ -3,13 +3,13 @@
 #include "economy/rewards/BattleRewardConfig.h"
 #include "framework/currencies/GameCurrency.h"
 #include "profile/army/UnitConfigurations.h"
+#include "profile/badges/MiniNotificationTypes.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitCard.h"
 #include "profile/heroes/Hero.h"
 #include "profile/heroes/HeroConfigurations.h"
 #include "profile/heroes/LevelConfiguartion.h"
 #include "profile/progress/ArenaRanks.h"
-#include "profile/badges/MiniNotificationTypes.h"
 
 using namespace Engine;
 

@@ -1,11 +1,13 @@
 #include "services/ads/AdUnits.h"
 
 #include "engine/render/Screen.h"
+#include "framework/core/helpers/CallOnce.h"
 #include "services/ads/AdsConfig.h"
 
 #include <thread>
 
 using namespace Engine;
+using Zelkra::CallOnce;
 
 namespace Dorevi {
 
@@ -14,12 +16,6 @@ namespace {
 constexpr float BaseDensity = 160; ///< Dots per inch at which a banner is not scaled.
 
 } // namespace
-
-void CallOnce(AdCallback& callback) {
-    if (const AdCallback taken = std::exchange(callback, nullptr)) {
-        taken();
-    }
-}
 
 void LogInfo(const Object& source, std::string_view caller, std::string_view message) {
     const auto thread = static_cast<std::uint32_t>(std::hash<std::thread::id>()(std::this_thread::get_id()));

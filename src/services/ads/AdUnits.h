@@ -9,9 +9,6 @@ namespace Dorevi {
 
 using AdCallback = std::function<void()>;
 
-/// Calls the callback, if there is one, and forgets it.
-void CallOnce(AdCallback& callback);
-
 /// Writes a debug line that names the thread, for a part of the ads service that the mediation service has called.
 void LogInfo(const Engine::Object& source, std::string_view caller, std::string_view message = {});
 

@@ -1,11 +1,13 @@
 #include "services/ads/AdsService.h"
 
+#include "framework/core/helpers/CallOnce.h"
 #include "platform/Settings.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "services/ads/AdsConfig.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 using namespace Engine;
+using Zelkra::CallOnce;
 
 namespace Dorevi {
 

@@ -150,7 +150,8 @@ void AnalyticsHandler::Initialize(IDoreviGameContext& context) {
     events.Register<MapLoadedEvent>(this, OnMapLoaded);
     events.Register<InteractableExhaustedEvent>(this, OnMapObjectDestroyed);
     services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &AnalyticsHandler::ScreenChange);
-    services.Require<IAdEventRequest>()->ShowReardedVideoEventHandler.Subscribe(this, &AnalyticsHandler::OnShowRewarded);
+    services.Require<IAdEventRequest>()->ShowReardedVideoEventHandler.Subscribe(this,
+                                                                                &AnalyticsHandler::OnShowRewarded);
     AdUnit::OnAdImpression.Subscribe(this, TrackAdImpression);
     InitializePersistence(context);
 }
@@ -207,8 +208,8 @@ void AnalyticsHandler::WatchShop(IEventAggregator& events) {
     ShopScreen::OnCardProductBought.Subscribe(this, OnCardBought);
     ShopScreen::OnChesProductBought.Subscribe(this, OnChestBought);
     ShopScreen::OnCurrencyProductBought.Subscribe(this, OnCurrencyBought);
-    ShopScreen::OnInAppProductFail.Subscribe(this,
-                                             [](Ref<ShopProduct> product) { TrackInAppFailed(product->ProductName()); });
+    ShopScreen::OnInAppProductFail.Subscribe(
+        this, [](Ref<ShopProduct> product) { TrackInAppFailed(product->ProductName()); });
     ShopProduct::OnPaid.Subscribe(this, OnInappBought);
     events.Register<SpecialOfferShowEvent>(
         this, [](const SpecialOfferShowEvent& event) { LogSpecialOffer("show", *event.Offer, event.Placement); });
@@ -224,9 +225,9 @@ void AnalyticsHandler::WatchQuestsAndTutorials(ILocator<IService>& services) {
         this, [](Ref<IDoreviQuestSystem>, DoreviGoalValue& quest) { TrackQuestClaimed(quest.Goal->Name()); });
 
     const auto tutorials = services.Require<ITutorialManager>();
-        tutorials->OnTutorialCompleted.Subscribe(this,
-                                                 [](Ref<Tutorial> tutorial) { TrackTutorialComplete(tutorial->Name()); });
-        tutorials->OnTutorialStepCompleted.Subscribe(this, OnTutorialStepCompleted);
+    tutorials->OnTutorialCompleted.Subscribe(this,
+                                             [](Ref<Tutorial> tutorial) { TrackTutorialComplete(tutorial->Name()); });
+    tutorials->OnTutorialStepCompleted.Subscribe(this, OnTutorialStepCompleted);
 }
 
 void AnalyticsHandler::ArenaMove(const PlayerMovedArenaRankEvent& move) {

@@ -2,9 +2,9 @@
 
 #include "framework/logging/Logging.h"
 #include "platform/cloud/CloudDatabase.h"
+#include "services/analytics/CloudAnalyticsService.h"
 #include "services/cloud/FirebaseRemote.h"
 #include "services/cloud/FirebaseService.h"
-#include "services/analytics/CloudAnalyticsService.h"
 
 using namespace Engine;
 using namespace Zelkra;

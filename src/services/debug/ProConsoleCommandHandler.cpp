@@ -36,7 +36,8 @@ void MaxOutCards() {
     const Ref<Service> cards = GetService<Service>();
     for (const auto& definition : cards->GetAllCards()) {
         const auto card = cards->GetDoreviCard(definition);
-        const int needed = cards->GetCardUpgradeDtails(*card, card->UpgradeDetails().MaxLevel - 1).CardsNeededForNextLevel;
+        const int needed =
+            cards->GetCardUpgradeDtails(*card, card->UpgradeDetails().MaxLevel - 1).CardsNeededForNextLevel;
         if (const int count = needed - card->CurrentState().Count + 1; count > 0) {
             cards->AddDoreviCard(*card, count);
         }

@@ -13,13 +13,13 @@
 #include "profile/progress/ScriptableConfiguration.h"
 #include "profile/settings/IGameSessionService.h"
 #include "services/cloud/FirebaseBoothstrap.h"
+#include "ui/popups/NewArenaPopup.h"
 #include "ui/popups/promotion/CrossPromoPopup.h"
-#include "ui/shop/ShopScreen.h"
-#include "ui/shop/popups/SchopItemDetailPopup.h"
 #include "ui/rewards/opening/ChestRewardPopup.h"
 #include "ui/rewards/portions/DailyRewardsPopup.h"
+#include "ui/shop/ShopScreen.h"
+#include "ui/shop/popups/SchopItemDetailPopup.h"
 #include "ui/shop/popups/SpecialOfferPopup.h"
-#include "ui/popups/NewArenaPopup.h"
 
 using namespace Engine;
 using namespace Zelkra;

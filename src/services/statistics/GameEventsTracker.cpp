@@ -2,6 +2,7 @@
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "economy/RewardEvents.h"
+#include "economy/quests/DoreviQuestSystem.h"
 #include "economy/shop/IShopCardOffersService.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/persistence/MigrationMonoPersistentObject.h"
@@ -9,7 +10,6 @@
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/statistics/TrackingStatistics.h"
-#include "economy/quests/DoreviQuestSystem.h"
 
 using namespace Engine;
 using namespace Zelkra;

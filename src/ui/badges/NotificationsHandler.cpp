@@ -1,5 +1,7 @@
 #include "economy/quests/DoreviQuestSystem.h"
 #include "economy/rewards/portions/ShopVideoRewardsManager.h"
+#include "economy/shop/IShopCardOffersService.h"
+#include "framework/shop/offers/ISpecialOffersAggregator.h"
 #include "profile/cards/PlayerCardsChangedEvent.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitCard.h"
@@ -9,8 +11,6 @@
 #include "services/notifications/ILocalNotificationService.h"
 #include "ui/NavigationEvents.h"
 #include "ui/badges/MiniNotificationService.h"
-#include "economy/shop/IShopCardOffersService.h"
-#include "framework/shop/offers/ISpecialOffersAggregator.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -106,7 +106,8 @@ private:
         const auto oneMore = [this] { Raise(m_Types->ShopMiniNotification); };
         services.Require<IShopVideoRewardsService>()->OnVideoRewardAvaliable.Subscribe(this, oneMore);
         services.Require<ISpecialOffersAggregator>()->OnOfferAdded.Subscribe(this, oneMore);
-        services.Require<IShopCardOffersService>()->OnOffersRefreshed.Subscribe(this, [this](int offers) { Raise(m_Types->ShopMiniNotification, offers); });
+        services.Require<IShopCardOffersService>()->OnOffersRefreshed.Subscribe(
+            this, [this](int offers) { Raise(m_Types->ShopMiniNotification, offers); });
     }
 
     void CardsChanged(const PlayerCardsChangedEvent& event) {

@@ -14,13 +14,13 @@
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
 #include "ui/battle/CombatScreen.h"
+#include "ui/campaign/CampaignScreen.h"
 #include "ui/map/MapScreen.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
 #include "ui/popups/fight/PreFightPopup.h"
 #include "ui/rewards/views/BattleRewardsPanel.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/screens/queue/IMainUIService.h"
-#include "ui/campaign/CampaignScreen.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -54,9 +54,11 @@ Task<> CampaignScreen::Fight(Level level) {
     const auto setups = GetService<IPlayerSetupFactory>();
     const auto battles = GetService<IBattleService>();
     const PlayerSetups sides{setups->ConstructDefaultPlayer(0), setups->ConstructLevelOpponent(1, *level.Definition)};
-    const BattleResult result = co_await battles->StartFight(level.Definition->ArenaRank, sides, BattleSource::Campaign);
+    const BattleResult result =
+        co_await battles->StartFight(level.Definition->ArenaRank, sides, BattleSource::Campaign);
     if (result.BattleStats.Result.PlayerOneResult.Win) {
-        result.RewardsObtained->AddRewards(CurrencyRewardSetup(level.Definition->RewardsAfter(level.Progress.Completed)));
+        result.RewardsObtained->AddRewards(
+            CurrencyRewardSetup(level.Definition->RewardsAfter(level.Progress.Completed)));
         RecordWin(level);
     }
     co_await battles->ProcessBattleRewards(result);

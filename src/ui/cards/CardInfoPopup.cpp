@@ -87,7 +87,7 @@ void CardInfoPopup::UpgradeUnit(ArmyStackCard card) {
         return;
     }
     m_UnitCardService->UpgradeDoreviCard(*card.Card);
-    m_PlayerArmy->HealUnit(*card.Stack, Losses(card));
+    m_PlayerArmy->HealUnit(*card.Stack, card.Stack->Losses());
     m_Gold->SetValue(m_Gold->Value() - price);
 
     Celebrate();

@@ -1,6 +1,7 @@
 #include "ui/cards/CardManagmentScreen.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -152,7 +153,7 @@ bool CardManagmentScreen::Heal(const std::vector<ArmyStackCard>& cards, std::str
     }
     m_Gold->SetValue(m_Gold->Value() - cost);
     for (const ArmyStackCard& card : cards) {
-        m_PlayerArmy->HealUnit(*card.Stack, Losses(card));
+        m_PlayerArmy->HealUnit(*card.Stack, card.Stack->Losses());
         m_ArmyPanel->Refresh(card);
     }
     Audio::Play("sounds/heal");

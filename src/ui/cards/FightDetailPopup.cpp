@@ -132,7 +132,7 @@ void FightDetailPopup::ShowUnit(ArmyStackCard card) {
 void FightDetailPopup::HealByVideo(ArmyStackCard card) {
     const auto heal = [this, card](bool rewarded) {
         if (rewarded) {
-            m_PlayerArmy->HealUnit(*card.Stack, Losses(card));
+            m_PlayerArmy->HealUnit(*card.Stack, card.Stack->Losses());
             m_ArmyCardsPanel->Refresh(card);
             ShowUnit(card);
         }

@@ -6,12 +6,8 @@ using namespace Engine;
 
 namespace Dorevi {
 
-int Losses(const ArmyStackCard& card) {
-    return card.Stack->MaxCount() - card.Stack->Count();
-}
-
 std::vector<ArmyStackCard> WoundedCards(const IPlayerDorevi& heroes) {
-    return Filtered(heroes.GetHeroCardArmy(), [](const ArmyStackCard& card) { return Losses(card) > 0; });
+    return Filtered(heroes.GetHeroCardArmy(), [](const ArmyStackCard& card) { return card.Stack->Losses() > 0; });
 }
 
 bool HasFighters(const IPlayerDorevi& heroes) {
@@ -22,7 +18,7 @@ bool HasFighters(const IPlayerDorevi& heroes) {
 int HealingCost(IPlayerArmy& army, const std::vector<ArmyStackCard>& cards) {
     float cost = 0;
     for (const ArmyStackCard& card : cards) {
-        cost += army.GetUnitHealingCost(*card.Stack) * Losses(card);
+        cost += army.GetUnitHealingCost(*card.Stack) * card.Stack->Losses();
     }
     return TruncateToInt(cost);
 }

@@ -7,8 +7,6 @@ namespace Dorevi {
 class IPlayerArmy;
 class IPlayerDorevi;
 
-/// The creatures that the stack lacks.
-int Losses(const ArmyStackCard& card);
 /// Those stacks of the current hero's army that lack any.
 std::vector<ArmyStackCard> WoundedCards(const IPlayerDorevi& heroes);
 /// Whether that army has a creature left to fight.

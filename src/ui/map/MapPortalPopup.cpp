@@ -71,7 +71,8 @@ MapPortalPopup& MapPortalPopup::WithNewMap(int mapId) {
     m_Clickable = true;
     if (const MapInstance* offered = FindIf(maps, std::mem_fn(&MapInstance::IsNew))) {
         Layout::RebuildNow(*GetRect());
-        m_MapsScroller->SetHorizontalPosition(static_cast<float>(offered->MapRank - 1) / static_cast<float>(maps.size()));
+        m_MapsScroller->SetHorizontalPosition(static_cast<float>(offered->MapRank - 1) /
+                                              static_cast<float>(maps.size()));
     }
     return *this;
 }

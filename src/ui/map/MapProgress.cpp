@@ -48,7 +48,8 @@ void MapProgress::Setup(const MapInstance& map) {
         m_CheckpointRewards[index]->SetObjectActive(index < CountOf(rewards));
         if (index < CountOf(rewards)) {
             const Zelkra::RewardChestType& chest = *rewards[index].RewardChest->Chest.Type;
-            m_CheckpointRewards[index]->Setup(index, map.IsClaimed(index) ? chest.OpenedGraphic : chest.Icon, rewards[index].Portion);
+            m_CheckpointRewards[index]->Setup(index, map.IsClaimed(index) ? chest.OpenedGraphic : chest.Icon,
+                                              rewards[index].Portion);
         }
     }
     SetFill(map, false);

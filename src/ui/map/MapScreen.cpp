@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Localization.h"
+#include "framework/core/Initializer.h"
 #include "framework/core/time/TaskHelper.h"
 #include "map/IMapService.h"
 #include "map/IWorldMap.h"
@@ -13,7 +14,6 @@
 #include "ui/map/MapProgress.h"
 #include "ui/map/PickupView.h"
 #include "ui/quests/QuestsPopup.h"
-#include "framework/core/Initializer.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -17,13 +17,13 @@ GenericDoreviPopup& GenericDoreviPopup::WithParams(GenericPopupType type, std::s
         m_Confirm.clear();
         m_Decline.clear();
         ResetTo(type);
-        ShowText(m_Caption, caption);
+        RevealText(m_Caption, caption);
     });
     return *this;
 }
 
 GenericDoreviPopup& GenericDoreviPopup::SetDescription(std::string text) {
-    EnsureAfterStartRun([=, this] { ShowText(m_Description, text); });
+    EnsureAfterStartRun([=, this] { RevealText(m_Description, text); });
     return *this;
 }
 

@@ -58,7 +58,9 @@ void DailyGoalPrefab::ShowReward(const DoreviGoal& goal, const RewardPreview& pr
 void DailyGoalPrefab::SetClaimLable(const DoreviGoalValue& goal) {
     using enum ItemProgressState;
     const bool claimed = goal.Value.IsClaimed;
-    m_PanelImage->SetSprite(m_PanelGraphics->GetGraphic(!goal.Value.IsFinished ? Locked : claimed ? Completed : Unlocked));
+    m_PanelImage->SetSprite(m_PanelGraphics->GetGraphic(!goal.Value.IsFinished ? Locked
+                                                        : claimed              ? Completed
+                                                                               : Unlocked));
     m_ClaimButton->SetObjectActive(goal.Value.IsClaimable());
     ShowBarLabel(true);
     for (const Ref<SceneObject>& part : m_ActivateOnClaimed) {

@@ -1,6 +1,7 @@
 #include "ui/rewards/RewardPrefab.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 
 using namespace Engine;
@@ -16,19 +17,13 @@ void RewardDetail::Describe(Class<RewardDetail>& type) {
 ENGINE_CLASS(RewardDetail, Component);
 
 void RewardDetail::SetDetails(std::string name, std::string value, Ref<Sprite> icon) {
-    if (RewardName) {
-        RewardName->SetText(std::move(name));
-    }
-    if (RewardIcon) {
-        RewardIcon->SetSprite(std::move(icon));
-    }
+    ShowText(RewardName, std::move(name));
+    ShowSprite(RewardIcon, icon);
     RefreshValue(std::move(value));
 }
 
 void RewardDetail::RefreshValue(std::string value) {
-    if (RewardValue) {
-        RewardValue->SetText(std::move(value));
-    }
+    ShowText(RewardValue, std::move(value));
 }
 
 void RewardPrefab::Describe(Class<RewardPrefab>& type) {

@@ -3,6 +3,7 @@
 #include "economy/chests/IRewardChestService.h"
 #include "economy/rewards/IDoreviRewardService.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "framework/currencies/GameCurrency.h"
@@ -24,9 +25,7 @@ ENGINE_CLASS(OfferDetail, Component);
 
 void OfferDetail::SetPrice(const CurrencyChange& cost, std::string caption) {
     const Color tooDear{1, 0.3f, 0.27f, 1};
-    if (m_Caption) {
-        m_Caption->SetText(std::move(caption));
-    }
+    ShowText(m_Caption, std::move(caption));
     m_CostIcon->SetSprite(cost.Currency->Icon());
     m_CostText->SetText(std::to_string(cost.Value));
     m_CostText->SetColor(cost.Currency->Value() < cost.Value ? tooDear : Color::White());

@@ -77,15 +77,18 @@ TEST_F(AttackTest, SpecialAttacksChangeWhatBothSidesLose) {
         {"like: RangedAttackBase, class: DoubleRangedAttack, Chance: 100", 1, 10, 5},
         {"like: RangedAttackBase, class: NoMeleePenaltyRangedAttack", 1, 10, 10},
         {"like: MeleeAttackBase, class: UnitClassDamageBonus, Type: TypeMelee, Bonus: 50", 1, 10, 15},
-        {"like: MeleeAttackBase, class: UnitConditionDamageBonus, UnitTypes: [TypeFlying], Bonus: 3, Chance: 1", 1, 10, 10},
-        {"like: RangedAttackBase, class: UnitConditionBonusRangedAttack, UnitTypes: [TypeMelee], Bonus: 3, Chance: 1", 1, 10, 15},
+        {"like: MeleeAttackBase, class: UnitConditionDamageBonus, UnitTypes: [TypeFlying], Bonus: 3, Chance: 1", 1, 10,
+         10},
+        {"like: RangedAttackBase, class: UnitConditionBonusRangedAttack, UnitTypes: [TypeMelee], Bonus: 3, Chance: 1",
+         1, 10, 15},
     };
     for (const auto& each : cases) {
         m_Machine->Clear();
         Field({{.Front = {0, 0}, .Kind = "Ranged"}}, {{{each.Distance, 0}}});
         GiveAttack(0, each.Attack);
         Attack(0, 1);
-        EXPECT_EQ(std::pair(100 - HealthOf(0), 100 - HealthOf(1)), std::pair(each.OwnLoss, each.TargetLoss)) << each.Attack;
+        EXPECT_EQ(std::pair(100 - HealthOf(0), 100 - HealthOf(1)), std::pair(each.OwnLoss, each.TargetLoss))
+            << each.Attack;
     }
 }
 
@@ -93,7 +96,8 @@ TEST_F(AttackTest, ASplashHitsTheEnemiesAroundTheAttackerUnanswered) {
     Field({{{3, 2}}, {{3, 1}}}, {{{4, 2}}, {{2, 2}}, {{5, 2}}});
     GiveAttack(0, "like: MeleeAttackBase, class: SplashAttack, Range: 1, Chance: 100");
     Attack(0, 2);
-    EXPECT_EQ(std::tuple(HealthOf(0), HealthOf(1), HealthOf(2), HealthOf(3), HealthOf(4)), std::tuple(100, 100, 90, 90, 100));
+    EXPECT_EQ(std::tuple(HealthOf(0), HealthOf(1), HealthOf(2), HealthOf(3), HealthOf(4)),
+              std::tuple(100, 100, 90, 90, 100));
 }
 
 TEST_F(AttackTest, ALargeReturningAttackerFreesAndRetakesBothItsCells) {
@@ -106,7 +110,8 @@ TEST_F(AttackTest, ALargeReturningAttackerFreesAndRetakesBothItsCells) {
 
     Await(attack);
     EXPECT_EQ(Testing::Coordinates(m_Units[0]->OccupiedCells()), "[1, 2] [0, 2]");
-    EXPECT_EQ(Testing::Coordinates(Filtered(m_Machine->Cells(), [](const auto& cell) { return cell->IsTaken(); })), "[0, 2] [1, 2] [6, 2]");
+    EXPECT_EQ(Testing::Coordinates(Filtered(m_Machine->Cells(), [](const auto& cell) { return cell->IsTaken(); })),
+              "[0, 2] [1, 2] [6, 2]");
 }
 
 TEST_F(AttackTest, AReturningAttackerGoesOnlyWhereThereIsAWay) {

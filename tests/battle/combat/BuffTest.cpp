@@ -81,14 +81,16 @@ TEST_F(BuffTest, EveryHealCountsUpToOneCreaturesHealth) {
 TEST_F(BuffTest, ResurrectionRevivesNoMoreThanWereLost) {
     const struct {
         int Value, Top, Lost, Revived, TopAfter;
-    } cases[] = {{250, 60, 5, 2, 70}, {250, 60, 0, 0, 100}, {290, 60, 5, 2, 110}, {500, 100, 2, 2, 100}, {30, 60, 5, 0, 90}};
+    } cases[] = {
+        {250, 60, 5, 2, 70}, {250, 60, 0, 0, 100}, {290, 60, 5, 2, 110}, {500, 100, 2, 2, 100}, {30, 60, 5, 0, 90}};
     for (const auto& each : cases) {
         const int count = m_Unit->UnitStackCount();
         m_Unit->SetCurrentHealth(each.Top);
         m_Unit->GetCasualties()->SetCount(each.Lost);
         Add<ResurectionBuff>(0, each.Value);
-        EXPECT_EQ(std::tuple(m_Unit->UnitStackCount() - count, m_Unit->CurrentHealth(), m_Unit->GetCasualties()->Count()),
-                  std::tuple(each.Revived, each.TopAfter, each.Lost - each.Revived))
+        EXPECT_EQ(
+            std::tuple(m_Unit->UnitStackCount() - count, m_Unit->CurrentHealth(), m_Unit->GetCasualties()->Count()),
+            std::tuple(each.Revived, each.TopAfter, each.Lost - each.Revived))
             << each.Value;
     }
 }

@@ -21,7 +21,8 @@ struct Recorder final : Painter {
     std::vector<float> Opacities{1};
 
     void Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) override {
-        Drawn.emplace_back(paint.Tint.a * Opacities.back(), static_cast<const GraphicMesh&>(mesh).Bounds.Width * toWorld[0].x);
+        Drawn.emplace_back(paint.Tint.a * Opacities.back(),
+                           static_cast<const GraphicMesh&>(mesh).Bounds.Width * toWorld[0].x);
     }
     void PushClip(const Rect&, const Matrix&) override {}
     void PopClip() override {}
@@ -142,7 +143,8 @@ TEST_F(CanvasTest, AFittedColumnGrowsWithWrappedTextAndGridsInOneFrame) {
 }
 
 TEST_F(CanvasTest, AnAspectFitterFollowsItsParent) {
-    Show("{Frame: {rect: {size: [400, 100]}, children: {Fit: {AspectFitter: {Ratio: 2}}, Cover: {AspectFitter: {Ratio: 2, Mode: CoverParent}}}}}");
+    Show("{Frame: {rect: {size: [400, 100]}, children: {Fit: {AspectFitter: {Ratio: 2}}, Cover: {AspectFitter: {Ratio: "
+         "2, Mode: CoverParent}}}}}");
     EXPECT_EQ(At("Frame/Fit")->Size(), Vector2(200, 100));
     At("Frame")->SetSize({100, 400});
     Step();

@@ -16,7 +16,8 @@ protected:
         trigger->Enter.Subscribe([this] { m_Heard += "enter "; });
         trigger->Exit.Subscribe([this] { m_Heard += "exit "; });
         trigger->BeginDrag.Subscribe([this] { m_Heard += "drag " + Input::Selected()->Name() + " "; });
-        trigger->EndDrag.Subscribe([this](const PointerEvent& pointer) { m_Heard += "drop " + pointer.Hovered->Name() + " "; });
+        trigger->EndDrag.Subscribe(
+            [this](const PointerEvent& pointer) { m_Heard += "drop " + pointer.Hovered->Name() + " "; });
     }
     void Count(std::string_view path) {
         At<Button>(path)->OnClick.Subscribe([this] { ++m_Clicks; });
@@ -47,8 +48,8 @@ TEST_F(InputTest, ThePointerHitsWhatIsOnTopAndCatchesIt) {
       Left: {rect: {pos: [-400, 0], size: 40}, Image: {}, Button: {}},
       Right: {rect: {pos: [-355, 0], size: 40}, Image: {}, Button: {}}})");
     const std::tuple<float, float, std::string> cases[] = {
-        {0, 200, "Raised"}, {0, 95, "Hex"},    {95, 45, "Hex"},     {90, 70, "Back"},  {340, 0, "Wide"},
-        {360, 0, "Back"},   {-440, 0, "Left"}, {-385, 0, "Left"},   {-355, 40, "Right"}, {-355, 50, "Back"}};
+        {0, 200, "Raised"}, {0, 95, "Hex"},    {95, 45, "Hex"},   {90, 70, "Back"},    {340, 0, "Wide"},
+        {360, 0, "Back"},   {-440, 0, "Left"}, {-385, 0, "Left"}, {-355, 40, "Right"}, {-355, 50, "Back"}};
     for (const auto& [x, y, name] : cases) {
         EXPECT_EQ(NameAt(x, y), name) << x << ", " << y;
     }
@@ -107,7 +108,8 @@ TEST_F(InputTest, RawQueriesSeeEachPressForOneFrame) {
     Input::FeedKey(Key::Escape, true);
     const auto next = [this] {
         Step();
-        return std::array{Input::PointerWentDown(), Input::PointerWentUp(), Input::IsPointerOverInterface(), Input::KeyWentDown(Key::Escape)};
+        return std::array{Input::PointerWentDown(), Input::PointerWentUp(), Input::IsPointerOverInterface(),
+                          Input::KeyWentDown(Key::Escape)};
     };
     EXPECT_EQ(next(), (std::array{true, false, true, false}));
     EXPECT_EQ(next(), (std::array{false, true, true, false}));

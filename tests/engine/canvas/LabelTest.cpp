@@ -24,7 +24,8 @@ TEST_F(LabelTest, TagsAreReadAndWhatOnlyLooksLikeOneStays) {
         EXPECT_EQ(At<Text>("Label")->PlainText(), read);
     }
 
-    const std::vector<Letter> letters = ReadLetters("<size=65><color=#f00>a<size=50%><b>b</b></size></color>c", 40, true);
+    const std::vector<Letter> letters =
+        ReadLetters("<size=65><color=#f00>a<size=50%><b>b</b></size></color>c", 40, true);
     EXPECT_EQ(std::tuple(letters[0].Size, letters[1].Size, letters[2].Size), std::tuple(65, 20, 65));
     EXPECT_TRUE(letters[1].Bold && letters[1].Tint == (Color{1, 0, 0, 1}));
     EXPECT_FALSE(letters[2].Bold || letters[2].Tint);
@@ -92,8 +93,10 @@ TEST_F(LabelTest, TheContentCheckFindsMistakesInTerms) {
     Content::AddFile("text/de/a.yaml", "Pay: Zahle → {1}{1}");
     Content::AddFile("prefabs/Sign.yaml", "rect: {}\nText: {Term: Lost}");
     const std::string problems = Join(Content::Check(), "\n");
-    for (const char* expected : {"Sign.yaml:2: Text: there is no term \"Lost\"", "en/b.yaml:1: the term \"Pay\" is already",
-                                 "en/a.yaml:2: the term \"Skip\" is missing", "de/a.yaml:1: the term \"Pay\" has other", "de/a.yaml:1: the fonts have no \"→\""}) {
+    for (const char* expected :
+         {"Sign.yaml:2: Text: there is no term \"Lost\"", "en/b.yaml:1: the term \"Pay\" is already",
+          "en/a.yaml:2: the term \"Skip\" is missing", "de/a.yaml:1: the term \"Pay\" has other",
+          "de/a.yaml:1: the fonts have no \"→\""}) {
         EXPECT_NE(problems.find(expected), std::string::npos) << problems;
     }
 }

@@ -57,8 +57,12 @@ TEST_F(TilemapTest, ClearingKeepsTheBoundsAndOtherCopies) {
 }
 
 TEST_F(TilemapTest, RefusesMapsThatItCannotShow) {
-    for (const auto& [from, to] : {std::pair("orthogonal", "isometric"), {"skin/white", "skin/none"}, {"[6, 0,", "[6,"},
-                                   {"[6, 0,", "[9, 0,"}, {"\"tiles\"", "\"source\""}, {"\"width\": 3", "\"width\": -3"}}) {
+    for (const auto& [from, to] : {std::pair("orthogonal", "isometric"),
+                                   {"skin/white", "skin/none"},
+                                   {"[6, 0,", "[6,"},
+                                   {"[6, 0,", "[9, 0,"},
+                                   {"\"tiles\"", "\"source\""},
+                                   {"\"width\": 3", "\"width\": -3"}}) {
         EXPECT_THROW(TiledMap(Json::Parse(ReplaceAll(s_Map, from, to))), FormatError) << to;
     }
 }

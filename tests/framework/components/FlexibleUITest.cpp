@@ -14,8 +14,8 @@ using FlexibleUITest = Testing::ContentTest;
 
 TEST_F(FlexibleUITest, AButtonFallsBackOnTheFirstSkinAndFollowsItsChildren) {
     const auto skin = Content::Get<FlexibleUIData>("ButtonSkins")->GetButtonSkin(ButtonType::Default);
-    const auto button = Spawn<FlexibleUIButton>(
-        "{rect: {}, Button: {}, FlexibleUIButton: {SkinData: ButtonSkins, ButtonType: Decline}, children: {Text: {Text: {}}}}");
+    const auto button = Spawn<FlexibleUIButton>("{rect: {}, Button: {}, FlexibleUIButton: {SkinData: ButtonSkins, "
+                                                "ButtonType: Decline}, children: {Text: {Text: {}}}}");
     EXPECT_EQ(button->GetComponentInChildren<Image>()->GetSprite(), skin->DefaultSprite);
     EXPECT_FALSE(button->GetComponentInChildren<Text>());
 

@@ -130,8 +130,8 @@ TEST_F(GuidesTest, AQuickGuideAsksSixTimesForItsTarget) {
 }
 
 TEST_F(GuidesTest, AStepsGuideWalksItsTargetsWithOneTapEach) {
-    const auto guide = Stage<StepsOnBoardingGuide>(
-        "ShowCondition: [], NextTargetCallback: Next, StepCountCallback: Count, OnClick: Stepped, OnFinished: Finished");
+    const auto guide = Stage<StepsOnBoardingGuide>("ShowCondition: [], NextTargetCallback: Next, StepCountCallback: "
+                                                   "Count, OnClick: Stepped, OnFinished: Finished");
     for (const float x : {-450, 500}) {
         Tap(x);
         Tap(x);

@@ -218,11 +218,13 @@ TEST_F(DynamicMaterialTest, AnOlderGroupMultipliesTheColorsOfAllThatItDoesNotIgn
 
 TEST_F(DynamicMaterialTest, AnOlderAnimatorRestsBetweenRunsAndReportsItsEndOnce) {
     Show("{Band: {Image: {Sprite: skin/white}, DynamicMaterialOld: {Color: [0.2, 0.2, 0.2, 1], Brightness: 0.1}, "
-         "DynamicMaterialAnimatorOld: {AutoAnimationBrightness: true, BrightnessOverride: [0, 0.4], RepeatsBrightness: 2, "
+         "DynamicMaterialAnimatorOld: {AutoAnimationBrightness: true, BrightnessOverride: [0, 0.4], RepeatsBrightness: "
+         "2, "
          "DelayBrightness: 1, AutoAnimationShiny: true, RepeatsShiny: 1, FirstDelayShiny: 5, LightBump: 0}}}");
     int completions = 0;
     At<DynamicMaterialAnimatorOld>("Band")->SIGNAL_COMPLTED.Subscribe([&] { ++completions; });
-    const std::tuple<float, float, int> moments[] = {{0.5f, 0.7f, 0}, {1, 0.3f, 0}, {1, 0.7f, 0}, {2.82f, 1, 0}, {2, 0.3f, 1}};
+    const std::tuple<float, float, int> moments[] = {
+        {0.5f, 0.7f, 0}, {1, 0.3f, 0}, {1, 0.7f, 0}, {2.82f, 1, 0}, {2, 0.3f, 1}};
     for (const auto& [seconds, grey, completed] : moments) {
         RunSeconds(seconds);
         EXPECT_THAT(Pixel(), Looks(Color{grey, grey, grey})) << Time::SinceStart();

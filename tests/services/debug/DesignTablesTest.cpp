@@ -27,7 +27,8 @@ struct Sample {
 };
 
 TEST(CSVMapperTest, WhatIsWrittenIsReadBack) {
-    const Sample sample{"Fire, \"Ice\"\nand more", 0.1f, -3, TimeSpan::FromMilliseconds(12050), Zelkra::CardType::Spell};
+    const Sample sample{"Fire, \"Ice\"\nand more", 0.1f, -3, TimeSpan::FromMilliseconds(12050),
+                        Zelkra::CardType::Spell};
     std::string text;
     CSVMapper::CsvMapAndAppend(text, sample, true);
     EXPECT_EQ(text, "Name,Share,Count,Wait,Kind\n\"Fire, \"\"Ice\"\"\nand more\",\"0,1\",-3,12.05,Spell");
@@ -99,10 +100,9 @@ TEST_F(DesignTablesTest, TheContentLoadsWithTheChangedCellsAndNoOthers) {
 }
 
 TEST_F(DesignTablesTest, ABadRowIsReportedByItsNumber) {
-    const std::pair<const char*, const char*> mistakes[] = {{"Health", "many"},    {"Health", ""},
-                                                            {"Ability1", "Sing"},  {"Name", "No/Term"},
-                                                            {"Id", "999"},         {"Level", "77"},
-                                                            {"Rarity", "RarityMyth"}};
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"Health", "many"}, {"Health", ""},  {"Ability1", "Sing"},    {"Name", "No/Term"},
+        {"Id", "999"},      {"Level", "77"}, {"Rarity", "RarityMyth"}};
     for (const auto& [column, cell] : mistakes) {
         const auto import = [&] { DesignTables::Import(Changed(m_Tables["units"], 4, column, cell)); };
         EXPECT_THAT(import, testing::ThrowsMessage<FormatError>(testing::StartsWith("Row 4: "))) << column;

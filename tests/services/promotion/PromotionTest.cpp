@@ -55,7 +55,8 @@ protected:
     }
 
     void Configure(std::vector<ServerCrossPromoItemVo> items, int perSession = 5) {
-        WriteFile("remote-config.json", "{\"config\":" + Json::Write(FirebaseRemoteConfigVo{{perSession, items}}) + "}");
+        WriteFile("remote-config.json",
+                  "{\"config\":" + Json::Write(FirebaseRemoteConfigVo{{perSession, items}}) + "}");
         Restart();
     }
 
@@ -113,9 +114,12 @@ TEST_F(PromotionTest, AnInstallPaysOnceEvenAfterRestarts) {
 TEST_F(PromotionTest, ItemsGoByPriorityToThoseTheyAreForAndWithinTheirCaps) {
     EXPECT_EQ(Offered(), "");
     WriteFile("installed-apps", "owned");
-    const std::vector items{Item("last", R"({"Priority": 5})"),         Item("first", R"({"Priority": 1})"),
-                            Item("payers", R"({"NonPayersEnabled": 0})"), Item("arena", R"({"ArenaLevelNeeded": 1})"),
-                            Item("fights", R"({"TotalFightsNeeded": 1})"), Item("owned"),
+    const std::vector items{Item("last", R"({"Priority": 5})"),
+                            Item("first", R"({"Priority": 1})"),
+                            Item("payers", R"({"NonPayersEnabled": 0})"),
+                            Item("arena", R"({"ArenaLevelNeeded": 1})"),
+                            Item("fights", R"({"TotalFightsNeeded": 1})"),
+                            Item("owned"),
                             Item("session", R"({"StartFromSession": 2})")};
     Configure(items, 3);
     for (const char* expected : {"first", "first", "last"}) {
@@ -162,7 +166,8 @@ TEST_F(PromotionTest, ARatingIsAskedForAtMilestonesWithinItsCapsUntilItIsGiven) 
     waitOutCooldown();
     Platform::Settings::Get().Override("Store.Address", "https://store.test");
     askedAt(100)->RateClick();
-    EXPECT_THAT(Links::Get().Opened(), testing::ElementsAre("https://store.test/store/apps/details?id=org.dorevi.game"));
+    EXPECT_THAT(Links::Get().Opened(),
+                testing::ElementsAre("https://store.test/store/apps/details?id=org.dorevi.game"));
     Restart();
     EXPECT_FALSE(Service<IDoreviRateUsService>().ShouldShow());
 }

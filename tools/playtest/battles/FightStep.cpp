@@ -25,8 +25,8 @@ void ShowMatch(Game& game, const Match& match) {
 }
 
 void StartFight(Game& game, const Arguments& arguments) {
-    const auto stacks = arguments.Count() > 1 ? std::optional(RoundToInt(arguments.Number(1))) : std::nullopt;
-    const Match match = s_Matches->Create(RoundToInt(arguments.Number(0)), stacks);
+    const auto stacks = arguments.Count() > 1 ? std::optional(arguments.Whole(1)) : std::nullopt;
+    const Match match = s_Matches->Create(arguments.Whole(0), stacks);
     match.Sides[0]->Player()->SwapBrain(GetService<ICombatStateMachine>(), std::make_shared<DoreviHumanPlayerBrain>());
     ShowMatch(game, match);
 }

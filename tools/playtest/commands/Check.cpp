@@ -23,7 +23,8 @@ bool Check(const Invocation& invocation, Value& summary) {
 
     summary.Set("problems", 0);
     for (const char* key : {"units", "spells", "heroes", "arenas", "maps", "tutorials"}) {
-        const ContentCount* count = FindIf(All<ContentCount>(), [&](const auto& each) { return each.Key == std::string_view(key); });
+        const ContentCount* count =
+            FindIf(All<ContentCount>(), [&](const auto& each) { return each.Key == std::string_view(key); });
         summary.Set(key, count ? count->Count() : 0);
     }
     game.Quit();

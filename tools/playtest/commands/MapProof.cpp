@@ -19,7 +19,8 @@ const std::vector<Ref<MapSettings>>& Maps() {
 }
 
 bool GetsUsedUp(const MapInteractableObject& object) {
-    return object.GetComponent<DestroyObjectAfterBehaviour>() || object.GetComponent<DisableInteractionAfterBehaviour>();
+    return object.GetComponent<DestroyObjectAfterBehaviour>() ||
+           object.GetComponent<DisableInteractionAfterBehaviour>();
 }
 
 /// Why the player could not clear all of the loaded map.

@@ -4,7 +4,6 @@
 #include "battle/brains/IPowerCalculatorService.h"
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
-#include "engine/canvas/Text.h"
 #include "framework/currencies/GameCurrency.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
@@ -37,7 +36,7 @@ void Autoplay(Game& game, const Arguments&) {
 
 void Suffer(Game& game, const Arguments& arguments) {
     HandOverTo<NonAttackingAiBrain>(game);
-    const auto hasSuffered = [wanted = RoundToInt(arguments.Number(0))] {
+    const auto hasSuffered = [wanted = arguments.Whole(0)] {
         int lost = 0;
         for (const auto& stack : GetService<ICombatStateMachine>()->GetPartialResult(0)->UnitState) {
             lost += stack->Count();
@@ -66,14 +65,9 @@ std::int64_t Wealth() {
 
 /// The sum of the numbers that are shown on or below the objects of that path.
 std::int64_t ShownAt(std::string_view path) {
-    const std::vector<Ref<Text>> visible = VisibleTexts();
     std::int64_t sum = 0;
-    for (const Ref<SceneObject>& object : ObjectsAt(path)) {
-        for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
-            if (Contains(visible, text)) {
-                sum += ParseInt(ReplaceAll(ReplaceAll(text->PlainText(), "+", ""), " ", "")).value_or(0);
-            }
-        }
+    for (const std::string& text : TextsAt(path)) {
+        sum += ParseInt(ReplaceAll(ReplaceAll(text, "+", ""), " ", "")).value_or(0);
     }
     return sum;
 }
@@ -113,8 +107,9 @@ void Uncover(Game& game, const Arguments&) {
     game.Wait(0.5f);
 }
 
-const Added s_Steps(Step{"autoplay", "", Autoplay}, Step{"suffer", "N", Suffer}, Step{"uncover", "", Uncover}, Step{"note-wealth", "", NoteWealth},
-                    Step{"owe", "PATH", Owe}, Step{"expect-wealth", "", ExpectWealth});
+const Added s_Steps(Step{"autoplay", "", Autoplay}, Step{"suffer", "N", Suffer}, Step{"uncover", "", Uncover},
+                    Step{"note-wealth", "", NoteWealth}, Step{"owe", "PATH", Owe},
+                    Step{"expect-wealth", "", ExpectWealth});
 
 } // namespace
 } // namespace Playtest

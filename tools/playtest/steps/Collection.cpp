@@ -20,7 +20,7 @@ namespace {
 
 void Own(Game&, const Arguments& arguments) {
     const Ref<Zelkra::ScriptableGameCard> card = Content::Get<Zelkra::ScriptableGameCard>(arguments.Word(0));
-    const int count = RoundToInt(arguments.Number(1));
+    const int count = arguments.Whole(1);
     if (const Ref<Hero> hero = card.As<Hero>()) {
         for (int copy = 0; copy < count; ++copy) {
             GetService<IPlayerDorevi>()->AddHero(*hero);
@@ -38,7 +38,7 @@ void Wound(Game&, const Arguments& arguments) {
     if (!stack) {
         throw Error("the player does not own that unit");
     }
-    stack->SetCount(stack->Count() - RoundToInt(arguments.Number(1)));
+    stack->SetCount(stack->Count() - arguments.Whole(1));
 
     const Ref<UnitConfigurations> rates = Content::Get<UnitConfigurations>("UnitHealing");
     const auto unit = stack->UnitTemplate();
@@ -47,7 +47,7 @@ void Wound(Game&, const Arguments& arguments) {
 }
 
 void SetGold(Game&, const Arguments& arguments) {
-    Content::Get<Zelkra::GameCurrency>("Gold")->SetValue(RoundToInt(arguments.Number(0)));
+    Content::Get<Zelkra::GameCurrency>("Gold")->SetValue(arguments.Whole(0));
 }
 
 const Added s_Steps(Step{"own", "CARD COUNT", Own}, Step{"wound", "UNIT COUNT", Wound},

@@ -21,7 +21,8 @@ void WaitForQuit(Game& game, const Arguments&) {
     }
 }
 
-const Added s_Steps(Step{"wait-quit", "", WaitForQuit}, Step{"debug", "", StartForDebugging, true}, Step{"console", "COMMAND", RunInConsole});
+const Added s_Steps(Step{"wait-quit", "", WaitForQuit}, Step{"debug", "", StartForDebugging, true},
+                    Step{"console", "COMMAND", RunInConsole});
 
 } // namespace
 } // namespace Playtest

@@ -9,20 +9,6 @@ using namespace Engine;
 namespace Playtest {
 namespace {
 
-/// What the visible texts on and below the objects of that path say.
-std::vector<std::string> TextsAt(std::string_view path) {
-    const std::vector<Ref<Text>> visible = VisibleTexts();
-    std::vector<std::string> said;
-    for (const Ref<SceneObject>& object : ObjectsAt(path)) {
-        for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
-            if (Contains(visible, text)) {
-                said.push_back(ReplaceAll(text->PlainText(), "\n", " "));
-            }
-        }
-    }
-    return said;
-}
-
 void ExpectText(Game& game, const Arguments& arguments) {
     const std::string &path = arguments.Word(0), wanted = arguments.From(1);
     if (!game.RunUntil([&] { return Contains(TextsAt(path), wanted); }, Game::Patience)) {

@@ -34,8 +34,10 @@ void ExpectHero(Game& game, const Arguments& arguments) {
     // The place that is saved may be a quarter of a second behind.
     constexpr float Tolerance = 1;
     const Vector3 wanted = Fog()->CellCenter(CellOf(arguments));
-    if (!game.RunUntil([&] { return glm::distance(LoadedMap().PlayerPosition(), wanted) < Tolerance; }, Game::Patience)) {
-        throw Error(Format("the hero is at {0:F1} {1:F1}", LoadedMap().PlayerPosition().x, LoadedMap().PlayerPosition().y));
+    if (!game.RunUntil([&] { return glm::distance(LoadedMap().PlayerPosition(), wanted) < Tolerance; },
+                       Game::Patience)) {
+        throw Error(
+            Format("the hero is at {0:F1} {1:F1}", LoadedMap().PlayerPosition().x, LoadedMap().PlayerPosition().y));
     }
 }
 
@@ -48,7 +50,7 @@ void ExpectFog(Game&, const Arguments& arguments) {
 
 void ShowWhole(Game& game, const Arguments& arguments) {
     const Ref<IMapService> maps = GetService<IMapService>();
-    const Task<> load = maps->LoadMap(static_cast<int>(arguments.Number(0)));
+    const Task<> load = maps->LoadMap(arguments.Whole(0));
     (void)game.RunUntil([&] { return load.IsDone(); }, Game::Patience);
     load.Result();
 
@@ -68,7 +70,8 @@ void ShowWhole(Game& game, const Arguments& arguments) {
     game.Step();
 }
 
-const Added s_Steps(Step{"place-hero", "X Y", PlaceHero}, Step{"expect-hero", "X Y", ExpectHero}, Step{"expect-fog", "X Y covered|clear", ExpectFog}, Step{"whole-map", "ID", ShowWhole});
+const Added s_Steps(Step{"place-hero", "X Y", PlaceHero}, Step{"expect-hero", "X Y", ExpectHero},
+                    Step{"expect-fog", "X Y covered|clear", ExpectFog}, Step{"whole-map", "ID", ShowWhole});
 
 } // namespace
 } // namespace Playtest

@@ -49,8 +49,9 @@ void Type(Game& game, const Arguments& arguments) {
     game.Flush();
 }
 
-const Added s_Steps(Step{"tap", "PLACE [TIME]", Tap}, Step{"double-tap", "PLACE", DoubleTap}, Step{"drag", "PLACE PLACE", Drag},
-                    Step{"scroll", "PLACE NOTCHES", Scroll}, Step{"key", "KEY", PressKey}, Step{"type", "TEXT", Type});
+const Added s_Steps(Step{"tap", "PLACE [TIME]", Tap}, Step{"double-tap", "PLACE", DoubleTap},
+                    Step{"drag", "PLACE PLACE", Drag}, Step{"scroll", "PLACE NOTCHES", Scroll},
+                    Step{"key", "KEY", PressKey}, Step{"type", "TEXT", Type});
 
 } // namespace
 } // namespace Playtest

@@ -39,7 +39,9 @@ bool Pupil::SeesHighlight() {
 void Pupil::Act() {
     const std::string view = TopViewName();
     const Ref<ICombatStateMachine> battle = GetService<ICombatStateMachine>();
-    const auto unitOnTurn = [&] { return view == "CombatScreen" && AwaitsOrders(*battle) ? battle->CurrentPlayingUnit() : nullptr; };
+    const auto unitOnTurn = [&] {
+        return view == "CombatScreen" && AwaitsOrders(*battle) ? battle->CurrentPlayingUnit() : nullptr;
+    };
     const Ref<IUnit> unit = unitOnTurn();
     m_Game.Wait(GlanceSeconds);
     if (view != TopViewName() || view == "none") {

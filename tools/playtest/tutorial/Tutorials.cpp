@@ -58,7 +58,7 @@ void FollowTo(Game& game, const std::string& name, int position) {
 void Follow(Game& game, const Arguments& arguments) {
     const bool shots = arguments.Count() > 1 && arguments.Word(1) == "shots";
     if (arguments.Count() > 1 && !shots) {
-        FollowTo(game, arguments.Word(0), static_cast<int>(arguments.Number(1)));
+        FollowTo(game, arguments.Word(0), arguments.Whole(1));
         return;
     }
     FollowUntil(game, arguments.Word(0), [&](const Tutorial& tutorial) {

@@ -95,7 +95,8 @@ void DamageIncreaseBuff::Undo(IUnit& unit) {
 std::vector<const DamageIncreaseBuff*> DamageIncreaseBuff::InForceOn(IUnit& unit) {
     std::vector<const DamageIncreaseBuff*> found;
     for (const auto& buff : unit.Buffs()) {
-        if (const auto* increase = dynamic_cast<const DamageIncreaseBuff*>(buff.get()); increase && increase->m_InForce) {
+        if (const auto* increase = dynamic_cast<const DamageIncreaseBuff*>(buff.get());
+            increase && increase->m_InForce) {
             found.push_back(increase);
         }
     }

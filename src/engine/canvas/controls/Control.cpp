@@ -39,7 +39,8 @@ void Control::SetInteractable(bool interactable) {
 
 bool Control::AcceptsInput() const {
     const auto locks = [](const Ref<CanvasGroup>& group) { return group->IsEnabled() && !group->IsInteractable(); };
-    return m_Interactable && IsActiveAndEnabled() && std::ranges::none_of(GetSceneObject()->GetComponentsInParent<CanvasGroup>(), locks);
+    return m_Interactable && IsActiveAndEnabled() &&
+           std::ranges::none_of(GetSceneObject()->GetComponentsInParent<CanvasGroup>(), locks);
 }
 
 Ref<Graphic> Control::TargetGraphic() const {

@@ -198,7 +198,8 @@ void InputField::Show() {
         m_BlinkSeconds = 0;
         m_CaretImage->SetAlpha(m_Editing ? 1 : 0);
         m_CaretImage->GetRect()->SetSizeDelta({CaretWidth, m_Label->FittedSize()});
-        m_CaretImage->GetRect()->SetLocalPosition({m_Label->CaretPosition(anchor - m_FirstShown) + Vector2(CaretWidth / 2, 0), 0});
+        m_CaretImage->GetRect()->SetLocalPosition(
+            {m_Label->CaretPosition(anchor - m_FirstShown) + Vector2(CaretWidth / 2, 0), 0});
     }
 }
 

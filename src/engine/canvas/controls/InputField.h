@@ -29,7 +29,6 @@ public:
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
 
-    bool IsEditing() const { return m_Editing; }
     void BeginEditing();
 
     void OnPointerDown(const PointerEvent& pointer) override;

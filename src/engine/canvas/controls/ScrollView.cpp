@@ -86,7 +86,8 @@ bool ScrollView::WantsDrag(const PointerEvent& pointer) const {
     const Vector2 moved = glm::abs(pointer.Position - pointer.PressPosition);
     const Ref<Transform>& parent = GetTransform()->Parent();
     return (moved.x > moved.y ? m_Horizontal : m_Vertical) || !parent ||
-           !NearestHandler<IDragHandler>(parent->GetSceneObject(), [&](const auto& each) { return each.WantsDrag(pointer); });
+           !NearestHandler<IDragHandler>(parent->GetSceneObject(),
+                                         [&](const auto& each) { return each.WantsDrag(pointer); });
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
@@ -112,7 +113,8 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
 
 void ScrollView::OnScroll(const PointerEvent& pointer) {
     // The wheel moves a row as it does a column.
-    const Vector2 notches = m_Vertical ? Vector2(-pointer.Scroll.x, -pointer.Scroll.y) : Vector2(pointer.Scroll.y - pointer.Scroll.x, 0);
+    const Vector2 notches =
+        m_Vertical ? Vector2(-pointer.Scroll.x, -pointer.Scroll.y) : Vector2(pointer.Scroll.y - pointer.Scroll.x, 0);
     const Vector2 shift = notches * m_WheelStep;
     StopMovement();
     MoveContent((shift + Overshoot(shift)) * FreeAxes());
@@ -165,7 +167,8 @@ void ScrollView::Coast(float seconds) {
 Rect ScrollView::ContentBounds() const {
     const Rect bounds = BoundsIn(*Viewport(), *m_Content);
     const Vector2 lacking = glm::max(Viewport()->Size() - bounds.Size(), 0.0f);
-    return Rect::Between(bounds.Min() - lacking * m_Content->Pivot(), bounds.Max() + lacking * (1.0f - m_Content->Pivot()));
+    return Rect::Between(bounds.Min() - lacking * m_Content->Pivot(),
+                         bounds.Max() + lacking * (1.0f - m_Content->Pivot()));
 }
 
 Vector2 ScrollView::Overshoot(Vector2 shift) const {

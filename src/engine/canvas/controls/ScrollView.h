@@ -24,14 +24,11 @@ public:
     /// Its own rectangle unless set.
     Ref<RectTransform> Viewport() const { return m_Viewport ? m_Viewport : GetRect(); }
 
-    bool IsHorizontal() const { return m_Horizontal; }
     void SetHorizontal(bool scrolls) { m_Horizontal = scrolls; }
     bool IsVertical() const { return m_Vertical; }
     void SetVertical(bool scrolls) { m_Vertical = scrolls; }
     ScrollMovement Movement() const { return m_Movement; }
     void SetMovement(ScrollMovement movement) { m_Movement = movement; }
-    bool HasInertia() const { return m_Inertia; }
-    void SetInertia(bool inertia) { m_Inertia = inertia; }
 
     /// (0, 0) shows the lower left of the content, (1, 1) its upper right: a list begins at y = 1.
     Vector2 NormalizedPosition() const;
@@ -45,7 +42,6 @@ public:
     Vector2 Velocity() const { return m_Velocity; }
     void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
     void StopMovement() { m_Velocity = {}; }
-    bool IsDragging() const { return m_Dragging; }
 
     /// Leaves a drag across its direction to a drag handler above it, if there is one.
     bool WantsDrag(const PointerEvent& pointer) const override;

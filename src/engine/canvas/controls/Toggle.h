@@ -48,7 +48,7 @@ private:
     friend class Toggle;
 
     bool m_AllowSwitchOff = false; ///< Whether a tap on the one that is on turns it off.
-    Ref<Toggle> m_Current; ///< The one that was on last.
+    Ref<Toggle> m_Current;         ///< The one that was on last.
 };
 
 } // namespace Engine

@@ -23,11 +23,6 @@ void LayoutElement::SetPreferredWidth(float width) {
     WhenSettingsChanged();
 }
 
-void LayoutElement::SetPreferredHeight(float height) {
-    m_PreferredHeight = height;
-    WhenSettingsChanged();
-}
-
 LayoutWish LayoutElement::Measure(int axis) const {
     return axis == 0 ? LayoutWish{m_MinWidth, m_PreferredWidth, m_FlexibleWidth}
                      : LayoutWish{m_MinHeight, m_PreferredHeight, m_FlexibleHeight};

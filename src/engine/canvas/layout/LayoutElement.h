@@ -15,7 +15,6 @@ public:
     float PreferredWidth() const { return m_PreferredWidth; }
     void SetPreferredWidth(float width);
     float PreferredHeight() const { return m_PreferredHeight; }
-    void SetPreferredHeight(float height);
 
     LayoutWish Measure(int axis) const override;
     int LayoutPriority() const override { return 1; }

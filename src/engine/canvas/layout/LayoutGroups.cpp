@@ -26,7 +26,8 @@ std::vector<RectTransform*> LayoutGroup::Members() const {
         if (!rect || !child->GetSceneObject()->IsActiveSelf()) {
             continue;
         }
-        if (const auto element = child->GetComponent<LayoutElement>(); !element || !element->IsEnabled() || !element->IsIgnored()) {
+        if (const auto element = child->GetComponent<LayoutElement>();
+            !element || !element->IsEnabled() || !element->IsIgnored()) {
             members.push_back(rect.Get());
         }
     }
@@ -125,7 +126,8 @@ void LineLayout::ArrangeChildren(int axis) {
     const float perWeight = total.Flexible > 0 ? std::max(length - total.Preferred, 0.0f) / total.Flexible : 0;
     float offset = StartOffset(axis, Lerp(total.Min, total.Preferred, growth) + perWeight * total.Flexible - padding);
     for (std::size_t index = 0; index < members.size(); ++index) {
-        const float room = Lerp(wishes[index].Min, wishes[index].Preferred, growth) + perWeight * wishes[index].Flexible;
+        const float room =
+            Lerp(wishes[index].Min, wishes[index].Preferred, growth) + perWeight * wishes[index].Flexible;
         placeIn(*members[index], offset, room);
         offset += room + m_Spacing;
     }
@@ -181,7 +183,8 @@ void GridLayout::ArrangeChildren(int axis) {
     const Vector2Int extent = Extent(count);
     const float start = StartOffset(axis, Length(extent[axis], axis));
     for (int index = 0; index < count; ++index) {
-        const Vector2Int cell = FillsColumns() ? Vector2Int(index / extent.y, index % extent.y) : Vector2Int(index % extent.x, index / extent.x);
+        const Vector2Int cell = FillsColumns() ? Vector2Int(index / extent.y, index % extent.y)
+                                               : Vector2Int(index % extent.x, index / extent.x);
         Place(*members[index], axis, start + cell[axis] * (m_CellSize[axis] + m_Spacing[axis]), m_CellSize[axis]);
     }
 }

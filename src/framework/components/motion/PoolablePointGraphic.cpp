@@ -1,21 +1,12 @@
 #include "framework/components/motion/PoolablePointGraphic.h"
 
 #include "engine/canvas/Image.h"
+#include "framework/core/helpers/CallOnce.h"
 #include "framework/core/screen/CanvasScalerCustom.h"
 
 using namespace Engine;
 
 namespace Zelkra {
-
-namespace {
-
-void CallOnce(std::function<void()>& callback) {
-    if (const auto taken = std::exchange(callback, nullptr)) {
-        taken();
-    }
-}
-
-} // namespace
 
 void PoolablePointGraphic::Describe(Class<PoolablePointGraphic>& type) {
     type.Required("Graphic", &PoolablePointGraphic::m_Graphic)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/controls/Control.h"
 #include "engine/Engine.h"
+#include "engine/canvas/controls/Control.h"
 
 // Buttons that take their look from an asset, where others take it from a prefab.
 

@@ -12,17 +12,6 @@ public:
     virtual void InstantiatePool() = 0;
 };
 
-/// A copy of `original` under `parent` that is switched off, and so has not been created yet.
-template <class T>
-Engine::Ref<T> InstantiateInactive(const Engine::Ref<T>& original, const Engine::Ref<Engine::Transform>& parent) {
-    const Engine::Ref<Engine::SceneObject> object = original->GetSceneObject();
-    const bool wasActive = object->IsActiveSelf();
-    object->SetActive(false);
-    const Engine::Ref<T> copy = Engine::Instantiate(original, parent);
-    object->SetActive(wasActive);
-    return copy;
-}
-
 /// Takes the one that has waited longest, passing over those destroyed meanwhile; empty if none is left.
 template <class T>
 Engine::Ref<T> TakeOldest(std::deque<Engine::Ref<T>>& free) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/helpers/InstantiateInactive.h"
 #include "framework/core/pooling/IObjectPool.h"
 
 namespace Zelkra {

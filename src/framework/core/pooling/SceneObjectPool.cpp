@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "framework/assets/ResourceLoaderManager.h"
+#include "framework/core/helpers/InstantiateInactive.h"
 #include "framework/core/pooling/IObjectPool.h"
 
 using namespace Engine;

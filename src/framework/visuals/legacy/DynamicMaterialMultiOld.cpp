@@ -68,7 +68,8 @@ void DynamicMaterialMultiOld::RefreshTexts() {
     m_TextMaterial->SetFloat("_Grey", m_Grey);
     m_TextMaterial->SetColor("_Color", m_Color + Color{m_Brightness, m_Brightness, m_Brightness, 0});
     for (const Ref<Text>& text : GetComponentsInChildren<Text>(Search::IncludeInactive)) {
-        if (const Ref<Material> material = IsIgnored(*text) ? nullptr : m_TextMaterial; text->GetMaterial() != material) {
+        if (const Ref<Material> material = IsIgnored(*text) ? nullptr : m_TextMaterial;
+            text->GetMaterial() != material) {
             text->SetMaterial(material);
         }
     }

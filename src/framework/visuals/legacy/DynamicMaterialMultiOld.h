@@ -6,8 +6,8 @@ namespace Zelkra {
 
 class RendererPair;
 
-/// Recolours every graphic on and below its object, active or not. One that has a colour of its own keeps it, and gets a
-/// material of its own; texts take only the grey, the brightness and the tint.
+/// Recolours every graphic on and below its object, active or not. One that has a colour of its own keeps it, and gets
+/// a material of its own; texts take only the grey, the brightness and the tint.
 class DynamicMaterialMultiOld final : public Engine::Component {
 public:
     using BLEND_MODE = DynamicShaderCoreOld::BLEND_MODE;

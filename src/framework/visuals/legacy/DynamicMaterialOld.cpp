@@ -110,8 +110,9 @@ void DynamicMaterial2Old::Describe(Class<DynamicMaterial2Old>& type) {
 ENGINE_CLASS(DynamicMaterial2Old, DynamicMaterialOldBase);
 
 std::string DynamicMaterial2Old::GetColorCode() const {
-    return Format("{0}#{1}#{2}#{3}#{4}#{5}#{6}#{7}#{8}", EnumName(m_BlendMode), m_Grey, m_Color.ToHex().substr(1), m_Hue,
-                  m_Brightness, m_BrightnessM, m_Contrast, TrueOrFalse(m_Mask), TrueOrFalse(m_RefreshEveryFrame));
+    return Format("{0}#{1}#{2}#{3}#{4}#{5}#{6}#{7}#{8}", EnumName(m_BlendMode), m_Grey, m_Color.ToHex().substr(1),
+                  m_Hue, m_Brightness, m_BrightnessM, m_Contrast, TrueOrFalse(m_Mask),
+                  TrueOrFalse(m_RefreshEveryFrame));
 }
 
 void DynamicMaterial2Old::SetColorCode(std::string code) {

@@ -133,7 +133,8 @@ void DynamicMaterialAnimatorOld::Update2() {
 std::optional<float> DynamicMaterialAnimatorOld::Advance(ProgressIntervalWithSequence& schedule,
                                                          float secondsPerRun) const {
     const float t = schedule.Update(GetDeltaTime() / secondsPerRun, GetDeltaTime());
-    const bool neutral = m_DefautltType == 2 ? !schedule.IsProgressing() : m_DefautltType == 1 && schedule.IsCompleted();
+    const bool neutral =
+        m_DefautltType == 2 ? !schedule.IsProgressing() : m_DefautltType == 1 && schedule.IsCompleted();
     return neutral ? std::nullopt : std::optional(t);
 }
 

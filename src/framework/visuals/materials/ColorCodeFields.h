@@ -9,7 +9,8 @@ namespace Zelkra::ColorCodeFields {
 template <class Mode>
 Mode ReadMode(std::string_view text) {
     for (const Mode mode : Engine::EnumValues<Mode>()) {
-        if (Engine::ToLower(Engine::Trim(text)) == Engine::ToLower(Engine::EnumName(mode)) || Engine::ParseInt(text) == static_cast<int>(mode)) {
+        if (Engine::ToLower(Engine::Trim(text)) == Engine::ToLower(Engine::EnumName(mode)) ||
+            Engine::ParseInt(text) == static_cast<int>(mode)) {
             return mode;
         }
     }

@@ -47,8 +47,8 @@ public:
     /// Without a sink, what it finds goes to the engine's log.
     explicit CSVMapper(Engine::Console::Sink log = {}) : m_Log(std::move(log)) {}
 
-    /// A cell that is missing or empty is a warning, and one that cannot be read an error. Either leaves its field unset.
-    /// `additinalMap` can fill what the columns cannot.
+    /// A cell that is missing or empty is a warning, and one that cannot be read an error. Either leaves its field
+    /// unset. `additinalMap` can fill what the columns cannot.
     template <class T>
     T CsvMap(const IDataReader& reader, const std::function<T(T)>& additinalMap = {}) const {
         T record{};

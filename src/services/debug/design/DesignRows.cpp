@@ -98,7 +98,8 @@ void ApplyAbilities(const UnitRow& row, std::vector<UnitAbilityStats>& abilities
     abilities.resize(std::max(abilities.size(), std::size(Abilities)));
     auto ability = abilities.begin();
     for (const auto& [name, chance, value] : Abilities) {
-        *ability++ = {(row.*name).empty() ? nullptr : Content::Get<UnitCardAbility>(row.*name), row.*chance, row.*value};
+        *ability++ = {(row.*name).empty() ? nullptr : Content::Get<UnitCardAbility>(row.*name), row.*chance,
+                      row.*value};
     }
     std::erase_if(abilities, [](const UnitAbilityStats& each) { return !each.Ability; });
 }

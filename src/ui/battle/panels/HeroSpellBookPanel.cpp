@@ -3,6 +3,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "framework/core/extensions/MonoExtensions.h"
@@ -77,9 +78,7 @@ void HeroSpellBookPanel::Init(const std::vector<std::shared_ptr<DynamicHeroSpell
     for (const Ref<HeroSpellPrefab>& entry : m_Instances) {
         entry->SetRemainingMana(turnAlreadyCast ? 0 : manaRemainig);
     }
-    if (m_Mana) {
-        m_Mana->SetText(ToText(manaRemainig));
-    }
+    ShowText(m_Mana, manaRemainig);
     FillManaBar(m_ManaFill, manaRemainig, manaTotal, true);
     MonoExtensions::SetActive(m_CastLock, turnAlreadyCast);
 }

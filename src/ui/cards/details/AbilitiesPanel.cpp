@@ -3,6 +3,7 @@
 #include "battle/units/IUnit.h"
 #include "battle/units/IUnitTemplate.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "framework/visuals/DynamicMaterial.h"

@@ -1,6 +1,7 @@
 #include "ui/cards/details/ArmyPanels.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "ui/battle/sandbox/UnitSlot.h"
 

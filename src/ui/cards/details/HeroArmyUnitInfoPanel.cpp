@@ -2,6 +2,7 @@
 
 #include "battle/units/IUnitTemplate.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/ParticleSystem.h"
@@ -98,7 +99,7 @@ void HeroArmyUnitInfoPanel::UpgradeEffect(const ArmyStackCard& card) {
 
 void HeroArmyUnitInfoPanel::HealClick() {
     OnHealClick.Raise(m_Card);
-    if (Losses(m_Card) == 0) {
+    if (m_Card.Stack->Losses() == 0) {
         SetCard(m_Card, nullptr);
     }
 }

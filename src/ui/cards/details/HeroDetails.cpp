@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "profile/heroes/Hero.h"
 #include "profile/heroes/IPlayerHero.h"

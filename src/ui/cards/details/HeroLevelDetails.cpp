@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "profile/heroes/IPlayerHero.h"
 #include "profile/heroes/LevelConfiguartion.h"

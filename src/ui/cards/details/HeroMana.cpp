@@ -1,5 +1,6 @@
 #include "ui/cards/details/HeroMana.h"
 
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "framework/core/extensions/MonoExtensions.h"

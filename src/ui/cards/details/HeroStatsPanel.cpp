@@ -1,6 +1,7 @@
 #include "ui/cards/details/HeroStatsPanel.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "framework/core/text/TextReference.h"

@@ -1,6 +1,7 @@
 #include "ui/cards/details/RecruitmentPanel.h"
 
 #include "battle/units/IUnitTemplate.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/InputField.h"
 #include "ui/battle/panels/UnitDetailsPanel.h"

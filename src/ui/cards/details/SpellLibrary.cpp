@@ -2,6 +2,7 @@
 
 #include "battle/spells/HeroSpell.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "profile/cards/SpellCard.h"

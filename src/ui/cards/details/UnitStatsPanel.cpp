@@ -1,6 +1,7 @@
 #include "ui/cards/details/UnitStatsPanel.h"
 
 #include "battle/units/IUnitTemplate.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/ParticleSystem.h"
 #include "profile/cards/Fraction.h"

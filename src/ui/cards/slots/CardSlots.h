@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Showing.h"
 #include "framework/core/Services.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "ui/cards/views/CardPrefabs.h"

@@ -1,5 +1,6 @@
 #include "ui/cards/slots/SelectableCards.h"
 
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "ui/cards/views/HeroHeaders.h"

@@ -2,6 +2,7 @@
 
 #include "battle/units/IUnitTemplate.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "profile/cards/Fraction.h"

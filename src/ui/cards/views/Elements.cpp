@@ -1,25 +1,13 @@
 #include "ui/cards/views/Elements.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace Engine;
 
 namespace Dorevi {
-
-void ShowText(const Ref<Text>& label, const FormatArgument& value) {
-    if (label) {
-        label->SetText(ToText(value));
-    }
-}
-
-void ShowSprite(const Ref<Image>& image, const Ref<Sprite>& sprite) {
-    if (image) {
-        image->SetSprite(sprite);
-    }
-}
 
 float FillShare(float part, float whole) {
     return whole > 0 ? Clamp(part / whole, 0.0f, 1.0f) : 1;

@@ -12,10 +12,6 @@ class Text;
 
 namespace Dorevi {
 
-// These pass over an element that the prefab has left out.
-void ShowText(const Engine::Ref<Engine::Text>& label, const Engine::FormatArgument& value);
-void ShowSprite(const Engine::Ref<Engine::Image>& image, const Engine::Ref<Engine::Sprite>& sprite);
-
 /// Raises `outer`, an event of `owner`, whenever `inner` is raised.
 template <class... Args>
 void Relay(Engine::Event<Args...>& inner, Engine::Component* owner, Engine::Event<Args...>& outer) {

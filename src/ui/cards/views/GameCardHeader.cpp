@@ -1,6 +1,7 @@
 #include "ui/cards/views/GameCardHeader.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "framework/assets/IdTables.h"
 #include "ui/cards/views/UpgradePanels.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Showing.h"
 #include "framework/cards/CardInstance.h"
 #include "framework/core/extensions/ColoredObject.h"
 #include "ui/cards/views/Elements.h"

@@ -2,6 +2,7 @@
 
 #include "battle/turns/IDoreviPlayer.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "profile/army/PlayerSetup.h"
 #include "profile/cards/Fraction.h"

@@ -1,5 +1,6 @@
 #include "ui/cards/views/LockedCards.h"
 
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/heroes/CardsPlayerHero.h"

@@ -1,6 +1,7 @@
 #include "ui/cards/views/UnitCardsPanel.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 
 using namespace Engine;

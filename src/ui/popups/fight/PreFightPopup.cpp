@@ -58,7 +58,7 @@ bool PreFightPopup::IsNeeded(const IPlayerDorevi& roster) {
     constexpr int TolerableLosses = 2;
     int missing = 0;
     for (const ArmyStackCard& card : WoundedCards(roster)) {
-        missing += Losses(card);
+        missing += card.Stack->Losses();
     }
     return !HasFighters(roster) || missing > TolerableLosses;
 }
@@ -218,7 +218,7 @@ void PreFightPopup::ReviveClick() {
 
 void PreFightPopup::HealWounded() {
     for (const ArmyStackCard& card : WoundedCards(*m_PlayerDorevi)) {
-        m_PlayerArmy->HealUnit(*card.Stack, Losses(card));
+        m_PlayerArmy->HealUnit(*card.Stack, card.Stack->Losses());
     }
     FillArmy();
     m_OnHealed.Raise();

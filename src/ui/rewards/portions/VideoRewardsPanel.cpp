@@ -81,8 +81,8 @@ void VideoRewardsPanel::Refresh() {
             m_PortionsUis.push_back(Instantiate(m_Prefab, GetTransform()));
             m_PortionsUis.back()->OnClick.Subscribe(this, &VideoRewardsPanel::PortionClicked);
         }
-        m_PortionsUis[index]->Setup(*portions[index],
-                                    GetService<IDoreviRewardService>()->GetRewardTypeCount(RewardsOf(*portions[index])));
+        m_PortionsUis[index]->Setup(
+            *portions[index], GetService<IDoreviRewardService>()->GetRewardTypeCount(RewardsOf(*portions[index])));
     }
     ShowTimer();
 }

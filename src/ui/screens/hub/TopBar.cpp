@@ -15,7 +15,7 @@ public:
         type.Field("HideScreens", &TopBar::m_HideScreens)
             .Required("Content", &TopBar::m_Content)
             .Required("PlayerPanel", &TopBar::m_PlayerPanel)
-.Method("SettingsClick", &TopBar::SettingsClick);
+            .Method("SettingsClick", &TopBar::SettingsClick);
     }
 
     void Initialize(IDoreviGameContext& context) override {

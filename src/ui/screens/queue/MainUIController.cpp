@@ -7,17 +7,17 @@
 #include "framework/logging/Logging.h"
 #include "framework/persistence/IPersistenceManager.h"
 #include "platform/Placeholder.h"
+#include "profile/progress/IBattleProgressService.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "ui/league/LeaderboardLeagueEndedPopup.h"
 #include "ui/league/LeagueRewards.h"
 #include "ui/popups/GDPRPopup.h"
+#include "ui/popups/promotion/RateUsPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/screens/hub/ICameraEffectService.h"
 #include "ui/screens/queue/OfferCommands.h"
 #include "ui/screens/queue/RewardCommands.h"
 #include "ui/shop/ShopScreen.h"
-#include "ui/popups/promotion/RateUsPopup.h"
-#include "profile/progress/IBattleProgressService.h"
 
 using namespace Engine;
 using namespace Zelkra;

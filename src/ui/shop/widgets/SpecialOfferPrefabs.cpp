@@ -1,11 +1,11 @@
 #include "ui/shop/widgets/SpecialOfferPrefabs.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/rewards/RewardChest.h"
 #include "framework/shop/ShopProducts.h"
-#include "ui/cards/views/Elements.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -1,10 +1,10 @@
-#include "battle/BattleTest.h"
 #include "battle/legacy/CellGrid.h"
+#include "battle/BattleTest.h"
+#include "battle/grid/spawning/IUnitGenerator.h"
 #include "battle/legacy/ComponentBrains.h"
 #include "battle/legacy/GridGenerators.h"
 #include "battle/legacy/SimpleSearches.h"
 #include "battle/legacy/Square.h"
-#include "battle/grid/spawning/IUnitGenerator.h"
 
 using namespace Dorevi;
 using namespace Engine;
@@ -39,7 +39,7 @@ struct GivenUnits : Component, virtual IUnitGenerator {
     UnitList Units;
 };
 
-class StockGridTest : public Testing::BattleTest {
+class CellGridTest : public Testing::BattleTest {
 protected:
     CellList Generate(const std::string& generator, const std::string& settings) {
         return Spawn<ICellGridGenerator>("{" + generator + ": {CellsParent: ., " + settings +
@@ -48,15 +48,28 @@ protected:
     }
 };
 
-TEST_F(StockGridTest, GeneratorsLayOutTheirShapes) {
+TEST_F(CellGridTest, GeneratorsLayOutTheirShapes) {
     const std::tuple<const char*, const char*, const char*, Vector3> cases[] = {
-        {"RectangularHexGridGenerator", "HexagonPrefab: Hex, Settings: {Width: 2, Height: 2}, GridOffset: [1, 0, 0]",
-         "[0, 1] [1, 1] [0, 0] [1, 0]", {5, 6, 0}},
-        {"HexagonalHexGridGenerator", "HexagonPrefab: Hex, Radius: 2",
-         "[0, 1] [0, 0] [0, -1] [1, 1] [-1, 1] [1, 0] [-1, 0]", {-3, 0, 15}},
-        {"TriangularHexGridGenerator", "HexagonPrefab: Hex, Side: 3", "[0, 2] [0, 1] [0, 0] [1, 2] [1, 1] [2, 1]", {6, 0, 10}},
-        {"EquilateralHexGridGenerator", "HexagonPrefab: Hex, SideA: 2, SideB: 2", "[1, 1] [1, 0] [0, 1] [0, 0]", {3, 0, 15}},
-        {"RectangularSquareGridGenerator", "SquarePrefab: Box, Width: 2, Height: 2", "[0, 0] [0, 1] [1, 0] [1, 1]", {4, 0, 10}},
+        {"RectangularHexGridGenerator",
+         "HexagonPrefab: Hex, Settings: {Width: 2, Height: 2}, GridOffset: [1, 0, 0]",
+         "[0, 1] [1, 1] [0, 0] [1, 0]",
+         {5, 6, 0}},
+        {"HexagonalHexGridGenerator",
+         "HexagonPrefab: Hex, Radius: 2",
+         "[0, 1] [0, 0] [0, -1] [1, 1] [-1, 1] [1, 0] [-1, 0]",
+         {-3, 0, 15}},
+        {"TriangularHexGridGenerator",
+         "HexagonPrefab: Hex, Side: 3",
+         "[0, 2] [0, 1] [0, 0] [1, 2] [1, 1] [2, 1]",
+         {6, 0, 10}},
+        {"EquilateralHexGridGenerator",
+         "HexagonPrefab: Hex, SideA: 2, SideB: 2",
+         "[1, 1] [1, 0] [0, 1] [0, 0]",
+         {3, 0, 15}},
+        {"RectangularSquareGridGenerator",
+         "SquarePrefab: Box, Width: 2, Height: 2",
+         "[0, 0] [0, 1] [1, 0] [1, 1]",
+         {4, 0, 10}},
     };
     for (const auto& [generator, settings, coordinates, lastPosition] : cases) {
         const CellList cells = Generate(generator, settings);
@@ -67,7 +80,7 @@ TEST_F(StockGridTest, GeneratorsLayOutTheirShapes) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-TEST_F(StockGridTest, SearchesFindTheWayRoundAWallOfSquares) {
+TEST_F(CellGridTest, SearchesFindTheWayRoundAWallOfSquares) {
     const CellList cells = Generate("RectangularSquareGridGenerator", "SquarePrefab: Box, Width: 3, Height: 3");
     EXPECT_EQ(Coordinates(cells[4]->GetNeighbours(cells)), "[2, 1] [0, 1] [1, 2] [1, 0]");
     CellGraph edges;
@@ -93,7 +106,7 @@ TEST_F(StockGridTest, SearchesFindTheWayRoundAWallOfSquares) {
     EXPECT_EQ((std::string{queue.Dequeue(), queue.Dequeue(), queue.Dequeue()}), "abc");
 }
 
-TEST_F(StockGridTest, SidesTakeTurnsUntilOneIsLeftAndObstaclesTakeCells) {
+TEST_F(CellGridTest, SidesTakeTurnsUntilOneIsLeftAndObstaclesTakeCells) {
     Deploy({{.Front = {0, 0}}}, {{.Front = {8, 0}}});
     const Ref<SceneObject> root = Spawn(R"(
 CustomObstacleGenerator: {CellGrid: Grid, ObstaclesParent: Rocks}
@@ -123,7 +136,7 @@ children:
     EXPECT_EQ(std::tuple(players[1]->Plays, players[0]->Plays, players[2]->Plays, endings), std::tuple(2, 1, 0, 1));
 }
 
-TEST_F(StockGridTest, TheNaiveBrainMovesAndStrikesWithAllItsUnitsInEveryTurn) {
+TEST_F(CellGridTest, TheNaiveBrainMovesAndStrikesWithAllItsUnitsInEveryTurn) {
     Deploy({{.Front = {5, 3}}, {.Front = {0, 0}}}, {{.Front = {8, 3}}});
     const auto brain = Spawn<NaiveAiPlayerBrain>("NaiveAiPlayerBrain: {PlayerNumber: 0}");
     int turns = 0;

@@ -25,34 +25,17 @@ public:
     }
 
     void RegisterServices(IDependencyManager<IService>& manager) override {
-        // Battles
         manager.Register(std::make_shared<BattleService>());
-
-        // Chest slots
         manager.Register(std::make_shared<DoreviChestSlotsService>());
-
-        // Asking for a rating
         manager.Register(std::make_shared<DoreviRateUsService>(m_RateUsSettings));
-
-        // Badges, then local notifications
         manager.Register(std::make_shared<MiniNotificationService>());
         manager.Register(std::make_shared<LocalNotificationService>());
-
-        // Healing
         manager.Register(std::make_shared<UnitsHealthTimersSystem>());
-
-        // The pointer on the map
         manager.Register(std::make_shared<EngineInputService>());
-
-        // Coupons
         manager.Register(std::make_shared<UserGiftsService>(UserGiftsSettings::OfInstallation()));
-
-        // Cross-promotion, the offer wall, then interstitials
         manager.Register(std::make_shared<CrossPromoService>());
         manager.Register(std::make_shared<OfferWallRewardService>());
         manager.Register(std::make_shared<InterstitialInfoService>());
-
-        // Saved maps
         manager.Register(std::make_shared<MapDataManager>());
     }
 

@@ -172,5 +172,14 @@ TEST_F(PromotionTest, ARatingIsAskedForAtMilestonesWithinItsCapsUntilItIsGiven) 
     EXPECT_FALSE(Service<IDoreviRateUsService>().ShouldShow());
 }
 
+TEST_F(PromotionTest, APlayerWhoNeverRatesIsAskedOnlySoOftenInAll) {
+    for (int run = 0; run < Content::Get<RateUsSettings>("RateUs")->MaxShowGlobal; ++run) {
+        ASSERT_TRUE(Service<IDoreviRateUsService>().ShouldShow());
+        Service<IDoreviRateUsService>().Show();
+        Restart();
+    }
+    EXPECT_FALSE(Service<IDoreviRateUsService>().ShouldShow());
+}
+
 } // namespace
 } // namespace Dorevi

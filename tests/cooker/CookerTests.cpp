@@ -1,7 +1,7 @@
-#include "cooker/AtlasPacker.h"
-#include "cooker/Bitmap.h"
 #include "cooker/Cook.h"
-#include "cooker/Synthesiser.h"
+#include "cooker/art/AtlasPacker.h"
+#include "cooker/art/Bitmap.h"
+#include "cooker/sound/Synthesiser.h"
 #include "engine/render/PixelFile.h"
 
 #include <gmock/gmock.h>

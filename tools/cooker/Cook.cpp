@@ -1,8 +1,8 @@
 #include "cooker/Cook.h"
 
-#include "cooker/ArtCooker.h"
 #include "cooker/FontCooker.h"
-#include "cooker/SoundCooker.h"
+#include "cooker/art/ArtCooker.h"
+#include "cooker/sound/SoundCooker.h"
 
 namespace Cooker {
 

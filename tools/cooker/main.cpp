@@ -1,5 +1,5 @@
-#include "cooker/ContactSheet.h"
 #include "cooker/Cook.h"
+#include "cooker/art/ContactSheet.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

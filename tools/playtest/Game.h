@@ -29,7 +29,7 @@ public:
     /// Begins the game as a player's launch does.
     void Start();
     bool WithTutorials = false; ///< For the next start. Without, they count as done.
-    bool IsTranslated = false; ///< Scripts quote English, so any text then passes for the one that they expect.
+    bool IsTranslated = false;  ///< Scripts quote English, so any text then passes for the one that they expect.
     /// Quits properly, and after `closedFor` on the wall clock starts again on the same data.
     void Restart(Engine::TimeSpan closedFor = {});
     /// The same without starting.

@@ -15,12 +15,13 @@ void Visit(Game& game, const char* steps, const char* button = nullptr, const ch
     }
 }
 
-const Added s_Scenes(
-    BenchScene{"The hub", [](Game& game) { Visit(game, "hub"); }},
-    BenchScene{"The shop", [](Game& game) { Visit(game, "arena-one", "Tabs/Shop", "ShopScreen"); }},
-    BenchScene{"The cards", [](Game& game) { Visit(game, "collection"); }},
-    BenchScene{"The league", [](Game& game) { Visit(game, "league"); }},
-    BenchScene{"The campaign", [](Game& game) { Visit(game, "arena-one", "BattleScreen/Campaign", "CampaignScreen"); }});
+const Added s_Scenes(BenchScene{"The hub", [](Game& game) { Visit(game, "hub"); }},
+                     BenchScene{"The shop", [](Game& game) { Visit(game, "arena-one", "Tabs/Shop", "ShopScreen"); }},
+                     BenchScene{"The cards", [](Game& game) { Visit(game, "collection"); }},
+                     BenchScene{"The league", [](Game& game) { Visit(game, "league"); }},
+                     BenchScene{"The campaign", [](Game& game) {
+                                    Visit(game, "arena-one", "BattleScreen/Campaign", "CampaignScreen");
+                                }});
 
 } // namespace
 } // namespace Playtest

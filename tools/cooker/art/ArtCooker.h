@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cooker/ArtCatalogue.h"
+#include "cooker/art/ArtCatalogue.h"
 
 namespace Cooker {
 

@@ -1,7 +1,7 @@
-#include "cooker/SoundCooker.h"
+#include "cooker/sound/SoundCooker.h"
 
 #include "cooker/Entry.h"
-#include "cooker/Synthesiser.h"
+#include "cooker/sound/Synthesiser.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-#include "cooker/ContactSheet.h"
+#include "cooker/art/ContactSheet.h"
 
-#include "cooker/ArtCooker.h"
-#include "cooker/Bitmap.h"
+#include "cooker/art/ArtCooker.h"
+#include "cooker/art/Bitmap.h"
 
 #include <cairo.h>
 

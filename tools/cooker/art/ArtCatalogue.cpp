@@ -1,4 +1,4 @@
-#include "cooker/ArtCatalogue.h"
+#include "cooker/art/ArtCatalogue.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "cooker/Synthesiser.h"
+#include "cooker/sound/Synthesiser.h"
 
 #include <algorithm>
 #include <cmath>

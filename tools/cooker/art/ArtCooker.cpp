@@ -1,7 +1,7 @@
-#include "cooker/ArtCooker.h"
+#include "cooker/art/ArtCooker.h"
 
-#include "cooker/AtlasPacker.h"
-#include "cooker/Bitmap.h"
+#include "cooker/art/AtlasPacker.h"
+#include "cooker/art/Bitmap.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "cooker/AtlasPacker.h"
+#include "cooker/art/AtlasPacker.h"
 
 #include <algorithm>
 #include <tuple>

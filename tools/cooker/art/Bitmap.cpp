@@ -1,4 +1,4 @@
-#include "cooker/Bitmap.h"
+#include "cooker/art/Bitmap.h"
 
 #include "engine/render/PixelFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cooker/Entry.h"
-#include "cooker/SvgComposer.h"
+#include "cooker/art/SvgComposer.h"
 
 namespace Cooker {
 

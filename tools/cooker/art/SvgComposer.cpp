@@ -1,4 +1,4 @@
-#include "cooker/SvgComposer.h"
+#include "cooker/art/SvgComposer.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

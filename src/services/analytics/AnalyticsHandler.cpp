@@ -239,8 +239,8 @@ void AnalyticsHandler::ArenaMove(const PlayerMovedArenaRankEvent& move) {
 void AnalyticsHandler::OnCombatStart(const CombatStartedEvent& start) {
     OnCombatEnd(); // A battle may begin again without having ended.
     ReportStartBattle();
-    if (!start.Practice) {
-        m_Caster = GetService<ICombatStateMachine>()->GetPlayer(0);
+    m_Caster = start.Practice ? nullptr : GetService<ICombatStateMachine>()->GetPlayer(0);
+    if (m_Caster) {
         m_Caster->OnSpellCast.Subscribe(this, OnSpellCast);
     }
 }

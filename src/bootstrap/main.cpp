@@ -26,5 +26,6 @@ int main(int count, char** arguments) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
+    Window::ShowRefusal(GameTitle, error.what());
     return EXIT_FAILURE;
 }

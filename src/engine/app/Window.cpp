@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -89,6 +90,16 @@ void Window::Close() {
     SDL_GL_DeleteContext(m_Context);
     SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ShowRefusal(const char* title, const char* reason) {
+    const bool hasDesktop = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+    // Whoever names a driver is a tool or a test, and must not be kept waiting.
+    if (hasDesktop && !IsSet("SDL_VIDEODRIVER") && !isatty(STDERR_FILENO)) {
+        // The box does not wrap its lines.
+        const std::string lines = ReplaceAll(reason, ". ", ".\n");
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, lines.c_str(), nullptr);
+    }
 }
 
 Vector2Int Window::Size() const {

@@ -19,6 +19,10 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    /// Tells why the game cannot run, and waits for the player to confirm. Does nothing without a desktop, or where the
+    /// error stream is a terminal, on which the reason can be read.
+    static void ShowRefusal(const char* title, const char* reason);
+
     /// In the units of the mouse, which are larger than pixels on some displays.
     Vector2Int Size() const;
     Vector2Int PixelSize() const;

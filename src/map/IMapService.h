@@ -45,6 +45,8 @@ public:
     virtual void HideMap() = 0;
     /// Tells whether it was granted: it must have been reached, and not claimed before.
     virtual bool ClaimProgressReward(int index) = 0;
+    /// Stores an object of the current map as used up. It stays in the scene.
+    virtual void MarkExhausted(int objectId) = 0;
     /// All maps by rank. `newMapUnlock` is the one that a gate offers, or `NoMap`.
     virtual std::vector<MapInstance> GetMaps(int newMapUnlock) const = 0;
 };

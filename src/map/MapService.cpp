@@ -205,7 +205,11 @@ void MapService::OnObjectPickup(const ObjectPickupEvent& pickup) {
 }
 
 void MapService::OnObjectDestroyed(const InteractableExhaustedEvent& exhausted) {
-    if (m_CurrentMap && RemoveFirst(m_CurrentMap->Data->ActiveInteractables, exhausted.ObjectId)) {
+    MarkExhausted(exhausted.ObjectId);
+}
+
+void MapService::MarkExhausted(int objectId) {
+    if (m_CurrentMap && RemoveFirst(m_CurrentMap->Data->ActiveInteractables, objectId)) {
         UpdateMapState();
         m_MapDataManager->Save(); // Together with the toll or the gold, which save themselves.
     }

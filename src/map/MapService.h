@@ -27,6 +27,7 @@ public:
     void ShowMap() override;
     void HideMap() override;
     bool ClaimProgressReward(int index) override;
+    void MarkExhausted(int objectId) override;
     std::vector<MapInstance> GetMaps(int newMapUnlock) const override;
 
 private:

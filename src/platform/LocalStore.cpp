@@ -208,12 +208,17 @@ bool LocalStore::IsFailing() const {
     return m_RetryAt.has_value();
 }
 
-void LocalStore::EndFrame() {
+bool LocalStore::IsCommitDue() const {
     const std::lock_guard lock(m_Mutex);
-    const bool isDue = m_RetryAt ? Time::RealSinceStart() >= *m_RetryAt : !m_Changed.empty();
-    if (!isDue && !m_FlushWanted) {
+    return m_FlushWanted || (m_RetryAt ? Time::RealSinceStart() >= *m_RetryAt : !m_Changed.empty());
+}
+
+void LocalStore::EndFrame() {
+    if (!IsCommitDue()) {
         return;
     }
+    Catching("a save", [this] { OnCommitting.Raise(); });
+    const std::lock_guard lock(m_Mutex);
     try {
         Commit();
         m_RetryAt.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Runtime.h"
+#include "engine/core/Event.h"
 
 #include <map>
 #include <mutex>
@@ -52,6 +53,9 @@ public:
     void EndFrame() override;
     void PauseChanged(bool paused) override;
 
+    /// Something has changed in this frame. What a handler writes is committed with it.
+    Engine::Event<> OnCommitting;
+
 private:
     /// The numbers are stored.
     enum class Kind { Text = 0, Int = 1, Float = 2 };
@@ -66,6 +70,7 @@ private:
     static std::int64_t Checksum(const std::string& key, const Entry& entry);
     void OpenOrBeginAnew(const std::filesystem::path& file);
     void Open(const std::filesystem::path& file);
+    bool IsCommitDue() const;
     void Commit();
     std::optional<std::string> Find(const std::string& key, Kind kind) const;
     void Set(const std::string& key, Entry entry);

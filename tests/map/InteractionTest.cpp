@@ -95,6 +95,7 @@ TEST_F(InteractionTest, AMonsterPaysAndGoesOnlyAfterAWinWhenTheResultCloses) {
     fight();
     EXPECT_EQ(battles->Cards, 3);
     ASSERT_TRUE(boars);
+    EXPECT_FALSE(Contains(Maps().CurrentMap()->Data->ActiveInteractables, boars->Id())); // A kill cannot bring it back.
     battles->Closed.SetResult();
     Step();
     EXPECT_FALSE(boars);

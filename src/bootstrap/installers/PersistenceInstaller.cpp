@@ -4,6 +4,7 @@
 #include "framework/logging/Logging.h"
 #include "framework/persistence/PersistenceManager.h"
 #include "framework/screens/IScreenManager.h"
+#include "platform/LocalStore.h"
 #include "services/cloud/FirebaseBoothstrap.h"
 #include "services/cloud/FirebaseService.h"
 
@@ -44,6 +45,7 @@ void PersistenceInstaller::Initialize(IDoreviGameContext& context) {
         }
     }
     PostponeTimedSave();
+    Platform::LocalStore::Get().OnCommitting.Subscribe(this, &PersistenceInstaller::CompleteCommit);
     if (const auto screens = context.ServiceLocator().Get<IScreenManager>()) {
         screens->OnScreenChange.Subscribe(this, &PersistenceInstaller::ScreenChange);
     }
@@ -90,6 +92,12 @@ void PersistenceInstaller::SaveManager() {
     PostponeTimedSave();
     m_PersistenceManager->SaveAll();
     m_SaveStore->WriteAllData();
+}
+
+void PersistenceInstaller::CompleteCommit() {
+    if (GameInitialised()) {
+        m_PersistenceManager->SaveAll();
+    }
 }
 
 } // namespace Dorevi

@@ -19,7 +19,7 @@ struct PersistentCurrency {
 };
 
 /// Registers the save store and the persistence manager, loads the currencies, and decides when everything is saved:
-/// on a change of screen, at most once in `SaveInterval`, and on pause and quit.
+/// on a change of screen, at most once in `SaveInterval`, on pause and quit, and whenever any one record is.
 class PersistenceInstaller final : public Engine::Component,
                                    public virtual IServiceInstaller,
                                    public virtual IInitializableContext {
@@ -42,6 +42,8 @@ private:
     void ScreenChange();
     Engine::Task<> SaveManagerAsync();
     void SaveManager();
+    /// So that the file always shows one moment of the game, and no record is ahead of another.
+    void CompleteCommit();
 
     std::vector<PersistentCurrency> m_Currencies;
     Zelkra::SerializableTimeSpan m_SaveInterval = Engine::TimeSpan::FromSeconds(5);

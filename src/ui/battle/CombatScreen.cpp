@@ -125,8 +125,9 @@ CombatScreen& CombatScreen::DisableAutoFight() {
 
 Task<BattleStatistics> CombatScreen::WaitToFinish() {
     m_Opened = true;
+    // Within the frame that counts the result, so that its rewards are saved with it.
     while (m_Opened) {
-        co_await NextFrame();
+        co_await EndOfFrame();
     }
     co_return m_BattleStats;
 }

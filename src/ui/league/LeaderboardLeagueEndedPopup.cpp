@@ -3,7 +3,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "framework/currencies/GameCurrency.h"
-#include "framework/persistence/IPersistenceManager.h"
 #include "ui/league/LeagueRewards.h"
 #include "ui/rewards/views/RewardHelper.h"
 
@@ -17,9 +16,9 @@ std::vector<CurrencyChange> RewardsFor(const ArenaLeadearboardRewardsConfig& con
     return config.GetRewards(arenaRank).GetRewardsInRange(static_cast<float>(place)).Rewards;
 }
 
-void Pay(const std::vector<CurrencyChange>& rewards) {
+void AddAll(OwedRewards& owed, const std::vector<CurrencyChange>& rewards) {
     for (const auto& [currency, value] : rewards) {
-        currency->SetValue(currency->Value() + value);
+        owed.Add(*currency, value);
     }
 }
 
@@ -58,24 +57,22 @@ void LeaderboardLeagueEndedPopup::Claim() {
     Back();
 }
 
-void LeaderboardLeagueEndedPopup::WhenQuitting() {
-    if (!m_Owed.empty()) {
-        PayWhatIsOwed();
-        // The game's own save on quitting has already been made.
-        GetService<IPersistenceManager>()->SaveAll();
-    }
+void LeaderboardLeagueEndedPopup::AddOwed(OwedRewards& owed) const {
+    AddAll(owed, m_Owed);
 }
 
 void LeaderboardLeagueEndedPopup::PayWhatIsOwed() {
-    Pay(std::exchange(m_Owed, {}));
+    for (const auto& [currency, value] : std::exchange(m_Owed, {})) {
+        currency->SetValue(currency->Value() + value);
+    }
 }
 
 ShowLeagueEndedPopupCommand::ShowLeagueEndedPopupCommand(IDoreviGameContext& context, LeaderboardFinishedArgs result,
                                                          Ref<ArenaLeadearboardRewardsConfig> rewards)
     : ShowPopupCommand(context), m_LeagueEndedRank(result), m_Rewards(std::move(rewards)) {}
 
-void ShowLeagueEndedPopupCommand::GrantUnseen() {
-    Pay(RewardsFor(*m_Rewards, m_LeagueEndedRank.PlayerRank, m_LeagueEndedRank.LeaderboardRank));
+void ShowLeagueEndedPopupCommand::AddOwed(OwedRewards& owed) const {
+    AddAll(owed, RewardsFor(*m_Rewards, m_LeagueEndedRank.PlayerRank, m_LeagueEndedRank.LeaderboardRank));
 }
 
 Ref<LeaderboardLeagueEndedPopup> ShowLeagueEndedPopupCommand::ShowScreen() {

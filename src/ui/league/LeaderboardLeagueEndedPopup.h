@@ -13,18 +13,18 @@ namespace Dorevi {
 class ArenaLeadearboardRewardsConfig;
 class LeaderboarRewardsPanel;
 
-/// The player's final place. Its rewards are paid once: on `Claim`, on any other close, or when the game quits.
-class LeaderboardLeagueEndedPopup final : public Zelkra::BasePopupScreen {
+/// The player's final place. Its rewards are paid once: on `Claim`, or on any other close.
+class LeaderboardLeagueEndedPopup final : public Zelkra::BasePopupScreen, public virtual IRewardDebtor {
 public:
     static void Describe(Engine::Class<LeaderboardLeagueEndedPopup>& type);
 
     /// `leaderboardRank` is the arena rank of the table.
     Engine::Ref<LeaderboardLeagueEndedPopup> WithParams(int playerLeaderboardRank, int leaderboardRank);
     void Claim();
+    void AddOwed(OwedRewards& owed) const override;
 
 private:
     void OnClosed() override { PayWhatIsOwed(); }
-    void WhenQuitting() override;
     void PayWhatIsOwed();
 
     Engine::Ref<ArenaLeadearboardRewardsConfig> m_LeaderboardRewards;
@@ -35,12 +35,12 @@ private:
 };
 
 class ShowLeagueEndedPopupCommand final : public ShowPopupCommand<LeaderboardLeagueEndedPopup>,
-                                          public virtual IRewardingCommand {
+                                          public virtual IRewardDebtor {
 public:
     ShowLeagueEndedPopupCommand(IDoreviGameContext& context, LeaderboardFinishedArgs result,
                                 Engine::Ref<ArenaLeadearboardRewardsConfig> rewards);
 
-    void GrantUnseen() override;
+    void AddOwed(OwedRewards& owed) const override;
 
 private:
     Engine::Ref<LeaderboardLeagueEndedPopup> ShowScreen() override;

@@ -1,7 +1,10 @@
 // The behaviours of map objects that open a view or make a sound.
 
 #include "engine/audio/AudioClip.h"
+#include "map/IMapService.h"
 #include "map/interaction/BattleBehaviours.h"
+#include "map/interaction/FlowBehaviours.h"
+#include "map/interaction/InteractableObject.h"
 #include "map/interaction/PickupBehaviours.h"
 #include "ui/map/MapPortalPopup.h"
 #include "ui/map/MapScreen.h"
@@ -24,12 +27,17 @@ public:
 
     void Initialize(IDoreviGameContext& context) override {
         m_BattleService = context.ServiceLocator().Require<IBattleService>();
+        m_MapService = context.ServiceLocator().Require<IMapService>();
     }
     int Priority() const override { return m_Priority; }
 
     Task<> OnInteractionFinished(InteractionResultsCollection results, Ref<IInteractable>) override {
         if (const auto battle = results.Get<BattleInteractionResult>()) {
             co_await m_BattleService->ProcessBattleRewards(battle->Result);
+            // It goes when the result closes, but must be saved as beaten together with what it paid.
+            if (const auto end = GetComponent<DestroyObjectAfterBehaviour>(); end && end->ShouldTrigger(results)) {
+                m_MapService->MarkExhausted(GetComponent<MapInteractableObject>()->Id());
+            }
             co_await m_BattleService->ShowResult(battle->Result, ClassRef::Of<MapScreen>());
         }
     }
@@ -37,6 +45,7 @@ public:
 private:
     int m_Priority = 1;
     Ref<IBattleService> m_BattleService;
+    Ref<IMapService> m_MapService;
 };
 ENGINE_CLASS(ShowBattleResultFinishedBehaviour, Component);
 

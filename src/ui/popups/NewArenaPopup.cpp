@@ -4,7 +4,6 @@
 #include "economy/rewards/IDoreviRewardService.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
-#include "framework/events/ApplicationEvents.h"
 #include "framework/rewards/RewardAmountService.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitCard.h"
@@ -53,7 +52,6 @@ void NewArenaPopup::Initialize(IDoreviGameContext& context) {
     m_RewardServiceFactory = services.Require<IRewardAmountServiceFactory>();
     m_AdRequestorService = services.Require<IAdEventRequest>();
     m_InterstitialInfoService = services.Require<IInterstitialInfoService>();
-    services.Require<IEventAggregator>()->Register<ApplicationExitingEvent>(this, [this] { GrantRewards(); });
 }
 
 Ref<NewArenaPopup> NewArenaPopup::WithParams(PlayerMovedArenaRankEvent rankMove) {

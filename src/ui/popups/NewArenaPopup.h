@@ -3,6 +3,7 @@
 #include "framework/rewards/RewardAmount.h"
 #include "framework/screens/BasePopupScreen.h"
 #include "profile/ProfileEvents.h"
+#include "ui/screens/queue/OwedRewards.h"
 
 namespace Engine {
 class Text;
@@ -22,8 +23,10 @@ class IInterstitialInfoService;
 class IRewardPrefabService;
 class UnlocksPanel;
 
-/// Tells of a move to another arena. It grants the rewards of a new one when it closes, or the game does.
-class NewArenaPopup final : public Zelkra::BasePopupScreen, public virtual IInitializableContext {
+/// Tells of a move to another arena. It grants the rewards of a new one when it closes.
+class NewArenaPopup final : public Zelkra::BasePopupScreen,
+                            public virtual IInitializableContext,
+                            public virtual IRewardDebtor {
 public:
     static void Describe(Engine::Class<NewArenaPopup>& type);
 
@@ -31,6 +34,7 @@ public:
     Engine::Ref<NewArenaPopup> WithParams(PlayerMovedArenaRankEvent rankMove);
     /// Leads to the hub.
     void Back() override;
+    void AddOwed(OwedRewards& owed) const override { owed.Add(m_Rewards); }
 
 private:
     void OnClosed() override { GrantRewards(); }

@@ -13,6 +13,7 @@ struct ScreenCommand {
 class CommandQueue final : public Engine::Object {
 public:
     void Enqueue(ScreenCommand entry) { m_Commands.push_back(std::move(entry)); }
+    const std::deque<ScreenCommand>& Waiting() const { return m_Commands; }
     /// Takes out those that have not begun.
     std::deque<ScreenCommand> TakeWaiting() { return std::exchange(m_Commands, {}); }
 

@@ -3,6 +3,7 @@
 #include "economy/RewardEvents.h"
 #include "economy/chests/IRewardChestService.h"
 #include "economy/rewards/services/OfferWallRewardService.h"
+#include "engine/canvas/Canvas.h"
 #include "framework/components/labels/GameCurrencyDisplay.h"
 #include "framework/logging/Logging.h"
 #include "framework/persistence/IPersistenceManager.h"
@@ -49,6 +50,9 @@ void MainUIController::Initialize(IDoreviGameContext& context) {
     m_Context = context;
     m_EventAggregator = services.Require<IEventAggregator>();
     m_CameraEffects = services.Require<ICameraEffectService>();
+    m_Ledger = std::make_shared<OwedRewardsLedger>(std::bind_front(&MainUIController::CollectOwed, this));
+    m_Ledger->RegisterToManager(services.Require<IPersistenceManager>());
+    m_Ledger->Load();
 
     services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
     m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaRankMoved);
@@ -64,6 +68,10 @@ void MainUIController::Initialize(IDoreviGameContext& context) {
 }
 
 void MainUIController::OnStart() {
+    const auto canvas = m_Context->ServiceLocator().Require<IScreenManager>()->Canvas();
+    m_OwingPopups = canvas->GetComponentsInChildren<IRewardDebtor>(Search::IncludeInactive);
+    m_Ledger->PayArrears();
+
     // What services announced as they started waits for the hub.
     const std::deque<ScreenCommand> early = m_Queue->TakeWaiting();
     if (!m_Context->ServiceLocator().Require<IPlayerSettingsService>()->Settings().GDPRAggreed) {
@@ -93,9 +101,9 @@ void MainUIController::ShowBackground(bool show) {
 }
 
 void MainUIController::Enqueue(std::shared_ptr<IAsyncScreenCommand> command, float timeout) {
-    m_Queue->Enqueue({std::move(command), timeout});
-    if (m_Quitting) {
-        GrantWaitingRewards();
+    m_Queue->Enqueue({command, timeout});
+    if (std::dynamic_pointer_cast<IRewardDebtor>(command)) {
+        m_Ledger->Save();
     }
 }
 
@@ -129,7 +137,7 @@ void MainUIController::ArenaRankMoved(const PlayerMovedArenaRankEvent& move) {
 }
 
 void MainUIController::LeagueEnded(LeaderboardFinishedArgs result) {
-    // The pause is in the queue, so that quitting during it still pays.
+    // The pause is in the queue, so that the reward counts as owed during it.
     Enqueue(std::make_shared<WaitForCommand>(PauseBeforeLeagueEnd), UsualTimeOut);
     Enqueue<ShowLeagueEndedPopupCommand>(UsualTimeOut, result, m_LeagueRewards);
 }
@@ -152,17 +160,13 @@ void MainUIController::ProgressChanged(const BattleProgressState& progress) {
     }
 }
 
-void MainUIController::WhenQuitting() {
-    m_Quitting = true;
-    GrantWaitingRewards();
-}
-
-void MainUIController::GrantWaitingRewards() {
-    for (const ScreenCommand& entry : m_Queue->TakeWaiting()) {
-        if (const auto rewarding = std::dynamic_pointer_cast<IRewardingCommand>(entry.Command)) {
-            rewarding->GrantUnseen();
-            // The game's own save on quitting has already been made.
-            m_Context->ServiceLocator().Require<IPersistenceManager>()->SaveAll();
+void MainUIController::CollectOwed(OwedRewards& owed) const {
+    for (const Ref<IRewardDebtor>& popup : m_OwingPopups) {
+        popup->AddOwed(owed);
+    }
+    for (const ScreenCommand& entry : m_Queue->Waiting()) {
+        if (const auto debtor = std::dynamic_pointer_cast<IRewardDebtor>(entry.Command)) {
+            debtor->AddOwed(owed);
         }
     }
 }

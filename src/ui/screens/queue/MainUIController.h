@@ -2,6 +2,7 @@
 
 #include "framework/screens/IScreenManager.h"
 #include "ui/screens/queue/CommandQueue.h"
+#include "ui/screens/queue/OwedRewards.h"
 
 namespace Zelkra {
 class IEventAggregator;
@@ -48,9 +49,7 @@ private:
     void RewardsAcquired(const RewardsAcquiredEvent& acquired);
     void ProgressChanged(const BattleProgressState& progress);
 
-    void WhenQuitting() override;
-    /// Gives the player what the waiting commands would have, and drops them.
-    void GrantWaitingRewards();
+    void CollectOwed(OwedRewards& owed) const;
 
     std::vector<Engine::ClassRef> m_PopupBlockingScreens; ///< Nothing begins over a view of exactly such a class.
     Engine::Ref<Engine::SceneObject> m_Background;
@@ -59,7 +58,8 @@ private:
     const std::shared_ptr<CommandQueue> m_Queue = std::make_shared<CommandQueue>();
     bool m_ScreenBlocks = false; ///< A dialog over a battle is still the battle.
     bool m_CanShowScreens = true;
-    bool m_Quitting = false;
+    std::shared_ptr<OwedRewardsLedger> m_Ledger;
+    std::vector<Engine::Ref<IRewardDebtor>> m_OwingPopups;
     Engine::Ref<IDoreviGameContext> m_Context;
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
     Engine::Ref<ICameraEffectService> m_CameraEffects;

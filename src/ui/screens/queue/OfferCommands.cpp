@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "framework/core/extensions/ListExtensions.h"
+#include "framework/currencies/GameCurrency.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -23,8 +24,9 @@ Task<bool> ShopSpecialOfferCommand::Process(CancellationToken cancelToken) {
     co_return true;
 }
 
-void ShowOfferWallRewardPopupCommand::GrantUnseen() {
-    m_ScreenManager->Canvas()->GetComponentInChildren<OfferwallRewardPopup>(Search::IncludeInactive)->Credit(m_Amount);
+void ShowOfferWallRewardPopupCommand::AddOwed(OwedRewards& owed) const {
+    const auto popup = m_ScreenManager->Canvas()->GetComponentInChildren<OfferwallRewardPopup>(Search::IncludeInactive);
+    owed.Add(*popup->Currency(), SaturateToInt(m_Amount));
 }
 
 } // namespace Dorevi

@@ -19,12 +19,12 @@ private:
 };
 
 class ShowOfferWallRewardPopupCommand final : public ShowPopupCommand<OfferwallRewardPopup>,
-                                              public virtual IRewardingCommand {
+                                              public virtual IRewardDebtor {
 public:
     ShowOfferWallRewardPopupCommand(IDoreviGameContext& context, std::int64_t amount)
         : ShowPopupCommand(context), m_Amount(amount) {}
 
-    void GrantUnseen() override;
+    void AddOwed(OwedRewards& owed) const override;
 
 private:
     Engine::Ref<OfferwallRewardPopup> ShowScreen() override {

@@ -1,27 +1,11 @@
 #include "ui/screens/queue/RewardCommands.h"
 
 #include "economy/chests/IRewardChestService.h"
-#include "economy/rewards/IDoreviRewardService.h"
-#include "framework/rewards/RewardAmountService.h"
 
 using namespace Engine;
 using namespace Zelkra;
 
 namespace Dorevi {
-namespace {
-
-void Grant(const RewardList& rewards) {
-    const auto services = GetService<IRewardAmountServiceFactory>();
-    for (const auto& reward : rewards) {
-        services->GetService(*reward)->Claim(*reward);
-    }
-}
-
-} // namespace
-
-void ShowRewardsCommand::GrantUnseen() {
-    Grant(m_Rewards);
-}
 
 Ref<ChestRewardPopup> ShowChestOpenCommand::ShowScreen() {
     return ShowRewardsCommand::ShowScreen()->WithParams(
@@ -32,9 +16,9 @@ Ref<ChestRewardPopup> ShowRewardsGainCommand::ShowScreen() {
     return ShowRewardsCommand::ShowScreen()->WithParams(m_Rewards, m_DoubleRewards, "goal");
 }
 
-void ShowNewArenaReachedPopupCommand::GrantUnseen() {
+void ShowNewArenaReachedPopupCommand::AddOwed(OwedRewards& owed) const {
     if (m_MoveParams.IsNewArena) {
-        Grant(GetService<IArenaRankRewardsService>()->GetRewards(m_MoveParams.MovedTo));
+        owed.NewArenas.push_back(m_MoveParams.MovedTo);
     }
 }
 

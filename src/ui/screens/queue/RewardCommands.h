@@ -4,27 +4,20 @@
 #include "profile/ProfileEvents.h"
 #include "ui/popups/NewArenaPopup.h"
 #include "ui/rewards/opening/ChestRewardPopup.h"
+#include "ui/screens/queue/OwedRewards.h"
 #include "ui/screens/queue/ScreenCommands.h"
 
 namespace Dorevi {
 
-/// A command whose popup gives the player something.
-class IRewardingCommand {
-public:
-    virtual ~IRewardingCommand() = default;
-    /// In place of `Process`, when the game quits before its turn.
-    virtual void GrantUnseen() = 0;
-};
-
 /// It holds the queue for as long as the popup is open, whatever its time-out: the next bundle would take this one's
 /// place.
-class ShowRewardsCommand : public ShowPopupCommand<ChestRewardPopup>, public virtual IRewardingCommand {
+class ShowRewardsCommand : public ShowPopupCommand<ChestRewardPopup>, public virtual IRewardDebtor {
 public:
     ShowRewardsCommand(IDoreviGameContext& context, Zelkra::RewardList rewards)
         : ShowPopupCommand(context), m_Rewards(std::move(rewards)) {}
 
     Engine::Task<bool> Process(Engine::CancellationToken) override { return ShowPopupCommand::Process({}); }
-    void GrantUnseen() override;
+    void AddOwed(OwedRewards& owed) const override { owed.Add(m_Rewards); }
 
 protected:
     Zelkra::RewardList m_Rewards;
@@ -53,12 +46,12 @@ private:
     bool m_DoubleRewards;
 };
 
-class ShowNewArenaReachedPopupCommand final : public ShowPopupCommand<NewArenaPopup>, public virtual IRewardingCommand {
+class ShowNewArenaReachedPopupCommand final : public ShowPopupCommand<NewArenaPopup>, public virtual IRewardDebtor {
 public:
     ShowNewArenaReachedPopupCommand(IDoreviGameContext& context, const PlayerMovedArenaRankEvent& moveParams)
         : ShowPopupCommand(context), m_MoveParams(moveParams) {}
 
-    void GrantUnseen() override;
+    void AddOwed(OwedRewards& owed) const override;
 
 private:
     Engine::Ref<NewArenaPopup> ShowScreen() override;

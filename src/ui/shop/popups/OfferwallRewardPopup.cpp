@@ -21,12 +21,8 @@ ENGINE_CLASS(OfferwallRewardPopup, BasePopupScreen);
 
 OfferwallRewardPopup& OfferwallRewardPopup::WithParams(std::int64_t gems) {
     m_LeaderboardReward->SetReward({m_Currency, SaturateToInt(gems)});
-    Credit(gems);
-    return *this;
-}
-
-void OfferwallRewardPopup::Credit(std::int64_t gems) const {
     m_Currency->SetValue(SaturateToInt(std::int64_t{m_Currency->Value()} + SaturateToInt(gems)));
+    return *this;
 }
 
 void OfferwallRewardPopup::Claim() {

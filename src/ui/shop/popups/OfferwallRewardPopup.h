@@ -16,8 +16,7 @@ public:
     static void Describe(Engine::Class<OfferwallRewardPopup>& type);
 
     OfferwallRewardPopup& WithParams(std::int64_t gems);
-    /// Adds them to its currency, as far as that can count.
-    void Credit(std::int64_t gems) const;
+    const Engine::Ref<Zelkra::GameCurrency>& Currency() const { return m_Currency; }
     void Claim();
 
 private:

@@ -28,6 +28,17 @@ bool IsFlat(const Transform& transform) {
     return transform.LocalScale().x == 0 || transform.LocalScale().y == 0;
 }
 
+/// Asks for the memory of an object that will be read shortly.
+template <class T>
+void Prefetch(const Ref<T>& object) {
+    constexpr std::size_t cacheLine = 64;
+    if (const auto* bytes = reinterpret_cast<const std::byte*>(object.Get())) {
+        for (std::size_t at = 0; at < sizeof(T); at += cacheLine) {
+            __builtin_prefetch(bytes + at);
+        }
+    }
+}
+
 Matrix ScalingAbout(Vector3 point, float scale) {
     return glm::translate(glm::scale(glm::translate(Matrix(1), point), Vector3(scale, scale, 1)), -point);
 }
@@ -99,6 +110,16 @@ void CanvasTree::Draw(Painter& painter) const {
 }
 
 void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look) const {
+    // Waiting for scattered objects is most of this walk. A reference is fetched first, and its target some nodes
+    // later.
+    constexpr std::size_t lead = 4;
+    if (index + 2 * lead < m_Nodes.size()) {
+        __builtin_prefetch(m_Nodes[index + 2 * lead].Place.Identity());
+        __builtin_prefetch(m_Nodes[index + 2 * lead].Picture.Identity());
+        Prefetch(m_Nodes[index + lead].Place);
+        Prefetch(m_Nodes[index + lead].Picture);
+    }
+
     const Node& node = m_Nodes[index];
     if (IsFlat(*node.Place) || (node.Group && node.Group->Alpha() <= 0)) {
         return;

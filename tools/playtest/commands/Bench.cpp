@@ -128,6 +128,9 @@ bool Bench(const Invocation& invocation, Value& summary) {
     std::size_t errors = 0;
     const Footprint launched = MeasureSitting(invocation.Options, errors);
     const Footprint bare = MeasureBareWindow(invocation.Options.WindowSize);
+    std::cout << Format(
+        "A sitting: {0:F0} ms to the hub and {1:F0} MB at most; a bare window: {2:F0} ms and {3:F0} MB\n",
+        launched.LaunchMs, launched.ResidentMb, bare.LaunchMs, bare.ResidentMb);
 
     FrameCost worst;
     for (const BenchScene& scene : All<BenchScene>()) {

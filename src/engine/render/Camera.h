@@ -54,7 +54,8 @@ public:
     Matrix ViewToWorld() const;
     Matrix WorldToClip() const;
 
-    /// Draws what it sees, and what shows through its background, without overlays, into a new texture. Where nothing can draw, that is the background alone.
+    /// Draws what it sees, and what shows through its background, without overlays, into a new texture. Where nothing
+    /// can draw, that is the background alone.
     std::shared_ptr<Texture> Capture(Vector2Int size);
 
     void WhenSettingsChanged() override;

@@ -14,7 +14,9 @@ bool IsGroup(const Drawable& drawable) {
 
 void DrawOrder::Draw(Painter& painter, const Camera* camera) {
     Refresh();
-    const Vector3 away = !camera ? Vector3() : camera->SortsByHeight() ? Vector3(0, 1, 0) : Vector3(camera->ViewToWorld()[2]);
+    const Vector3 away = !camera                   ? Vector3()
+                         : camera->SortsByHeight() ? Vector3(0, 1, 0)
+                                                   : Vector3(camera->ViewToWorld()[2]);
 
     std::vector<Placed> placed;
     for (int index = 0; index < std::ssize(m_Entries); ++index) {
@@ -83,7 +85,8 @@ bool DrawOrder::IsDrawnByHolder(const Entry& entry) const {
 }
 
 void DrawOrder::DrawGroup(Painter& painter, std::span<const Placed> sorted, int group) const {
-    const auto first = std::partition_point(sorted.begin(), sorted.end(), [&](const Placed& each) { return each.Group < group; });
+    const auto first =
+        std::partition_point(sorted.begin(), sorted.end(), [&](const Placed& each) { return each.Group < group; });
     for (auto member = first; member != sorted.end() && member->Group == group; ++member) {
         Drawable& item = *m_Entries[member->Index].Item;
         if (IsGroup(item)) {

@@ -24,7 +24,9 @@ void Fill(Texture& texture, Color32 color) {
 } // namespace
 
 Renderer::Renderer(Window& window, Drawing drawing)
-    : m_Window(window), m_Drawing(drawing), m_Device(std::make_unique<Device>()),
+    : m_Window(window),
+      m_Drawing(drawing),
+      m_Device(std::make_unique<Device>()),
       m_Batcher(std::make_unique<Batcher>()) {}
 
 Renderer::~Renderer() = default;

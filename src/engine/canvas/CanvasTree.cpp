@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/QuickCast.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -66,11 +67,11 @@ void CanvasTree::Add(const Ref<Transform>& transform) {
         if (&component == transform.Get() || !component.IsEnabled() || Exactly<Canvas>(component)) {
             continue;
         }
-        if (Graphic* graphic = dynamic_cast<Graphic*>(&component)) {
+        if (Graphic* graphic = QuickCast<Graphic>(component)) {
             node.Picture = graphic;
         } else if (auto* group = Exactly<CanvasGroup>(component)) {
             node.Group = group;
-        } else if (auto* guest = dynamic_cast<Drawable*>(&component)) {
+        } else if (auto* guest = QuickCast<Drawable>(component)) {
             if (!guest->OverridesSorting()) {
                 node.Guests.emplace_back(guest);
             }
@@ -80,9 +81,9 @@ void CanvasTree::Add(const Ref<Transform>& transform) {
             node.Clip = clip;
         } else if (auto* stencil = Exactly<Mask>(component)) {
             node.Stencil = stencil;
-        } else if (auto* control = dynamic_cast<Control*>(&component)) {
+        } else if (auto* control = QuickCast<Control>(component)) {
             node.Operable = control;
-        } else if (dynamic_cast<ScrollView*>(&component)) {
+        } else if (QuickCast<ScrollView>(component)) {
             node.Scrolls = true;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/QuickCast.h"
 
 namespace Engine {
 
@@ -58,7 +59,7 @@ void DrawOrder::Collect(const Transform& transform, int holder) {
     const std::size_t first = m_Entries.size();
     for (const std::shared_ptr<Component>& component : object.Components()) {
         if (component.get() != &transform && component->IsActiveAndEnabled()) {
-            if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+            if (auto* drawable = QuickCast<Drawable>(*component)) {
                 const bool holds = IsGroup(*drawable) || drawable->DrawsDescendants();
                 m_Entries.insert(holds ? m_Entries.begin() + first : m_Entries.end(), {drawable});
             }

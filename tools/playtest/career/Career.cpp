@@ -28,7 +28,8 @@ LaunchOptions OnFirstMorning(LaunchOptions options) {
 class Career {
 public:
     explicit Career(const Invocation& invocation)
-        : m_Game(OnFirstMorning(invocation.Options), Game::Mode::Blind), m_Player(m_Game, invocation.Flag ? &std::cout : nullptr) {
+        : m_Game(OnFirstMorning(invocation.Options), Game::Mode::Blind),
+          m_Player(m_Game, invocation.Flag ? &std::cout : nullptr) {
         m_Game.WithTutorials = true;
     }
 
@@ -116,8 +117,8 @@ bool PlayCareer(const Invocation& invocation, Value& summary) {
     return career.End(summary);
 }
 
-const Added s_Command(Command{"career", "DAYS", "Plays three sittings a day by taps, as a regular player would", PlayCareer,
-                              "--diary", "Prints each deed"});
+const Added s_Command(Command{"career", "DAYS", "Plays three sittings a day by taps, as a regular player would",
+                              PlayCareer, "--diary", "Prints each deed"});
 
 } // namespace
 } // namespace Playtest

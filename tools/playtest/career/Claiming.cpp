@@ -2,14 +2,14 @@
 
 #include "economy/shop/IShopCardOffersService.h"
 #include "framework/currencies/GameCurrency.h"
-#include "profile/cards/UnitCard.h"
-#include "profile/heroes/CardsPlayerHero.h"
-#include "profile/player/IPlayerDetails.h"
-#include "ui/shop/widgets/CardPurchaseSlots.h"
 #include "playtest/Sight.h"
 #include "playtest/career/Habits.h"
 #include "playtest/career/Player.h"
+#include "profile/cards/UnitCard.h"
+#include "profile/heroes/CardsPlayerHero.h"
+#include "profile/player/IPlayerDetails.h"
 #include "ui/rewards/DoreviChestSlot.h"
+#include "ui/shop/widgets/CardPurchaseSlots.h"
 
 using namespace Dorevi;
 using namespace Engine;
@@ -42,7 +42,8 @@ bool TendSlot(Player& player) {
             throw Error("the chest did not begin to unlock");
         }
         (void)player.GetGame().RunUntil([&] { return waiting->Unlocked(); }, s_ShortWait);
-    } else if (unlocking && !SlotThatIs(ChestSlotState::Empty) && unlocking->SpeedUpCost <= Balance("Gems") - s_GemReserve) {
+    } else if (unlocking && !SlotThatIs(ChestSlotState::Empty) &&
+               unlocking->SpeedUpCost <= Balance("Gems") - s_GemReserve) {
         const int cost = unlocking->SpeedUpCost;
         player.Tap(unlocking->GetSceneObject());
         player.TapIfThere("Content/Unlock");
@@ -107,7 +108,8 @@ void ClaimRewards(Player& player) {
 }
 
 void BuyCards(Player& player) {
-    for (const std::shared_ptr<ShopCardOffer>& offer : CardOfferList(GetService<IShopCardOffersService>()->GetOffers())) {
+    for (const std::shared_ptr<ShopCardOffer>& offer :
+         CardOfferList(GetService<IShopCardOffersService>()->GetOffers())) {
         if (!IsWorthBuying(*offer) || !player.Visit("Shop", "ShopScreen")) {
             continue;
         }

@@ -71,7 +71,7 @@ private:
     Catching("the child", [&] {
         Game game(options, Game::Mode::Blind);
         Monkey monkey(game, *options.Seed);
-        monkey.Avoid = "SettingsPopup"; // A player who resets the profile loses it on purpose.
+        monkey.Avoid = "SettingsPopup"; // There a player can give up the profile on purpose.
         for (game.Start();; monkey.Act()) {
             if (!Runtime::Find<Bookkeeper>()) {
                 game.Runtime().Add(std::make_unique<Bookkeeper>(ledger));

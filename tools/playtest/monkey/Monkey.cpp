@@ -17,6 +17,9 @@ bool IsHome() {
 } // namespace
 
 void Monkey::Act() {
+    if (!Avoid.empty() && IsShowing(Avoid)) {
+        return Make(&Monkey::GoBack);
+    }
     // Out of 1000.
     static constexpr std::pair<int, void (Monkey::*)()> Moves[] = {
         {690, &Monkey::TapSomething}, {60, &Monkey::TapTwice}, {70, &Monkey::TapAnywhere}, {80, &Monkey::DragSomething},
@@ -112,7 +115,7 @@ Vector2 Monkey::Aim() {
     // Finding where a finger reaches something is slow, so that is asked only after the draw.
     std::vector<std::pair<double, Ref<SceneObject>>> tickets;
     for (const Ref<SceneObject>& object : Scenes::AllObjects()) {
-        if (Input::IsTappable(*object) && (Avoid.empty() || object->Path().find(Avoid) == std::string::npos)) {
+        if (Input::IsTappable(*object)) {
             tickets.emplace_back(m_Random.NextDouble() / std::pow(1.0 + m_Taps[object->Path()], 0.25), object);
         }
     }

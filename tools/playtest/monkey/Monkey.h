@@ -15,7 +15,7 @@ public:
 
     const std::set<std::string>& ViewsSeen() const { return m_ViewsSeen; }
 
-    /// It never aims at an object whose path contains this.
+    /// A view that it leaves at once, without a tap.
     std::string Avoid;
 
 private:

@@ -1,6 +1,6 @@
 #include "bootstrap/Launch.h"
 
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
 #include "platform/Settings.h"
 #include <malloc.h>

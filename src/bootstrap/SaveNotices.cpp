@@ -1,6 +1,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
 #include "platform/Device.h"
 
 #include "engine/app/Application.h"
-#include "platform/Files.h"
 #include "platform/Settings.h"
+#include "platform/storage/Files.h"
 
 namespace Platform::Device {
 

@@ -1,6 +1,6 @@
 #include "platform/Notifications.h"
 
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
 using namespace Engine;
 

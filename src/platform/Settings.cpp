@@ -1,7 +1,7 @@
 #include "platform/Settings.h"
 
 #include "engine/Engine.h"
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "engine/canvas/Image.h"
 #include "framework/core/Initializer.h"
 #include "framework/events/ApplicationEvents.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "economy/rewards/portions/ShopVideoRewardsManager.h"
 #include "economy/rewards/portions/TimedRewardsManger.h"
 #include "economy/rewards/portions/VideoRewardPortionManager.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "support/GameTest.h"
 
 using namespace Engine;

@@ -1,8 +1,8 @@
 #include "framework/currencies/GameCurrency.h"
 #include "framework/shop/BuyActions.h"
 #include "framework/shop/ProductTemplates.h"
-#include "platform/Placeholder.h"
-#include "platform/Store.h"
+#include "platform/commerce/Placeholder.h"
+#include "platform/commerce/Store.h"
 #include "support/EngineTest.h"
 #include "support/MemoryPersistence.h"
 

@@ -1,7 +1,7 @@
 #include "economy/RewardEvents.h"
 #include "map/MapDataManager.h"
 #include "map/MapTest.h"
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "profile/settings/IPlayerSettingsService.h"
 
 using namespace Dorevi;

@@ -1,7 +1,7 @@
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
-#include "platform/Database.h"
-#include "platform/Files.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 

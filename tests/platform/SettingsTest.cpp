@@ -1,6 +1,6 @@
 #include "platform/Settings.h"
 
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

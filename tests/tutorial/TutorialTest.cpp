@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "framework/tutorial/OnBoardingGuidePrefab.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "profile/player/ProfileFixture.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "tutorial/ITutorialManager.h"

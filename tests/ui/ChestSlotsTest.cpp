@@ -1,7 +1,7 @@
 #include "economy/RewardEvents.h"
 #include "economy/chests/IRewardChestService.h"
 #include "framework/currencies/GameCurrency.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "support/GameTest.h"
 #include "ui/rewards/DoreviChestSlotPanel.h"

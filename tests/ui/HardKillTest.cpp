@@ -2,7 +2,7 @@
 #include "economy/rewards/RewardAmounts.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/shop/InGameProducts.h"
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitCard.h"
 #include "profile/cards/services/DoreviCardUnitService.h"

@@ -3,7 +3,7 @@
 #include "economy/offers/DoreviSpecialOffersAggregator.h"
 #include "economy/offers/OfferEvents.h"
 #include "framework/currencies/GameCurrency.h"
-#include "platform/Placeholder.h"
+#include "platform/commerce/Placeholder.h"
 #include "support/GameTest.h"
 #include "ui/shop/popups/CurrencyConfirmPopup.h"
 #include "ui/shop/popups/OfferwallRewardPopup.h"

@@ -4,7 +4,7 @@
 #include "framework/logging/Logging.h"
 #include "framework/persistence/PersistenceManager.h"
 #include "framework/screens/IScreenManager.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "services/cloud/FirebaseBoothstrap.h"
 #include "services/cloud/FirebaseService.h"
 

@@ -1,7 +1,7 @@
 #include "framework/shop/ShopProducts.h"
 
 #include "framework/rewards/RewardChest.h"
-#include "platform/Store.h"
+#include "platform/commerce/Store.h"
 
 using namespace Engine;
 using Platform::PurchaseResult;

@@ -5,7 +5,7 @@
 #include "map/MapSettings.h"
 #include "map/interaction/InteractableObject.h"
 #include "map/world/FogFile.h"
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "platform/cloud/CloudDatabase.h"
 
 #include "engine/Engine.h"
-#include "platform/Database.h"
+#include "platform/storage/Database.h"
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
 #include "platform/cloud/SignIn.h"
 
 #include "engine/Engine.h"
-#include "platform/Files.h"
 #include "platform/Settings.h"
+#include "platform/storage/Files.h"
 
 using namespace Engine;
 

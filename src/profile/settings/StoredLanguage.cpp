@@ -1,7 +1,7 @@
 #include "profile/settings/StoredLanguage.h"
 
 #include "engine/text/Localization.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
 using namespace Engine;
 

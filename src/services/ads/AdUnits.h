@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AdMediation.h"
+#include "platform/commerce/AdMediation.h"
 #include "services/ads/IAdEventRequest.h"
 
 // One unit for each format of ad. A unit hears of the mediation service's results for as long as it lives.

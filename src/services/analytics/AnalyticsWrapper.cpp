@@ -8,7 +8,7 @@
 #include "framework/persistence/encoding/Crypto.h"
 #include "map/IMapService.h"
 #include "platform/Device.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/IBattleProgressService.h"

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "framework/persistence/encoding/Crypto.h"
 #include "platform/Device.h"
-#include "platform/LocalStore.h"
 #include "platform/Settings.h"
+#include "platform/storage/LocalStore.h"
 
 using namespace Engine;
 using Platform::LocalStore;

@@ -3,9 +3,9 @@
 #include "services/cloud/FirebaseService.h"
 
 #include "framework/persistence/IPersistenceManager.h"
-#include "platform/LocalStore.h"
 #include "platform/cloud/CloudDatabase.h"
 #include "platform/cloud/SignIn.h"
+#include "platform/storage/LocalStore.h"
 #include "services/cloud/Bookkeeping.h"
 
 using namespace Engine;

@@ -1,7 +1,7 @@
 // The part of the save store that decides between profiles: linking, resuming and resetting.
 
-#include "platform/LocalStore.h"
 #include "platform/cloud/CloudDatabase.h"
+#include "platform/storage/LocalStore.h"
 #include "services/cloud/Bookkeeping.h"
 #include "services/cloud/FirebaseService.h"
 

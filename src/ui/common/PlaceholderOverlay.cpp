@@ -3,7 +3,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "framework/screens/IScreenManager.h"
-#include "platform/Placeholder.h"
+#include "platform/commerce/Placeholder.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -2,7 +2,7 @@
 
 #include "battle/turns/CombatEvents.h"
 #include "framework/currencies/GameCurrency.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IPlayerSetupFactory.h"

@@ -1,4 +1,4 @@
-#include "platform/Placeholder.h"
+#include "platform/commerce/Placeholder.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "profile/statistics/TrackingStatistics.h"

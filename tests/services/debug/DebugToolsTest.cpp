@@ -1,6 +1,6 @@
 #include "framework/currencies/GameCurrency.h"
 #include "platform/CommandConsole.h"
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
 #include "profile/player/IPlayerDetails.h"

@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "playtest/Game.h"
 #include "playtest/Registry.h"
 #include "services/debug/design/DesignTables.h"

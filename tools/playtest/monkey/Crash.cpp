@@ -1,4 +1,4 @@
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 #include "playtest/monkey/Monkey.h"
 #include "profile/progress/IBattleProgressService.h"
 

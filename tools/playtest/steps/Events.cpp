@@ -1,5 +1,5 @@
 #include "platform/Analytics.h"
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "playtest/Game.h"
 #include "playtest/Script.h"
 

@@ -1,6 +1,6 @@
 #include "framework/persistence/local/LocalPrefsPersistenceService.h"
 
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
 using namespace Engine;
 using Platform::LocalStore;

@@ -1,7 +1,7 @@
 #include "framework/persistence/local/LocalStorage.h"
 
 #include "framework/persistence/encoding/Crypto.h"
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
 using namespace Engine;
 using Platform::LocalStore;

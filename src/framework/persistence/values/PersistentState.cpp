@@ -1,7 +1,7 @@
 #include "framework/persistence/values/PersistentState.h"
 
 #include "engine/render/Sprite.h"
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 
 using namespace Engine;
 

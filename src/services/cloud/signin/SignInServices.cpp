@@ -1,8 +1,8 @@
 #include "services/cloud/signin/SignInServices.h"
 
 #include "framework/logging/Logging.h"
-#include "platform/LocalStore.h"
 #include "platform/cloud/SignIn.h"
+#include "platform/storage/LocalStore.h"
 #include "services/cloud/Bookkeeping.h"
 
 using namespace Engine;

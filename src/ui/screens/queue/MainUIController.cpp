@@ -7,7 +7,7 @@
 #include "framework/components/labels/GameCurrencyDisplay.h"
 #include "framework/logging/Logging.h"
 #include "framework/persistence/IPersistenceManager.h"
-#include "platform/Placeholder.h"
+#include "platform/commerce/Placeholder.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "ui/league/LeaderboardLeagueEndedPopup.h"

@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 
 #include "engine/core/Error.h"
 

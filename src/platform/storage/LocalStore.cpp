@@ -1,7 +1,7 @@
-#include "platform/LocalStore.h"
+#include "platform/storage/LocalStore.h"
 
 #include "engine/Engine.h"
-#include "platform/Database.h"
+#include "platform/storage/Database.h"
 
 #include <fmt/format.h>
 #include <zlib.h>

@@ -1,8 +1,8 @@
-#include "platform/Store.h"
+#include "platform/commerce/Store.h"
 
 #include "engine/Engine.h"
 #include "engine/text/Localization.h"
-#include "platform/Placeholder.h"
+#include "platform/commerce/Placeholder.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
-#include "platform/AdMediation.h"
+#include "platform/commerce/AdMediation.h"
 
 #include "engine/Engine.h"
 #include "engine/text/Localization.h"
-#include "platform/LocalStore.h"
-#include "platform/Placeholder.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/commerce/Placeholder.h"
 
 using namespace Engine;
 

@@ -1,4 +1,4 @@
-#include "platform/Placeholder.h"
+#include "platform/commerce/Placeholder.h"
 
 #include "engine/Engine.h"
 

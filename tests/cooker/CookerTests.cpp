@@ -2,7 +2,7 @@
 #include "cooker/art/AtlasPacker.h"
 #include "cooker/art/Bitmap.h"
 #include "cooker/sound/Synthesiser.h"
-#include "engine/render/PixelFile.h"
+#include "engine/render/cooked/PixelFile.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

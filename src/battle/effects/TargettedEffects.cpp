@@ -2,8 +2,8 @@
 
 #include "battle/effects/EffectPools.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/render/LightningBolt.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/LightningBolt.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 using namespace Engine;
 

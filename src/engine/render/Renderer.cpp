@@ -2,10 +2,10 @@
 
 #include "engine/app/Stopwatch.h"
 #include "engine/app/Window.h"
-#include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/batching/Batcher.h"
 #include "engine/render/gl/Device.h"
 
 #include <glm/ext/matrix_clip_space.hpp>

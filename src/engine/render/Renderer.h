@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/app/Runtime.h"
-#include "engine/render/DrawOrder.h"
+#include "engine/render/batching/DrawOrder.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/PixelFile.h"
+#include "engine/render/cooked/PixelFile.h"
 
 #include <SDL_image.h>
 

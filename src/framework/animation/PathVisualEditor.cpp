@@ -1,6 +1,6 @@
 #include "framework/animation/PathVisualEditor.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "framework/core/helpers/MathHelper.h"
 
 using namespace Engine;

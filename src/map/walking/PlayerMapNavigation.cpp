@@ -2,7 +2,7 @@
 
 #include "engine/input/Colliders.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "framework/logging/Logging.h"
 #include "map/IMapService.h"
 #include "map/IWorldMap.h"

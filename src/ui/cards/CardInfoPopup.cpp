@@ -3,7 +3,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/controls/Button.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/screens/IScreenManager.h"
 #include "profile/cards/services/DoreviCardUnitService.h"

@@ -1,10 +1,10 @@
 #include "engine/app/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Looks.h"
 

@@ -1,5 +1,5 @@
-#include "engine/render/Batcher.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/batching/Batcher.h"
 #include "engine/tilemap/Tilemap.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 #include "engine/animation/ClipPlayer.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "framework/animation/AnimationBasic.h"
 #include "framework/animation/PathVisualEditor.h"
 #include "framework/animation/TransformAnimatorUltimate.h"

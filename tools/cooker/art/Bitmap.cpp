@@ -1,6 +1,6 @@
 #include "cooker/art/Bitmap.h"
 
-#include "engine/render/PixelFile.h"
+#include "engine/render/cooked/PixelFile.h"
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>

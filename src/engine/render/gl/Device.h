@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/batching/DrawList.h"
 #include "engine/render/gl/Programs.h"
 #include "engine/render/gl/Uploads.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/gl/Programs.h"
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/batching/DrawList.h"
 
 namespace Engine {
 

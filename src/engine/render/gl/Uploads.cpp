@@ -1,6 +1,6 @@
 #include "engine/render/gl/Uploads.h"
 
-#include "engine/render/PixelFile.h"
+#include "engine/render/cooked/PixelFile.h"
 
 namespace Engine {
 

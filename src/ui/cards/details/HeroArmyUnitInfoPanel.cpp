@@ -5,7 +5,7 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "profile/cards/Fraction.h"
 #include "profile/cards/UnitCard.h"

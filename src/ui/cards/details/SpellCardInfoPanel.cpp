@@ -3,7 +3,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "ui/cards/views/UpgradePanels.h"
 #include "ui/common/Extensions.h"

@@ -3,7 +3,7 @@
 #include "battle/units/IUnitTemplate.h"
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "profile/cards/Fraction.h"
 #include "profile/cards/UnitCard.h"
 #include "ui/cards/views/HeroHeaders.h"

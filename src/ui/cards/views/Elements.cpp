@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 using namespace Engine;
 

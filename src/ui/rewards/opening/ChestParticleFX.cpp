@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 using namespace Engine;
 

@@ -4,7 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "framework/components/labels/AdditionLabels.h"
 #include "framework/logging/Logging.h"
 #include "framework/rewards/RewardChest.h"

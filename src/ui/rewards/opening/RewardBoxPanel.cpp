@@ -1,7 +1,7 @@
 #include "ui/rewards/opening/RewardBoxPanel.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "framework/logging/Logging.h"
 #include "ui/rewards/views/RewardLayout.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"

@@ -1,4 +1,4 @@
-#include "engine/render/PixelFile.h"
+#include "engine/render/cooked/PixelFile.h"
 
 #include <zstd.h>
 

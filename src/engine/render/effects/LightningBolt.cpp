@@ -1,6 +1,6 @@
-#include "engine/render/LightningBolt.h"
+#include "engine/render/effects/LightningBolt.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/batching/DrawList.h"
 #include "engine/render/Painter.h"
 
 namespace Engine {

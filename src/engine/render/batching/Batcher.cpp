@@ -1,4 +1,4 @@
-#include "engine/render/Batcher.h"
+#include "engine/render/batching/Batcher.h"
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"

@@ -1,4 +1,4 @@
-#include "engine/render/DrawOrder.h"
+#include "engine/render/batching/DrawOrder.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/QuickCast.h"

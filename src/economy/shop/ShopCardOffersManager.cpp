@@ -58,7 +58,7 @@ void ShopCardOffersManager::OnStart() {
     const ILocator<IService>& services = m_Context->ServiceLocator();
     if (services.Require<IBattleProgressService>()->Progress().ArenaProgres.MaxArenaReached == 0) {
         services.Require<IEventAggregator>()->Register<PlayerMovedArenaRankEvent>(
-            this, &ShopCardOffersManager::ArenaRankMoved);
+            this, &ShopCardOffersManager::OnArenaRankMove);
         return;
     }
     InitializePersistence(*m_Context);
@@ -66,7 +66,7 @@ void ShopCardOffersManager::OnStart() {
     m_Timer->Start(m_CardfferInterval);
 }
 
-void ShopCardOffersManager::ArenaRankMoved(const PlayerMovedArenaRankEvent& move) {
+void ShopCardOffersManager::OnArenaRankMove(const PlayerMovedArenaRankEvent& move) {
     if (move.IsNewArena && move.MovedTo == 1 && m_SlotsUnlocked == 0) {
         CreateOffers();
         InitializePersistence(*m_Context);

@@ -55,7 +55,7 @@ private:
     void OnLoadUnSuccessful() override { CreateOffers(); }
     std::optional<CardOffersData> OnSave() override;
 
-    void ArenaRankMoved(const PlayerMovedArenaRankEvent& move);
+    void OnArenaRankMove(const PlayerMovedArenaRankEvent& move);
     void RefreshOffers();
     void FillSlots();
     /// None if every unlocked card is on offer already.

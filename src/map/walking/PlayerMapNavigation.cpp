@@ -60,8 +60,12 @@ void PlayerMapNavigation::OnGameClick(PointerData pointer) {
     }
 }
 
-Task<> PlayerMapNavigation::MoveWithTarget(Vector3 position, CancellationToken token) {
+void PlayerMapNavigation::OnMoveStart() {
     m_EventAggregator->Trigger<PlayerCameraRecenter>();
+}
+
+Task<> PlayerMapNavigation::MoveWithTarget(Vector3 position, CancellationToken token) {
+    OnMoveStart();
     m_Target->SetPosition(m_MapService->LoadedMap()->GetGridPosition({Vector2(position), 0}));
     m_Target->SetObjectActive(true);
     co_await m_Movement->MoveToDestinationAsync(m_Target->Position(), token);
@@ -84,7 +88,7 @@ Task<> PlayerMapNavigation::OnInteractableClick(InteractableClickEvent click) {
 }
 
 Task<> PlayerMapNavigation::MoveToAsync(Vector3 position, CancellationToken token, float reachDistance) {
-    m_EventAggregator->Trigger<PlayerCameraRecenter>();
+    OnMoveStart();
     m_Target->SetObjectActive(false);
     if (ReachedTarget(position, reachDistance)) {
         co_return;

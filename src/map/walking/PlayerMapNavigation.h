@@ -32,6 +32,7 @@ private:
 
     void OnGameClick(PointerData pointer);
     Engine::Task<> OnInteractableClick(InteractableClickEvent click);
+    void OnMoveStart();
     Engine::Task<> MoveWithTarget(Engine::Vector3 position, Engine::CancellationToken token);
     /// Ends the walk that is under way, and gives the token of the next.
     Engine::CancellationToken BeginWalk();

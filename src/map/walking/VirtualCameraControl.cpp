@@ -30,9 +30,8 @@ private:
             input->OnDragFinished.Subscribe(this, &VirtualCameraControl::OnDragFinished);
             input->OnClick.Subscribe(this, [this] { m_CurrentDrag = {}; });
             const Ref<IEventAggregator> events = GetService<IEventAggregator>();
-            events->Register<PlayerCameraRecenter>(this, &VirtualCameraControl::Reset);
-            events->Register<MapVisibilityChanged>(
-                this, [this](const MapVisibilityChanged& change) { m_MapVisible = change.Visible; });
+            events->Register<PlayerCameraRecenter>(this, &VirtualCameraControl::OnRecenter);
+            events->Register<MapVisibilityChanged>(this, &VirtualCameraControl::OnMapVisibilityChange);
         }
     }
 
@@ -49,7 +48,9 @@ private:
         m_Offset += std::exchange(m_CurrentDrag, {});
     }
 
-    void Reset() {
+    void OnMapVisibilityChange(const MapVisibilityChanged& change) { m_MapVisible = change.Visible; }
+
+    void OnRecenter() {
         Tweens::Kill(this);
         Tweens::Between(this, m_Offset, Vector2(), RecenterSeconds, [this](Vector2 offset) { m_Offset = offset; });
     }

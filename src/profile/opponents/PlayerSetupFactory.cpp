@@ -56,7 +56,7 @@ public:
             const auto rival = m_LeaderBoardService->GetRandomOpponent();
             opponentName = rival ? rival->Username : opponent.OponentHero->Name();
         }
-        const auto setup = CreateSetup(playerNumber, CreateOpponentBrain(playerNumber, opponent.CastChance),
+        const auto setup = CreateSetup(playerNumber, GetOpponentBrain(playerNumber, opponent.CastChance),
                                        opponent.OponentHero, *opponentName);
         setup->SetShowHero(opponent.ShowHero);
         return setup;
@@ -76,7 +76,7 @@ private:
 
     int BattlesWon() const { return m_BattleProgress->Progress().BattlesWon; }
 
-    std::shared_ptr<IPlayerBrain> CreateOpponentBrain(int playerNumber, float castChance) const {
+    std::shared_ptr<IPlayerBrain> GetOpponentBrain(int playerNumber, float castChance) const {
         if (BattlesWon() == 0) {
             return std::make_shared<NonAttackingAiBrain>(m_PowerCalculator, playerNumber);
         }

@@ -39,10 +39,10 @@ void PlayerDetails::Initialize(IDoreviGameContext& context) {
     m_Healing = std::make_shared<PlayerArmyHealingDetails>(services.Require<IUnitsHealthManager>(),
                                                            m_Configuration->UnitConfig, this);
 
-    m_EventAggregator->Register<UnitCardChangedEvent>(this, &PlayerDetails::UnitCardChanged);
-    m_EventAggregator->Register<SpellCardChangeEvent>(this, &PlayerDetails::SpellCardChanged);
-    m_EventAggregator->Register<CombatStartedEvent>(this, &PlayerDetails::CombatStarted);
-    m_EventAggregator->Register<CombatEndedEvent>(this, &PlayerDetails::CombatEnded, HandlerPriority::High);
+    m_EventAggregator->Register<UnitCardChangedEvent>(this, &PlayerDetails::UnitCardChange);
+    m_EventAggregator->Register<SpellCardChangeEvent>(this, &PlayerDetails::SpellCardChange);
+    m_EventAggregator->Register<CombatStartedEvent>(this, &PlayerDetails::GameStarted);
+    m_EventAggregator->Register<CombatEndedEvent>(this, &PlayerDetails::GameFinished, HandlerPriority::High);
 
     m_ScoreManager = {m_BattleProgress, m_Configuration->ArenaConfig(), m_EventAggregator};
     m_EventAggregator->Trigger<PlayerDataInitialised>();
@@ -198,7 +198,7 @@ void PlayerDetails::AddSpell(int cardId) {
     }
 }
 
-void PlayerDetails::UnitCardChanged(const UnitCardChangedEvent& event) {
+void PlayerDetails::UnitCardChange(const UnitCardChangedEvent& event) {
     const auto card = m_UnitCards->GetDoreviCard(event.CardId);
     if (const auto stack = m_Army.Find(event.CardId)) {
         stack->SetUnitTemplate(m_UnitCards->GetPlayerUnitTemplate(event.CardId));
@@ -215,7 +215,7 @@ void PlayerDetails::UnitCardChanged(const UnitCardChangedEvent& event) {
     Save();
 }
 
-void PlayerDetails::SpellCardChanged(const SpellCardChangeEvent& event) {
+void PlayerDetails::SpellCardChange(const SpellCardChangeEvent& event) {
     if (event.IsNew) {
         AddSpell(event.CardId);
     }
@@ -226,13 +226,13 @@ void PlayerDetails::SpellCardChanged(const SpellCardChangeEvent& event) {
 
 // Battles and healing
 
-void PlayerDetails::CombatStarted(const CombatStartedEvent& event) {
+void PlayerDetails::GameStarted(const CombatStartedEvent& event) {
     if (!event.Practice) {
         PauseHealing();
     }
 }
 
-void PlayerDetails::CombatEnded(const CombatEndedEvent& event) {
+void PlayerDetails::GameFinished(const CombatEndedEvent& event) {
     if (event.Practice) {
         return;
     }

@@ -94,11 +94,11 @@ private:
     void AddSpell(int cardId);
     void FieldIfSuitable(const UnitCard& card);
 
-    void UnitCardChanged(const UnitCardChangedEvent& event);
-    void SpellCardChanged(const SpellCardChangeEvent& event);
+    void UnitCardChange(const UnitCardChangedEvent& event);
+    void SpellCardChange(const SpellCardChangeEvent& event);
     void HeroStatChanged(const PlayerHeroChange& change);
-    void CombatStarted(const CombatStartedEvent& event);
-    void CombatEnded(const CombatEndedEvent& event);
+    void GameStarted(const CombatStartedEvent& event);
+    void GameFinished(const CombatEndedEvent& event);
 
     std::string m_DefaultUsername;
     Engine::Ref<ScriptableConfiguration> m_Configuration;

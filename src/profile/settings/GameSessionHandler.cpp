@@ -33,7 +33,7 @@ public:
     void OnStart() override {
         Load();
         // No earlier, or a quit during start-up would save an empty record.
-        m_EventAggregator->Register<ApplicationExitingEvent>(this, &GameSessionHandler::EndSession);
+        m_EventAggregator->Register<ApplicationExitingEvent>(this, &GameSessionHandler::OnApplicationExiting);
     }
 
     GameSession& Session() override { return m_Session; }
@@ -57,7 +57,7 @@ private:
         m_Session.FreeRefils = FreeRefillsPerSession;
         m_Session.LastRefill = Time::LocalNow();
     }
-    void EndSession() {
+    void OnApplicationExiting() {
         m_Session.LastSessionEnded = Time::LocalNow();
         Save();
     }

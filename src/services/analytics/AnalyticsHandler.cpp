@@ -62,6 +62,14 @@ void OnCardChange(const char* type, int cardId, int levelChange) {
     }
 }
 
+void OnSpellCardChange(const SpellCardChangeEvent& change) {
+    OnCardChange<IDoreviSpellCardService>("spell", change.CardId, change.LevelChange);
+}
+
+void OnUnitCardChange(const UnitCardChangedEvent& change) {
+    OnCardChange<IDoreviUnitCardService>("unit", change.CardId, change.LevelChange);
+}
+
 void OnSpellCast(Ref<IDoreviPlayer> player, Ref<DynamicHeroSpell> spell) {
     TrackSpellCast(spell->Spell->AssetName(), spell->Stats->Level, player->PlayerHero()->CurrentMana());
 }
@@ -100,6 +108,14 @@ void OnInappBought(const ShopProduct& product) {
 
 void LogSpecialOffer(const char* type, const ISpecialOffer& offer, const std::string& placement) {
     TrackEvent("offer_conversion", {{"type", type}, {"id_product", offer.Id()}, {"placement", placement}});
+}
+
+void LogSpecialOfferShow(const SpecialOfferShowEvent& event) {
+    LogSpecialOffer("show", *event.Offer, event.Placement);
+}
+
+void LogSpecialOfferBought(const SpecialOfferBought& event) {
+    LogSpecialOffer("buy", *event.Offer, event.Placement);
 }
 
 void OnTutorialStepCompleted(Ref<ITutorialStep> step) {
@@ -165,17 +181,15 @@ void AnalyticsHandler::OnStart() {
 void AnalyticsHandler::WatchProfile(IEventAggregator& events) {
     events.Register<PlayerHeroLevelUpEvent>(this, OnHeroLevelUp);
     events.Register<PlayerMovedArenaRankEvent>(this, &AnalyticsHandler::ArenaMove);
-    events.Register<SpellCardChangeEvent>(this, [](const SpellCardChangeEvent& change) {
-        OnCardChange<IDoreviSpellCardService>("spell", change.CardId, change.LevelChange);
-    });
-    events.Register<UnitCardChangedEvent>(this, [](const UnitCardChangedEvent& change) {
-        OnCardChange<IDoreviUnitCardService>("unit", change.CardId, change.LevelChange);
-    });
-    events.Register<PlayerCardsChangedEvent>(this, [this](const PlayerCardsChangedEvent& event) {
-        if (event.CardChange.CardType == CardType::Hero) {
-            WatchHeroes();
-        }
-    });
+    events.Register<SpellCardChangeEvent>(this, OnSpellCardChange);
+    events.Register<UnitCardChangedEvent>(this, OnUnitCardChange);
+    events.Register<PlayerCardsChangedEvent>(this, &AnalyticsHandler::OnPlayerCardsEvent);
+}
+
+void AnalyticsHandler::OnPlayerCardsEvent(const PlayerCardsChangedEvent& event) {
+    if (event.CardChange.CardType == CardType::Hero) {
+        WatchHeroes();
+    }
 }
 
 void AnalyticsHandler::WatchHeroes() {
@@ -211,10 +225,8 @@ void AnalyticsHandler::WatchShop(IEventAggregator& events) {
     ShopScreen::OnInAppProductFail.Subscribe(
         this, [](Ref<ShopProduct> product) { TrackInAppFailed(product->ProductName()); });
     ShopProduct::OnPaid.Subscribe(this, OnInappBought);
-    events.Register<SpecialOfferShowEvent>(
-        this, [](const SpecialOfferShowEvent& event) { LogSpecialOffer("show", *event.Offer, event.Placement); });
-    events.Register<SpecialOfferBought>(
-        this, [](const SpecialOfferBought& event) { LogSpecialOffer("buy", *event.Offer, event.Placement); });
+    events.Register<SpecialOfferShowEvent>(this, LogSpecialOfferShow);
+    events.Register<SpecialOfferBought>(this, LogSpecialOfferBought);
 }
 
 void AnalyticsHandler::WatchQuestsAndTutorials(ILocator<IService>& services) {

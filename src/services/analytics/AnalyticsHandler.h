@@ -16,6 +16,7 @@ class ArenaObjectRepository;
 class IDoreviPlayer;
 struct AfterFightResultEvent;
 struct CombatStartedEvent;
+struct PlayerCardsChangedEvent;
 struct PlayerMovedArenaRankEvent;
 struct RewardedEventRequestParams;
 
@@ -58,6 +59,7 @@ private:
     void WatchShop(Zelkra::IEventAggregator& events);
     void WatchQuestsAndTutorials(Zelkra::ILocator<Zelkra::IService>& services);
 
+    void OnPlayerCardsEvent(const PlayerCardsChangedEvent& event);
     void ArenaMove(const PlayerMovedArenaRankEvent& move);
     void OnCombatStart(const CombatStartedEvent& start);
     void OnCombatEnd();

@@ -60,7 +60,7 @@ void LocalCrossPromoVo::Describe(Class<LocalCrossPromoVo>& type) {
 
 void CrossPromoService::Initialize(IDoreviGameContext& context) {
     const auto events = context.ServiceLocator().Require<IEventAggregator>();
-    events->Register<ApplicationFocusEvent>(this, &CrossPromoService::ClaimInstalled);
+    events->Register<ApplicationFocusEvent>(this, &CrossPromoService::OnApplicationFocus);
     events->Register<AfterFightResultEvent>(this, &CrossPromoService::TryShow);
     m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
     m_ScreenManager->OnScreenChange.Subscribe(this, &CrossPromoService::ScreenChanged);
@@ -153,18 +153,21 @@ void CrossPromoService::CountImpression(const ServerCrossPromoItemVo& item, EPro
     Save();
 }
 
-void CrossPromoService::ClaimInstalled() {
+void CrossPromoService::OnApplicationFocus() {
     // Only the setup knows the reward, so in a run without one the claim waits.
     LocalCrossPromoItemVo* installed = FindIf(m_Local.Items, [&](const LocalCrossPromoItemVo& item) {
         return item.State == EPromoState::Installing && FindServerItem(item.AppId) &&
                Platform::Device::IsAppInstalled(item.AppId);
     });
-    if (!installed) {
-        return;
+    if (installed) {
+        PromoItemClaim(*installed);
     }
-    installed->State = EPromoState::Rewarded;
+}
+
+void CrossPromoService::PromoItemClaim(LocalCrossPromoItemVo& item) {
+    item.State = EPromoState::Rewarded;
     Save();
-    if (const RewardList rewards = RewardsOf(*FindServerItem(installed->AppId)); !rewards.empty()) {
+    if (const RewardList rewards = RewardsOf(*FindServerItem(item.AppId)); !rewards.empty()) {
         GetService<IEventAggregator>()->Trigger(
             RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Shop, .SourceName = "CrossPromo_Gift"});
     }

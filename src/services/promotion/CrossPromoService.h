@@ -65,7 +65,8 @@ private:
     void ScreenChanged(const Zelkra::ScreenChangeArgs& change);
     Engine::Task<> TryShow();
     void CountImpression(const ServerCrossPromoItemVo& item, EPromoState state);
-    void ClaimInstalled();
+    void OnApplicationFocus();
+    void PromoItemClaim(LocalCrossPromoItemVo& item);
 
     ServerCrossPromoVo m_Setup; ///< Without items if there is none, or it could not be fetched.
     LocalCrossPromoVo m_Local;

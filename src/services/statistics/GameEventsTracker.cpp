@@ -55,16 +55,16 @@ public:
 
     void OnStart() override {
         Load();
-        m_EventAggregator->Register<CombatStartedEvent>(this, &GameEventsTracker::CombatStarted);
-        m_EventAggregator->Register<CombatEndedEvent>(this, &GameEventsTracker::CombatEnded);
-        m_EventAggregator->Register<SpellCardChangeEvent>(this, &GameEventsTracker::SpellCardChanged);
-        m_EventAggregator->Register<UnitCardChangedEvent>(this, &GameEventsTracker::UnitCardChanged);
+        m_EventAggregator->Register<CombatStartedEvent>(this, &GameEventsTracker::GameStarted);
+        m_EventAggregator->Register<CombatEndedEvent>(this, &GameEventsTracker::BattleEnded);
+        m_EventAggregator->Register<SpellCardChangeEvent>(this, &GameEventsTracker::SpellCardChange);
+        m_EventAggregator->Register<UnitCardChangedEvent>(this, &GameEventsTracker::UnitCardChange);
         m_EventAggregator->Register<ChestOpenedEvent>(this, &GameEventsTracker::ChestOpened);
         m_CombatStateMachine->SpellCast.Subscribe(this, &GameEventsTracker::SpellCast);
-        m_PlayerDetails->OnScoreChange.Subscribe(this, &GameEventsTracker::ScoreChanged);
+        m_PlayerDetails->OnScoreChange.Subscribe(this, &GameEventsTracker::ScoreChange);
         m_CurrencyChange->Listen(this, &GameEventsTracker::CurrencyChanged);
-        m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &GameEventsTracker::ArenaMoved);
-        m_EventAggregator->Register<PlayerHeroLevelUpEvent>(this, &GameEventsTracker::HeroLevelledUp);
+        m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &GameEventsTracker::ArenaMovement);
+        m_EventAggregator->Register<PlayerHeroLevelUpEvent>(this, &GameEventsTracker::HeroLevelUp);
         CountClaims(*m_QuestSystem->DailyQuests(), &Stats::DailyQuestsClaimed);
         CountClaims(*m_QuestSystem->WeeklyQuests(), &Stats::WeeklyQuestsClaimed);
         CountClaims(*m_QuestSystem->MonthlyQuest(), &Stats::MonthlyQuestsClaimed);
@@ -101,7 +101,7 @@ private:
         });
     }
 
-    void CombatStarted(const CombatStartedEvent& event) {
+    void GameStarted(const CombatStartedEvent& event) {
         m_InPractice = event.Practice;
         if (event.Practice) {
             return;
@@ -115,7 +115,7 @@ private:
         }
     }
 
-    void CombatEnded(const CombatEndedEvent& event) {
+    void BattleEnded(const CombatEndedEvent& event) {
         if (event.Practice) {
             return;
         }
@@ -128,12 +128,12 @@ private:
         }
     }
 
-    void SpellCardChanged(const SpellCardChangeEvent& event) {
+    void SpellCardChange(const SpellCardChangeEvent& event) {
         Add(&Stats::SpellsUpgraded, event.LevelChange > 0 ? 1 : 0);
         Add(&Stats::SpellsAcquired, std::max(0, event.CountChange));
     }
 
-    void UnitCardChanged(const UnitCardChangedEvent& event) {
+    void UnitCardChange(const UnitCardChangedEvent& event) {
         Add(&Stats::UnitsUpgraded, event.LevelChange > 0 ? 1 : 0);
         Add(&Stats::UnitsAcquired, std::max(0, event.CountChange));
     }
@@ -146,7 +146,7 @@ private:
         }
     }
 
-    void ScoreChanged(IntChangeArgs change) {
+    void ScoreChange(IntChangeArgs change) {
         const int difference = change.To - change.From;
         m_CurrentSessionStats.ScoreEarned += difference;
         if (difference > 0) {
@@ -167,8 +167,10 @@ private:
         }
     }
 
-    void ArenaMoved(const PlayerMovedArenaRankEvent& event) { Add(&Stats::ArenaMoved, event.MovedTo - event.Current); }
-    void HeroLevelledUp() { Add(&Stats::HeroLevelUps); }
+    void ArenaMovement(const PlayerMovedArenaRankEvent& event) {
+        Add(&Stats::ArenaMoved, event.MovedTo - event.Current);
+    }
+    void HeroLevelUp() { Add(&Stats::HeroLevelUps); }
 
     Ref<CurrencyValueChangedEvent> m_CurrencyChange;
     Stats m_Stats;

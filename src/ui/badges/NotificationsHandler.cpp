@@ -54,10 +54,10 @@ public:
         m_LocalNotifications = services.Require<ILocalNotificationService>();
 
         IEventAggregator& events = *services.Require<IEventAggregator>();
-        events.Register<PlayerCardsChangedEvent>(this, &NotificationsHandler::CardsChanged);
-        events.Register<PlayerHeroLevelUpEvent>(this, &NotificationsHandler::HeroLevelledUp);
-        events.Register<CardManagmentNavigationEvent>(this, &NotificationsHandler::CardTabShown);
-        events.Register<TimedFillingRefreshedEvent>(this, &NotificationsHandler::FillingRefreshed);
+        events.Register<PlayerCardsChangedEvent>(this, &NotificationsHandler::OnPlayerCardsChangeEvent);
+        events.Register<PlayerHeroLevelUpEvent>(this, &NotificationsHandler::OnHeroLevelUp);
+        events.Register<CardManagmentNavigationEvent>(this, &NotificationsHandler::ClearNavigationNotifications);
+        events.Register<TimedFillingRefreshedEvent>(this, &NotificationsHandler::OnPlayerFillingChanged);
         m_Badges->OnNotificationChange.Subscribe(this, &NotificationsHandler::BadgeChanged);
         m_LeaderBoardService->OnLeaderboardMove.Subscribe(this, &NotificationsHandler::MovedInLeague);
         m_LeaderBoardService->OnNewLeaderboard.Subscribe(this, &NotificationsHandler::LeagueBegan);
@@ -110,7 +110,7 @@ private:
             this, [this](int offers) { Raise(m_Types->ShopMiniNotification, offers); });
     }
 
-    void CardsChanged(const PlayerCardsChangedEvent& event) {
+    void OnPlayerCardsChangeEvent(const PlayerCardsChangedEvent& event) {
         const CardType type = event.CardChange.CardType;
         if (event.CardChange.IsNew && type == CardType::Hero) {
             Raise(m_Types->HeroCardMiniNotification);
@@ -144,14 +144,14 @@ private:
         }
     }
 
-    void HeroLevelledUp(const PlayerHeroLevelUpEvent& event) {
+    void OnHeroLevelUp(const PlayerHeroLevelUpEvent& event) {
         Raise(m_Types->CardMiniNotification);
         if (event.LevelUp.Hero != Ref<IPlayerHero>(m_PlayerDorevi->PlayerHero())) {
             Raise(m_Types->HeroCardMiniNotification);
         }
     }
 
-    void CardTabShown(const CardManagmentNavigationEvent& event) {
+    void ClearNavigationNotifications(const CardManagmentNavigationEvent& event) {
         Clear(event.Tab == NavigationTab::Army     ? m_Types->UnitCardMiniNotification
               : event.Tab == NavigationTab::Spells ? m_Types->SpellCardMiniNotification
                                                    : m_Types->HeroCardMiniNotification);
@@ -169,7 +169,7 @@ private:
                                                    m_LeaderBoardService->LeaderBoardTimer());
     }
 
-    void FillingRefreshed(const TimedFillingRefreshedEvent& event) {
+    void OnPlayerFillingChanged(const TimedFillingRefreshedEvent& event) {
         if (Contains(event.Types, TimerFillingType::Healing)) {
             m_LocalNotifications->Cancel(NotificationId::ArmyHealed);
         }

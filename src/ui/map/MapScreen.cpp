@@ -42,12 +42,11 @@ void MapScreen::Initialize(IDoreviGameContext& context) {
     GetComponent<Initializer>()->Initialize(context);
 
     m_EventAggregator->Register<ObjectPickupEvent>(this, &MapScreen::OnObjectPickup);
-    m_EventAggregator->Register<InteractableExhaustedEvent>(
-        this, [this] { m_MapProgress->SetFill(*m_MapService->CurrentMap(), true); });
+    m_EventAggregator->Register<InteractableExhaustedEvent>(this, &MapScreen::OnObjectExhausted);
     m_EventAggregator->Register<MapLoadedEvent>(this, &MapScreen::Present);
-    m_EventAggregator->Register<PlayerCameraRecenter>(this, [this] { m_RecenterButton->SetObjectActive(false); });
-    m_EventAggregator->Register<MapGateActivated>(this, [this] { m_RecenterButton->SetObjectActive(false); });
-    m_EventAggregator->Register<MapVisibilityChanged>(this, [this] { m_Loading->SetActive(false); });
+    m_EventAggregator->Register<PlayerCameraRecenter>(this, &MapScreen::OnPlayerRecenter);
+    m_EventAggregator->Register<MapGateActivated>(this, &MapScreen::OnPlayerRecenter);
+    m_EventAggregator->Register<MapVisibilityChanged>(this, &MapScreen::OnMapVisbilityChange);
     Localization::OnLanguageChanged.Subscribe(this, [this] {
         if (const auto map = m_MapService->CurrentMap()) {
             m_MapName->SetText(map->Settings->Name());
@@ -58,7 +57,7 @@ void MapScreen::Initialize(IDoreviGameContext& context) {
             m_RecenterButton->SetObjectActive(true);
         }
     });
-    m_RecenterButton->OnClick.Subscribe(this, [this] { m_EventAggregator->Trigger<PlayerCameraRecenter>(); });
+    m_RecenterButton->OnClick.Subscribe(this, &MapScreen::OnRecenterClick);
     m_MapProgress->OnProgressRewardClick.Subscribe(this, &MapScreen::OnProgressRewardClick);
 
     m_ResetButton->SetObjectActive(Application::IsDebugBuild());
@@ -108,6 +107,18 @@ void MapScreen::Present() {
     if (IsActiveAndEnabled()) {
         m_MapService->ShowMap();
     }
+}
+
+void MapScreen::OnObjectExhausted() {
+    m_MapProgress->SetFill(*m_MapService->CurrentMap(), true);
+}
+
+void MapScreen::OnRecenterClick() {
+    m_EventAggregator->Trigger<PlayerCameraRecenter>();
+}
+
+void MapScreen::OnPlayerRecenter() {
+    m_RecenterButton->SetObjectActive(false);
 }
 
 void MapScreen::OnProgressRewardClick(int index) {

@@ -44,6 +44,10 @@ private:
     bool HasMap() const;
     void Present();
     void OnObjectPickup(const ObjectPickupEvent& pickup);
+    void OnObjectExhausted();
+    void OnMapVisbilityChange() { m_Loading->SetActive(false); }
+    void OnRecenterClick();
+    void OnPlayerRecenter();
     void OnProgressRewardClick(int index);
     /// The point of the canvas that lies over that point of the map.
     Engine::Vector3 OverMap(Engine::Vector3 worldPosition) const;

@@ -30,8 +30,11 @@ void DoreviChestSlotPanel::Initialize(IDoreviGameContext& context) {
     services.Require<IDoreviChestSlotsService>()->SetupSlots(this);
     ChestSlotPanel::Initialize(context);
     ChestUnlockPopup::OnChestUnlocked.Subscribe(this, &DoreviChestSlotPanel::OpenPaidChest);
-    m_EventAggregator->Register<RewardChestAccuiredEvent>(
-        this, [this](const RewardChestAccuiredEvent& event) { AddChest(event.Chest); });
+    m_EventAggregator->Register<RewardChestAccuiredEvent>(this, &DoreviChestSlotPanel::RewardChestAccuired);
+}
+
+void DoreviChestSlotPanel::RewardChestAccuired(const RewardChestAccuiredEvent& event) {
+    AddChest(event.Chest);
 }
 
 void DoreviChestSlotPanel::RegisterToManager(Ref<IPersistenceManager> manager) {

@@ -11,6 +11,7 @@ class IBattleProgressService;
 class IDoreviRewardService;
 class ILocalNotificationService;
 class IRewardChestService;
+struct RewardChestAccuiredEvent;
 
 /// The hub's chest slots. Chests come in by `RewardChestAccuiredEvent`, and leave as a `RewardsAcquiredEvent` with
 /// the contents for the arena rank at which they are opened.
@@ -48,6 +49,7 @@ public:
 private:
     using ChestSlotPanel::Initialize;
 
+    void RewardChestAccuired(const RewardChestAccuiredEvent& event);
     void UnlockChest(Zelkra::MonoChestSlot& slot) override;
     void CollectChest(Zelkra::MonoChestSlot& slot) override;
     void SetupSlotData(Zelkra::MonoChestSlot& slot, const Zelkra::ChestSlotData& data) override;

@@ -21,14 +21,14 @@ void CombatDebugPanel::Initialize(IDoreviGameContext& context) {
     m_GridCombatStateMachine = services.Require<ICombatStateMachine>();
     m_PowerCalculator = services.Require<IPowerCalculatorService>();
     if (context.Debug()) {
-        services.Require<IEventAggregator>()->Register<CombatStartedEvent>(this, &CombatDebugPanel::ShowScores);
+        services.Require<IEventAggregator>()->Register<CombatStartedEvent>(this, &CombatDebugPanel::GridOnGameStarted);
     }
     for (const Ref<Text>& label : m_PlayerLabel) {
         label->SetObjectActive(context.Debug());
     }
 }
 
-void CombatDebugPanel::ShowScores() {
+void CombatDebugPanel::GridOnGameStarted() {
     for (int side = 0; side < CountOf(m_PlayerLabel); ++side) {
         if (const Ref<IDoreviPlayer> player = m_GridCombatStateMachine->GetPlayer(side)) {
             const IPlayerHero& hero = *player->PlayerHero();

@@ -20,7 +20,7 @@ public:
     void Initialize(IDoreviGameContext& context) override;
 
 private:
-    void ShowScores();
+    void GridOnGameStarted();
 
     std::vector<Engine::Ref<Engine::Text>> m_PlayerLabel; ///< By player number.
     Engine::Ref<ICombatStateMachine> m_GridCombatStateMachine;

@@ -35,7 +35,7 @@ void FillerChest::Initialize(IDoreviGameContext& context) {
     m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
     m_RewardService = context.ServiceLocator().Require<IDoreviRewardService>();
     m_ChestService = context.ServiceLocator().Require<IRewardChestService>();
-    m_EventAggregator->Register<AfterFightResultEvent>(this, &FillerChest::CountKills);
+    m_EventAggregator->Register<AfterFightResultEvent>(this, &FillerChest::OnGameFinished);
 }
 
 void FillerChest::OnStart() {
@@ -48,7 +48,7 @@ bool FillerChest::Init() {
     SetObjectActive(m_Initialised);
     if (m_Initialised) {
         m_FillBar->Initialize(*m_Context);
-        m_FillBar->OnClaimClicked.Subscribe(this, &FillerChest::HandOutRewards);
+        m_FillBar->OnClaimClicked.Subscribe(this, &FillerChest::FillChestOnClaimClicked);
         m_FillBar->OnClicked.Subscribe(this, &FillerChest::ShowPreview);
         m_FillBar->OnExpired.Subscribe(this, &FillerChest::StartAnew);
         Refresh();
@@ -69,7 +69,7 @@ void FillerChest::Refresh() {
     m_FillBar->Setup(GetFillerChest()->Chest.Type->Icon, m_Value);
 }
 
-void FillerChest::CountKills(const AfterFightResultEvent& fight) {
+void FillerChest::OnGameFinished(const AfterFightResultEvent& fight) {
     if (!m_Initialised && !Init()) {
         return;
     }
@@ -88,7 +88,7 @@ void FillerChest::ShowPreview() {
                                                                  m_FillBar->IconImage()->GetTransform());
 }
 
-void FillerChest::HandOutRewards() {
+void FillerChest::FillChestOnClaimClicked() {
     const Ref<DoreviRewardChest> chest = GetFillerChest();
     m_EventAggregator->Trigger(
         RewardsAcquiredEvent{.Rewards = m_RewardService->GetRewards(*chest, m_BattleProgress->ArenaRank()),

@@ -47,9 +47,9 @@ private:
     bool Init();
     void SetValue(int value);
     void Refresh();
-    void CountKills(const AfterFightResultEvent& fight);
+    void OnGameFinished(const AfterFightResultEvent& fight);
     void ShowPreview();
-    void HandOutRewards();
+    void FillChestOnClaimClicked();
     void StartAnew();
 
     Engine::Ref<ChestFillBar> m_FillBar;

@@ -55,8 +55,8 @@ void MainUIController::Initialize(IDoreviGameContext& context) {
     m_Ledger->Load();
 
     services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
-    m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaRankMoved);
-    m_EventAggregator->Register<RewardsAcquiredEvent>(this, &MainUIController::RewardsAcquired);
+    m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaChange);
+    m_EventAggregator->Register<RewardsAcquiredEvent>(this, &MainUIController::OnRewardsAcquired);
     services.Require<IBattleProgressService>()->OnProgressChanged.Subscribe(this, &MainUIController::ProgressChanged);
     services.Require<ISpecialOffersAggregator>()->OnOfferAdded.Subscribe(
         this, [this] { Enqueue<ShopSpecialOfferCommand>(UsualTimeOut, false); });
@@ -132,7 +132,7 @@ void MainUIController::OnGetOfferwallCredits(std::int64_t credits, std::int64_t 
     }
 }
 
-void MainUIController::ArenaRankMoved(const PlayerMovedArenaRankEvent& move) {
+void MainUIController::ArenaChange(const PlayerMovedArenaRankEvent& move) {
     Enqueue<ShowNewArenaReachedPopupCommand>(move.IsNewArena ? NewArenaTimeOut : UsualTimeOut, move);
 }
 
@@ -142,7 +142,7 @@ void MainUIController::LeagueEnded(LeaderboardFinishedArgs result) {
     Enqueue<ShowLeagueEndedPopupCommand>(UsualTimeOut, result, m_LeagueRewards);
 }
 
-void MainUIController::RewardsAcquired(const RewardsAcquiredEvent& acquired) {
+void MainUIController::OnRewardsAcquired(const RewardsAcquiredEvent& acquired) {
     const auto chests = m_Context->ServiceLocator().Require<IRewardChestService>();
     const auto chest = acquired.Source == RewardSource::Chest ? chests->GetDoreviChest(acquired.SourceId) : nullptr;
     if (chest) {

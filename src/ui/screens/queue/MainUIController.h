@@ -44,9 +44,9 @@ private:
 
     void ScreenChanged(const Zelkra::ScreenChangeArgs& change);
     void OnGetOfferwallCredits(std::int64_t credits, std::int64_t totalCredits);
-    void ArenaRankMoved(const PlayerMovedArenaRankEvent& move);
+    void ArenaChange(const PlayerMovedArenaRankEvent& move);
     void LeagueEnded(LeaderboardFinishedArgs result);
-    void RewardsAcquired(const RewardsAcquiredEvent& acquired);
+    void OnRewardsAcquired(const RewardsAcquiredEvent& acquired);
     void ProgressChanged(const BattleProgressState& progress);
 
     void CollectOwed(OwedRewards& owed) const;

@@ -31,7 +31,7 @@ Settings::Settings() : m_Values(ReadSettings(Content::Folder() / "settings.json"
     const std::filesystem::path usual = Application::DataFolder() / "settings.json";
     if (!chosen.empty()) {
         TakeOverrides(chosen);
-    } else if (std::filesystem::exists(usual)) {
+    } else if (std::error_code unreachable; std::filesystem::exists(usual, unreachable)) {
         try {
             TakeOverrides(usual);
         } catch (const Error& damage) {

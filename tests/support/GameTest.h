@@ -2,6 +2,7 @@
 
 #include "framework/events/IEventAggregator.h"
 #include "platform/Settings.h"
+#include "profile/settings/IPlayerSettingsService.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -41,6 +42,11 @@ protected:
             whileClosed();
         }
         Boot();
+    }
+    /// Gives the consent and starts again, so that no popup lies over the hub.
+    void RestartWithConsent() {
+        Service<Dorevi::IPlayerSettingsService>().SetGDPRAgree(true);
+        Restart();
     }
     /// Runs frames until the loading screen has gone and the timers have ticked. Throws if that never happens.
     void AwaitRunning() {

@@ -13,7 +13,6 @@
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
-#include "profile/settings/IPlayerSettingsService.h"
 #include "support/GameTest.h"
 #include "ui/screens/queue/OfferCommands.h"
 
@@ -36,8 +35,7 @@ class HardKillTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Service<IPlayerSettingsService>().SetGDPRAgree(true);
-        Restart();
+        RestartWithConsent();
         Content::Get<GameCurrency>("Gems")->SetValue(100);
         RunSeconds(1);
     }

@@ -29,8 +29,7 @@ protected:
         return RunUntil([&] { return Top() && Top()->ClassName() == view; }, limitSeconds);
     }
     void EnterHub() {
-        Service<IPlayerSettingsService>().SetGDPRAgree(true);
-        Restart();
+        RestartWithConsent();
         RunSeconds(1);
     }
 };

@@ -41,8 +41,7 @@ protected:
         return AwaitView<View>();
     }
     void EnterHub() {
-        Service<IPlayerSettingsService>().SetGDPRAgree(true);
-        Restart();
+        RestartWithConsent();
         AwaitView<BattleScreen>();
     }
     /// Goes on as a new player of that name, in a data folder that shares the cloud with the others.

@@ -9,7 +9,6 @@
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/progress/BattleResult.h"
 #include "profile/progress/IBattleProgressService.h"
-#include "profile/settings/IPlayerSettingsService.h"
 #include "support/GameTest.h"
 #include "ui/popups/ChestUnlockPopup.h"
 #include "ui/popups/NewArenaPopup.h"
@@ -35,8 +34,7 @@ class RewardPopupsTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Service<IPlayerSettingsService>().SetGDPRAgree(true);
-        Restart();
+        RestartWithConsent();
         Currency("Gold")->SetValue(0);
     }
 

@@ -59,7 +59,10 @@ std::string Animator::StateName(int layer) const {
 }
 
 void Animator::Advance(float seconds) {
-    if (m_Layers.empty() && m_Controller) {
+    if (!m_Controller) {
+        return Rest(); // The layers point into their controller.
+    }
+    if (m_Layers.empty()) {
         Begin();
     }
     std::vector<AnimationEvent> events;

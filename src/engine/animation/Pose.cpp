@@ -41,7 +41,8 @@ void Pose::Show(const Ref<AnimationClip>& clip, float time, float fade) {
 }
 
 const std::vector<Pose::BoundTrack>& Pose::TracksOf(const Ref<AnimationClip>& clip) {
-    const auto [entry, isNew] = m_Tracks.try_emplace(clip);
+    // The tracks point into their clip, so those of one that is gone are not touched again.
+    const auto [entry, isNew] = m_Tracks.try_emplace(clip ? clip : nullptr);
     std::vector<BoundTrack>& tracks = entry->second;
     if (isNew && clip) {
         for (const AnimationTrack& track : clip->Tracks()) {

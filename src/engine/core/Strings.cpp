@@ -104,7 +104,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string ToUpper(std::string_view text) {
-    std::u32string points = ToCodePoints(text);
+    std::u32string points = ToCodePoints(ReplaceAll(text, "ß", "ss"));
     for (char32_t& point : points) {
         point -= IsCapital(point - CaseDistance) ? CaseDistance : 0;
     }

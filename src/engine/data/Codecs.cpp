@@ -12,6 +12,17 @@ namespace {
     throw FormatError(fmt::format("expected {}, not {}", what, data.Summary()));
 }
 
+/// JSON has no word for an infinite number or for "not a number", and writes them as null. One such in a list must not
+/// cost the whole record.
+template <class Real>
+Real ReadReal(const Value& data, const Reader& reader) {
+    const double number = data.IsNull() && !reader.IsStrict() ? 0 : data.AsDouble();
+    if (std::abs(number) > std::numeric_limits<Real>::max()) {
+        Expected("a smaller number", data);
+    }
+    return static_cast<Real>(number);
+}
+
 /// Reads numbers from a list, which may leave out the last `optional`, or from a map by the letters of `keys`.
 template <class Number>
 void ReadNumbers(std::initializer_list<Number*> targets, std::string_view keys, std::size_t optional, const Value& data,
@@ -129,8 +140,8 @@ std::shared_ptr<Object> Detail::CloneOwned(const Object& source, const Remap& re
     }
 
 DEFINE_CODEC(bool, target = data.AsBool(), source)
-DEFINE_CODEC(float, target = data.AsFloat(), source)
-DEFINE_CODEC(double, target = data.AsDouble(), source)
+DEFINE_CODEC(float, target = ReadReal<float>(data, reader), source)
+DEFINE_CODEC(double, target = ReadReal<double>(data, reader), source)
 DEFINE_CODEC(std::string, target = data.IsNull() ? "" : data.AsText(), source)
 DEFINE_CODEC(Value, target = data, source)
 DEFINE_CODEC(Vector2, ReadVector(target, data, reader), WriteVector(source))

@@ -70,9 +70,9 @@ public:
     std::shared_ptr<Object> CreateOwned(const Value& data, TypeTest wanted) override {
         const ClassRef type =
             data.Find("class") ? ClassInfo::Find(data["class"].AsText()) : ClassInfo::Find(*wanted.Type);
-        const std::shared_ptr<Object> object = type.Create();
-        if (!wanted.Accepts(*object)) {
-            throw FormatError("expected a " + TypeName(*wanted.Type) + ", not a " + type.Name());
+        const std::shared_ptr<Object> object = type && type.Info()->Create ? type.Create() : nullptr;
+        if (!object || !wanted.Accepts(*object)) {
+            throw FormatError("expected a kind of " + TypeName(*wanted.Type) + ", not " + data["class"].Summary());
         }
         ReadInto(*object, data);
         return object;

@@ -124,4 +124,10 @@ std::vector<Vector3> NavigationGrid::FindPath(Vector3 from, Vector3 to) const {
     return corners;
 }
 
+void NavigationGrid::CheckContent(std::vector<std::string>& problems) const {
+    if (m_Clearance <= 0) {
+        problems.emplace_back("its Clearance must be above 0");
+    }
+}
+
 } // namespace Engine

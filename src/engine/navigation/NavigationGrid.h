@@ -18,6 +18,8 @@ public:
     /// be reached. It never passes between two closed cells that touch at a corner.
     std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
 
+    void CheckContent(std::vector<std::string>& problems) const override;
+
 private:
     Ref<Tilemap> m_Walkable;
     float m_Clearance = 0.3f; ///< In cells, that a short cut keeps from closed ones.

@@ -30,6 +30,12 @@ void WalkingAgent::ClearPath() {
     m_Velocity = {};
 }
 
+void WalkingAgent::CheckContent(std::vector<std::string>& problems) const {
+    if (m_StepLength <= 0) {
+        problems.emplace_back("its StepLength must be above 0");
+    }
+}
+
 void WalkingAgent::EveryFrame() {
     m_Velocity = {};
     float stride = m_Speed * Time::Delta();

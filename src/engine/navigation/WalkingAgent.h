@@ -23,6 +23,8 @@ public:
     Vector2 Velocity() const { return m_Velocity; }
     bool CanMove() const { return IsEnabled(); }
 
+    void CheckContent(std::vector<std::string>& problems) const override;
+
 private:
     void EveryFrame() override;
     void WhenDisabled() override { m_Velocity = {}; }

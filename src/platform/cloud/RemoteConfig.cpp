@@ -14,7 +14,11 @@ Task<RemoteConfig::FetchStatus> RemoteConfig::FetchAndActivate() {
     }
     const auto file = Application::DataFolder() / Settings::Get().Text("RemoteConfig.File");
     try {
-        m_Values = Json::Parse(Files::Read(file).value_or("{}"));
+        Value values = Json::Parse(Files::Read(file).value_or("{}"));
+        if (!values.IsMap()) {
+            throw FormatError("expected one JSON object, not " + values.Summary());
+        }
+        m_Values = std::move(values);
         co_return m_Status = FetchStatus::Success;
     } catch (const FormatError& mistake) {
         Console::Warning(Format("{0}: {1}", file.string(), mistake.what()));

@@ -31,6 +31,7 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
         std::filesystem::rename(draft, file, failure);
     }
     if (!stream || failure) {
+        std::filesystem::remove(draft, failure);
         throw Engine::Error("Cannot write " + file.string() + ".");
     }
 }

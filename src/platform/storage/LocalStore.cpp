@@ -210,7 +210,7 @@ bool LocalStore::IsFailing() const {
 
 bool LocalStore::IsCommitDue() const {
     const std::lock_guard lock(m_Mutex);
-    return m_FlushWanted || (m_RetryAt ? Time::RealSinceStart() >= *m_RetryAt : !m_Changed.empty());
+    return !m_Frozen && (m_FlushWanted || (m_RetryAt ? Time::RealSinceStart() >= *m_RetryAt : !m_Changed.empty()));
 }
 
 void LocalStore::EndFrame() {

@@ -94,6 +94,25 @@ TEST_F(AnimationTest, AClipBlendsNumbersStepsTheRestAndEndsOnItsLastFrame) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST_F(AnimationTest, FieldsGoToRestWhenTheirClipOrControllerIsDestroyed) {
+    auto clip = Clone(*Content::Get<AnimationClip>("Grow"));
+    Stage<ClipPlayer>("ClipPlayer: {}")->PlayClip(clip);
+    Step();
+    clip.reset();
+    Step();
+    EXPECT_EQ(m_Arm->LocalScale().x, 1);
+
+    auto controller = Clone(*Content::Get<AnimatorController>("Show"));
+    const auto animator = Stage<Animator>("Animator: {}");
+    animator->SetController(controller);
+    animator->SetBool("Big", true);
+    Step();
+    ASSERT_GT(m_Arm->LocalScale().x, 1);
+    controller.reset();
+    Step();
+    EXPECT_EQ(m_Arm->LocalScale().x, 1);
+}
+
 TEST_F(AnimationTest, EveryEventPassedIsSentOnceHoweverLongTheFrames) {
     const std::tuple<WrapMode, std::string, float> cases[] = {{WrapMode::Once, "a5z", 1},
                                                               {WrapMode::ClampForever, "a5z", 1},

@@ -127,10 +127,12 @@ TEST(JsonTest, RecordsAreExactAndReadingForgivesWhatItCan) {
     const auto receipt = Json::Read<Receipt>(R"({"new": [], "paid": 1, "t": 638400000000000001, "parts": null})");
     EXPECT_EQ(Json::Write(receipt), R"({"ticks":638400000000000001,"paid":true,"metal":7,"share":0.1,"parts":[]})");
 
-    for (const std::string& bad :
-         std::vector<std::string>{"", "{", "[]", R"({"ticks": "x"})", R"({"parts": [3]})", std::string(100'000, '[')}) {
+    for (const std::string& bad : std::vector<std::string>{"", "{", "[]", R"({"ticks": "x"})", R"({"parts": [3]})",
+                                                           R"({"share": 1e39})", std::string(100'000, '[')}) {
         EXPECT_THROW(Json::Read<Receipt>(bad), FormatError) << bad.substr(0, 20);
     }
+    EXPECT_THROW(Json::Read<std::shared_ptr<Asset>>(R"({"class": "Gone"})"), FormatError);
+    EXPECT_THAT(Json::Read<std::vector<float>>(Json::Write(std::vector{1.5f, NAN})), ElementsAre(1.5f, 0));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(FormatTest, FillsPlaceholders) {
 TEST(TextTest, ConvertsEncodingsAndNumbers) {
     EXPECT_EQ(ToUtf16("aé😀"), u"aé😀");
     EXPECT_EQ(ToUtf16("\xff\xe2\x82"), u"\ufffd\ufffd");
-    EXPECT_EQ(ToUpper("grün €"), "GRÜN €");
+    EXPECT_EQ(ToUpper("süß €"), "SÜSS €");
     EXPECT_EQ(ParseInt(" +12 "), 12);
     EXPECT_FALSE(ParseInt("12x") || ParseInt("") || ParseInt("2147483648") || ParseFloat("nan"));
 }

@@ -7,7 +7,6 @@
 #include "platform/storage/Files.h"
 #include "profile/progress/BattleResult.h"
 #include "profile/progress/IBattleProgressService.h"
-#include "profile/settings/IPlayerSettingsService.h"
 #include "services/promotion/CrossPromoService.h"
 #include "services/promotion/RateUsService.h"
 #include "support/GameTest.h"
@@ -28,8 +27,7 @@ class PromotionTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Service<IPlayerSettingsService>().SetGDPRAgree(true);
-        Restart();
+        RestartWithConsent();
     }
 
     /// The top view, if it is a `T` once everything has settled.
@@ -100,9 +98,11 @@ TEST_F(PromotionTest, AnInstallPaysOnceEvenAfterRestarts) {
 
     // A run in which the configuration cannot be read neither pays nor forgets.
     WriteFile("installed-apps", "other\n");
-    WriteFile("remote-config.json", "{");
-    Restart();
-    SwitchAwayAndBack();
+    for (const char* damaged : {"{", "[1]"}) {
+        WriteFile("remote-config.json", damaged);
+        Restart();
+        SwitchAwayAndBack();
+    }
     for (int run = 0; run < 2; ++run) {
         Configure({item});
         SwitchAwayAndBack();

@@ -9,7 +9,6 @@
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
-#include "profile/settings/IPlayerSettingsService.h"
 #include "support/GameTest.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
 #include "ui/battle/panels/UnitTurnOrderPanel.h"
@@ -29,8 +28,7 @@ class CombatScreenTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Service<IPlayerSettingsService>().SetGDPRAgree(true);
-        Restart();
+        RestartWithConsent();
     }
 
     template <class View>

@@ -1,6 +1,7 @@
 #include "platform/Notifications.h"
 
 #include "framework/timers/BasicManagedTimer.h"
+#include "profile/league/IPlayerLeaderBoardService.h"
 #include "services/notifications/ILocalNotificationService.h"
 #include "support/GameTest.h"
 
@@ -47,6 +48,17 @@ TEST_F(NotificationsTest, RunningTimersAreScheduledOnlyWhileThePlayerIsAway) {
 
     Restart({}, [&] { EXPECT_EQ(Due(NotificationId::ChestReady), last); });
     EXPECT_TRUE(Due(NotificationId::ChestReady).empty());
+}
+
+TEST_F(NotificationsTest, TheEndOfTheLeagueIsRemindedOfAfterARestartAndInEveryPeriod) {
+    Restart(TimeSpan::FromMinutes(1));
+    for (int period = 0; period < 3; ++period) {
+        const DateTime end = Service<IPlayerLeaderBoardService>().LeaderBoardTimer()->ExpireIn().DateTime();
+        m_Runtime->SetPaused(true);
+        EXPECT_EQ(Due(NotificationId::LeagueEnded), std::vector{end.Ticks}) << period;
+        m_Runtime->SetPaused(false);
+        Skip(end - Time::LocalNow() + TimeSpan::FromMinutes(1));
+    }
 }
 
 } // namespace

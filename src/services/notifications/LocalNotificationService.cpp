@@ -8,6 +8,14 @@ using namespace Zelkra;
 
 namespace Dorevi {
 
+namespace {
+
+bool IsAhead(const ITimer& timer) {
+    return timer.ExpireIn().DateTime() > Time::LocalNow();
+}
+
+} // namespace
+
 void LocalNotificationService::Initialize(IDoreviGameContext& context) {
     NotificationsHelper::Init();
 }
@@ -18,10 +26,15 @@ void LocalNotificationService::RegisterNotification(int id, Ref<IManagedTimer> t
         return;
     }
     m_Notifications.push_back({dates, id});
+    timer->OnTimerExpired.UnsubscribeAll(this);
     timer->OnTimerExpired.Subscribe(this, &LocalNotificationService::TimerExpired);
 }
 
 void LocalNotificationService::TimerExpired(Ref<ITimer> timer, TimeSpan since) {
+    // Its owner heard of the end first, and has started it anew.
+    if (IsAhead(*timer)) {
+        return;
+    }
     timer.As<IManagedTimer>()->OnTimerExpired.Unsubscribe(this, &LocalNotificationService::TimerExpired);
     std::erase_if(m_Notifications, [&](const Registration& each) { return !each.Timer || each.Timer == timer; });
 }
@@ -37,7 +50,7 @@ void LocalNotificationService::Cancel(int id) {
 
 void LocalNotificationService::SetNotifications() {
     for (const auto& [timer, id] : m_Notifications) {
-        if (timer && timer->ExpireIn().DateTime() > Time::LocalNow()) {
+        if (timer && IsAhead(*timer)) {
             NotificationsHelper::SetNotification(id, *timer);
         }
     }

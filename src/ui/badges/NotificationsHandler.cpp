@@ -74,6 +74,7 @@ public:
             total += CountClaimable(*quests);
         }
         m_Badges->SetNotification(m_Types->QuestMiniNotification, total);
+        RemindOfLeagueEnd();
     }
 
 private:
@@ -164,6 +165,10 @@ private:
 
     void LeagueBegan() {
         Clear(m_Types->LeaderboardNotification);
+        RemindOfLeagueEnd();
+    }
+
+    void RemindOfLeagueEnd() {
         m_LocalNotifications->Cancel(NotificationId::LeagueEnded);
         m_LocalNotifications->RegisterNotification(NotificationId::LeagueEnded,
                                                    m_LeaderBoardService->LeaderBoardTimer());

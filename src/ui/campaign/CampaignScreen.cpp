@@ -45,9 +45,13 @@ void CampaignScreen::ShowLevel(LevelComponent& button) {
 }
 
 Task<> CampaignScreen::Fight(Level level) {
-    co_await WaitUntil([this] { return m_ScreenManager->CurrentScreen() == Ref(this); });
-    if (!co_await PrepareArmy()) {
+    // The player keeps the energy while thinking about the army, and may never come back from that.
+    const bool armyIsShort = PreFightPopup::IsNeeded(*GetService<IPlayerDorevi>());
+    if (armyIsShort) {
         MonoEnegrySystem::AddEnergy(EnergySystemType::Campaing, LevelDetailPopup::FightCost);
+    }
+    co_await WaitUntil([this] { return m_ScreenManager->CurrentScreen() == Ref(this); });
+    if (armyIsShort && !co_await PrepareArmy()) {
         co_return;
     }
 
@@ -66,12 +70,9 @@ Task<> CampaignScreen::Fight(Level level) {
 }
 
 Task<bool> CampaignScreen::PrepareArmy() {
-    if (!PreFightPopup::IsNeeded(*GetService<IPlayerDorevi>())) {
-        co_return true;
-    }
     const auto ready = std::make_shared<bool>(false);
     co_await m_ScreenManager->ShowScreen<PreFightPopup>()->WithParams([ready] { *ready = true; }).WaitForClose();
-    co_return *ready;
+    co_return *ready&& MonoEnegrySystem::TryToPlay(EnergySystemType::Campaing, LevelDetailPopup::FightCost, {});
 }
 
 void CampaignScreen::RecordWin(const Level& level) {

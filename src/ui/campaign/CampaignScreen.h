@@ -24,7 +24,7 @@ private:
     /// The energy for these two has been paid.
     Engine::Task<> Fight(Level level);
     void Raid(const Level& level);
-    /// Offers to heal an army that is short of creatures. False if the player backs out.
+    /// Offers to heal the army, and takes the energy if the player goes on to fight. Tells whether it did.
     Engine::Task<bool> PrepareArmy();
     void RecordWin(const Level& level);
 

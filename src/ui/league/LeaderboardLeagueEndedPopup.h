@@ -44,6 +44,7 @@ public:
 
 private:
     Engine::Ref<LeaderboardLeagueEndedPopup> ShowScreen() override;
+    void OnCancelled() override { m_ScreenManager->CurrentScreen()->Back(); }
 
     LeaderboardFinishedArgs m_LeagueEndedRank;
     Engine::Ref<ArenaLeadearboardRewardsConfig> m_Rewards;

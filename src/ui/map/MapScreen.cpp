@@ -1,4 +1,5 @@
 #include "ui/map/MapScreen.h"
+#include "profile/progress/IBattleProgressService.h"
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
@@ -31,6 +32,7 @@ void MapScreen::Describe(Class<MapScreen>& type) {
         .Required("PortalEffect", &MapScreen::m_PortalEffect)
         .Required("MapName", &MapScreen::m_MapName)
         .Required("ResetButton", &MapScreen::m_ResetButton)
+        .Required("QuestButton", &MapScreen::m_QuestButton)
         .Method("OnQuestClick", &MapScreen::OnQuestClick)
         .Method("OnMoveToOriginClick", &MapScreen::OnMoveToOriginClick);
 }
@@ -68,6 +70,7 @@ void MapScreen::Initialize(IDoreviGameContext& context) {
 
 void MapScreen::Init(const ScreenParams&) {
     m_PickupVIew->SetObjectActive(false);
+    m_QuestButton->SetObjectActive(GetService<IBattleProgressService>()->ArenaRank() > 0);
     ShowMap(m_MapService->LastMapPlayed());
 }
 

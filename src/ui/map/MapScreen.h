@@ -61,6 +61,7 @@ private:
     Engine::Ref<Engine::ParticleSystem> m_PortalEffect;
     Engine::Ref<Engine::Text> m_MapName;
     Engine::Ref<Engine::Button> m_ResetButton;
+    Engine::Ref<Engine::Button> m_QuestButton; ///< Hidden in arena 0, which has no quests.
 
     Engine::Ref<IMapService> m_MapService;
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;

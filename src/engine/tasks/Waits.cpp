@@ -63,9 +63,13 @@ Task<bool> EndsWithin(Task<> task, TimeSpan limit) {
 }
 
 Task<> UntilCanceled(Task<> task, CancellationToken token) {
+    // The callback goes on a token of this wait's own, or a token that lives long would collect one for every wait.
+    CancellationSource wait = CancellationSource::Linked(token);
     const TaskSource<> canceled;
-    token.Register([canceled] { canceled.SetResult(); });
-    if (co_await WhenAny({task, canceled.GetTask()}) != 0) {
+    wait.Token().Register([canceled] { canceled.SetResult(); });
+    const int first = co_await WhenAny({task, canceled.GetTask()});
+    wait.Cancel();
+    if (first != 0) {
         throw Canceled();
     }
     task.Result();

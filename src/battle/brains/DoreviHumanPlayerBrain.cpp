@@ -11,19 +11,19 @@ namespace Dorevi {
 class DoreviHumanPlayerBrain::UnitPlay final : public Object {
 public:
     UnitPlay(Ref<ICombatStateMachine> machine, CancellationToken token)
-        : m_Machine(machine),
+        : m_CombatMachine(machine),
           m_Token(std::move(token)),
-          m_UnitState(std::make_shared<CellGridStateUnitSelected>(machine, machine->CurrentPlayingUnit())) {}
+          m_UnitPlayState(std::make_shared<CellGridStateUnitSelected>(machine, machine->CurrentPlayingUnit())) {}
 
     void Open() {
-        const auto waiting = std::make_shared<CellGridStateWaitingForInput>(m_Machine);
-        m_Machine->TransitionState(waiting);
+        const auto waiting = std::make_shared<CellGridStateWaitingForInput>(m_CombatMachine);
+        m_CombatMachine->TransitionState(waiting);
         waiting->UnitClicked.Subscribe(this, [this](Ref<IUnit> unit) { Route(&CellGridState::OnUnitClicked, unit); });
         waiting->CellClicked.Subscribe(this, [this](Ref<Cell> cell) { Route(&CellGridState::OnCellClicked, cell); });
         waiting->HudClicked.Subscribe(this, [this] { Route(&CellGridState::OnHUDClicked); });
         waiting->SpellClicked.Subscribe(this, &UnitPlay::OnSpellClicked);
-        m_UnitState->Finished.Subscribe(this, &UnitPlay::Close);
-        m_UnitState->OnStateEnter();
+        m_UnitPlayState->Finished.Subscribe(this, &UnitPlay::Close);
+        m_UnitPlayState->OnStateEnter();
     }
 
     void Close() {
@@ -38,7 +38,7 @@ public:
 
 private:
     std::shared_ptr<CellGridState> ActiveState() const {
-        return m_SpellState ? m_SpellState : std::shared_ptr<CellGridState>(m_UnitState);
+        return m_SpellPlayState ? m_SpellPlayState : std::shared_ptr<CellGridState>(m_UnitPlayState);
     }
 
     template <class... Tapped>
@@ -53,24 +53,24 @@ private:
             return;
         }
         ActiveState()->OnStateExit();
-        const auto aiming = std::make_shared<CellGridSpellSelected>(m_Machine, spell, player);
-        m_SpellState = aiming;
+        const auto aiming = std::make_shared<CellGridSpellSelected>(m_CombatMachine, spell, player);
+        m_SpellPlayState = aiming;
         aiming->Finished.Subscribe(this, &UnitPlay::OnCastingFinished);
         aiming->OnStateEnter();
     }
 
     /// The unit still has its action after its hero's cast.
     void OnCastingFinished() {
-        std::exchange(m_SpellState, nullptr)->OnStateExit();
+        std::exchange(m_SpellPlayState, nullptr)->OnStateExit();
         if (!m_Token.IsCanceled()) {
-            m_UnitState->OnStateEnter();
+            m_UnitPlayState->OnStateEnter();
         }
     }
 
-    Ref<ICombatStateMachine> m_Machine;
+    Ref<ICombatStateMachine> m_CombatMachine;
     CancellationToken m_Token;
-    std::shared_ptr<CellGridStateUnitSelected> m_UnitState;
-    std::shared_ptr<CellGridState> m_SpellState;
+    std::shared_ptr<CellGridStateUnitSelected> m_UnitPlayState;
+    std::shared_ptr<CellGridState> m_SpellPlayState;
     bool m_Open = true;
 };
 

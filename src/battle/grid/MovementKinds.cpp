@@ -118,7 +118,10 @@ Task<> BasicMovement::Move(Ref<IUnit> myself, CellList path, bool triggerFinis) 
     const Sequence animation = Animate(myself, path);
     co_await myself->MonoObject()->WaitSeconds(animation.Duration() + ArrivalPause);
     animation.Complete();
+    FinishedMove(myself, path, triggerFinis);
+}
 
+void BasicMovement::FinishedMove(const Ref<IUnit>& myself, const CellList& path, bool triggerFinis) {
     myself->SetMoving(false);
     if (triggerFinis) {
         myself->OnUnitMoved(path.front(), path.back(), path, false);

@@ -28,6 +28,7 @@ protected:
     virtual Engine::Sequence Animate(Engine::Ref<IUnit> myself, const CellList& steps) const;
 
 private:
+    static void FinishedMove(const Engine::Ref<IUnit>& myself, const CellList& path, bool triggerFinis);
     /// Whether there is room for the unit with its front, or failing that its back, on the cell.
     bool HasRoom(const CellList& cells, const Engine::Ref<IUnit>& myself, const Engine::Ref<Cell>& cell) const;
 };

@@ -76,15 +76,15 @@ void GridCombatStateMachine::EndTurn() {
 }
 
 Task<> GridCombatStateMachine::NextUnit(float delay) {
-    if (m_Play) {
+    if (m_CancellactionTokenSource) {
         // The chain that is running goes on with the new queue.
-        m_Play->CancelAndRetry(true);
+        m_CancellactionTokenSource->CancelAndRetry(true);
         co_return;
     }
     // Once this is cancelled the machine may be running another battle, and this chain must touch nothing.
     const CancellationToken battle = BattleToken();
     for (bool unitsLeft = true; unitsLeft && !battle.IsCanceled() && !m_AlreadyFinished;) {
-        m_Play.emplace();
+        m_CancellactionTokenSource.emplace();
         try {
             unitsLeft = co_await SelectNextUnitAsync(delay);
             if (unitsLeft) {
@@ -93,7 +93,7 @@ Task<> GridCombatStateMachine::NextUnit(float delay) {
             delay = 0;
         } catch (const Canceled&) {
             s_Log.Debug("NextUnit: Operation Cancelled");
-            if (!battle.IsCanceled() && m_Play->Retry) {
+            if (!battle.IsCanceled() && m_CancellactionTokenSource->Retry) {
                 s_Log.Debug("NextUnit: Operation Cancelled trying to retry");
             }
             delay = RetryDelay;
@@ -107,8 +107,7 @@ Task<> GridCombatStateMachine::NextUnit(float delay) {
             delay = RetryDelay;
         }
         if (!battle.IsCanceled()) {
-            m_Play.reset();
-            m_Phase = PlayPhase::Between;
+            ClearCancelToken();
         }
     }
     if (!battle.IsCanceled() && !m_AlreadyFinished) {
@@ -116,11 +115,16 @@ Task<> GridCombatStateMachine::NextUnit(float delay) {
     }
 }
 
+void GridCombatStateMachine::ClearCancelToken() {
+    m_CancellactionTokenSource.reset();
+    m_Phase = PlayPhase::Between;
+}
+
 Task<bool> GridCombatStateMachine::SelectNextUnitAsync(float delay) {
     if (m_CurrentTurnQeueu.empty() || BattleFinished()) {
         co_return false;
     }
-    const CancellationToken token = m_Play->Token();
+    const CancellationToken token = m_CancellactionTokenSource->Token();
     co_await Wait(delay);
     token.ThrowIfCanceled();
     if (m_CurrentTurnQeueu.empty()) {
@@ -139,14 +143,14 @@ Task<> GridCombatStateMachine::PlayCurrent() {
     m_CurrentPlayerNumber = unit->PlayerNumber();
     const Ref<IDoreviPlayer> player = CurrentPlayer();
 
-    CancellationToken token = m_Play->Token();
+    CancellationToken token = m_CancellactionTokenSource->Token();
     m_Phase = PlayPhase::BeforeEffects;
     co_await player->OnBeforeUnitPlayAsync(this, unit, token);
     token.ThrowIfCanceled();
 
     m_Phase = PlayPhase::Brain;
     co_await PlayerPlay(player);
-    token = m_Play->Token();
+    token = m_CancellactionTokenSource->Token();
     s_Log.Debug("Player {0} finished play cancellation {1}", player->PlayerNumber(), token.IsCanceled());
     token.ThrowIfCanceled();
 
@@ -163,20 +167,21 @@ Task<> GridCombatStateMachine::PlayerPlay(Ref<IDoreviPlayer> player) {
     for (;;) {
         bool interrupted = false;
         try {
-            co_await player->Play(this, m_Play->Token());
+            co_await player->Play(this, m_CancellactionTokenSource->Token());
         } catch (const Canceled&) {
             interrupted = true;
         }
         battle.ThrowIfCanceled();
-        if (!m_Play->BrainSwapped || !m_Play->Retry) {
+        if (!m_CancellactionTokenSource->BrainSwapped || !m_CancellactionTokenSource->Retry) {
             if (interrupted) {
                 s_Log.Debug("Player {0} cancelled but not retrying cancelation is null = {1} brainSwapped = {2}",
-                            player->PlayerNumber(), !m_Play, m_Play->BrainSwapped);
+                            player->PlayerNumber(), !m_CancellactionTokenSource,
+                            m_CancellactionTokenSource->BrainSwapped);
             }
             co_return;
         }
         // The old brain may have seen the action through, and then the new one has nothing left to do.
-        m_Play.emplace();
+        m_CancellactionTokenSource.emplace();
         if (!interrupted || !CurrentUnitLives()) {
             co_return;
         }
@@ -212,7 +217,7 @@ void GridCombatStateMachine::Pass() {
     m_Effects->PlayWaitEffect(*unit);
     // Of those who wait, the last to decide plays first.
     m_CurrentTurnQeueu.insert(std::ranges::find_if(m_CurrentTurnQeueu, &IUnit::Passed), unit);
-    m_Play->CancelAndRetry(true);
+    m_CancellactionTokenSource->CancelAndRetry(true);
     UnitPassed.Raise({unit, m_UnitsPlayed + IndexOf(m_CurrentTurnQeueu, unit)});
 }
 
@@ -230,7 +235,7 @@ Task<> GridCombatStateMachine::Skip(bool useEffect, bool userSkiped) {
     co_await unit->OnUnitFinished(false);
     CountPlay();
     if (IsPlayRunning()) {
-        m_Play->CancelAndRetry(true);
+        m_CancellactionTokenSource->CancelAndRetry(true);
     }
     m_Clickable = true;
 }
@@ -258,8 +263,8 @@ void GridCombatStateMachine::ReplacePlayer(std::shared_ptr<IPlayerBrain> playerB
     }
     // In any other phase no brain is at work, and the new one is simply there when it is next asked.
     if (playerNumber == m_CurrentPlayerNumber && IsPlayRunning() && m_Phase == PlayPhase::Brain) {
-        m_Play->BrainSwapped = true;
-        m_Play->CancelAndRetry(true);
+        m_CancellactionTokenSource->BrainSwapped = true;
+        m_CancellactionTokenSource->CancelAndRetry(true);
     }
     player->SwapBrain(this, std::move(playerBrain));
 }

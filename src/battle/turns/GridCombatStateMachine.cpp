@@ -219,6 +219,10 @@ void GridCombatStateMachine::OnUnitDestroyed(Ref<IUnit> unit, UnitDiedEventArgs)
     }
     UnitDied.Raise(unit);
     DestroyUnit(unit);
+    CheckBattleFinished();
+}
+
+void GridCombatStateMachine::CheckBattleFinished() {
     if (BattleFinished()) {
         GameFinished();
     }
@@ -238,8 +242,8 @@ void GridCombatStateMachine::GameFinished() {
         result.Win = !m_Units.empty() && result.Player->PlayerNumber() == m_Units.front()->PlayerNumber();
     }
     TransitionState(std::make_shared<CellGridStateGameOver>(this));
-    if (m_Play) {
-        m_Play->CancelAndRetry(false);
+    if (m_CancellactionTokenSource) {
+        m_CancellactionTokenSource->CancelAndRetry(false);
     }
     m_EndAnnouncement = Tweens::DelayedCall(this, m_EndDelay, [this] { OnGameEnd(); });
 }
@@ -260,11 +264,10 @@ void GridCombatStateMachine::ClearCells() {
 void GridCombatStateMachine::Clear() {
     m_Battle.Cancel();
     m_EndAnnouncement.Kill();
-    if (m_Play) {
-        m_Play->CancelAndRetry(false);
-        m_Play.reset();
+    if (m_CancellactionTokenSource) {
+        m_CancellactionTokenSource->CancelAndRetry(false);
     }
-    m_Phase = PlayPhase::Between;
+    ClearCancelToken();
     m_CurrentTurnQeueu.clear();
     m_CurrentPlayingUnit = nullptr;
     m_CurrentPlayerNumber = -1;

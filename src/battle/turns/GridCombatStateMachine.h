@@ -83,6 +83,7 @@ private:
     void DestroyUnit(const Engine::Ref<IUnit>& unit);
     void ClearCells();
     std::shared_ptr<IPlayerSetup> SetupOf(int playerNumber) const;
+    void CheckBattleFinished();
     void GameFinished();
     void OnGameEnd();
 
@@ -96,13 +97,14 @@ private:
     void NextTurn(bool startingTurn);
     /// Plays the queue to its end, beginning after `delay` seconds.
     Engine::Task<> NextUnit(float delay);
+    void ClearCancelToken();
     Engine::Task<bool> SelectNextUnitAsync(float delay);
     Engine::Task<> PlayCurrent();
     Engine::Task<> PlayerPlay(Engine::Ref<IDoreviPlayer> player);
     /// Ends the round of the unit on turn, if it still lives.
     void CountPlay();
     bool CurrentUnitLives() const;
-    bool IsPlayRunning() const { return m_Play && !m_Play->IsCanceled(); }
+    bool IsPlayRunning() const { return m_CancellactionTokenSource && !m_CancellactionTokenSource->IsCanceled(); }
     bool AwaitsOrders() const;
 
     float m_StartDelay = 1; ///< Seconds before the first unit of every round but the first.
@@ -131,7 +133,8 @@ private:
     int m_UnitsPlayed = 0; ///< In this round, and still alive.
     Engine::Ref<IUnit> m_CurrentPlayingUnit;
     int m_CurrentPlayerNumber = -1;
-    std::optional<RetryableCancellationTokenSource> m_Play; ///< Present exactly while the chain of plays runs.
+    std::optional<RetryableCancellationTokenSource>
+        m_CancellactionTokenSource; ///< Present exactly while the chain of plays runs.
     PlayPhase m_Phase = PlayPhase::Between;
 
     std::shared_ptr<CellGridState> m_State;

@@ -11,7 +11,7 @@ namespace Dorevi {
 CellGridSpellSelected::CellGridSpellSelected(Ref<ICombatStateMachine> machine, Ref<DynamicHeroSpell> spell,
                                              Ref<IDoreviPlayer> player)
     : CellGridState(std::move(machine)),
-      m_Spell(spell->Spell),
+      m_SelectedSpell(spell->Spell),
       m_Level(spell->Stats->Level),
       m_PlayingHero(std::move(player)) {}
 
@@ -21,12 +21,12 @@ int CellGridSpellSelected::Magic() const {
 
 void CellGridSpellSelected::OnStateEnter() {
     CellGridState::OnStateEnter();
-    if (!m_Spell->NeedTarget()) {
+    if (!m_SelectedSpell->NeedTarget()) {
         m_Action = CastSpell();
         return;
     }
-    m_SpellTargets = m_Spell->GetAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
-    m_Spell->MarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber(), Magic(), m_Level);
+    m_SpellTargets = m_SelectedSpell->GetAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
+    m_SelectedSpell->MarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber(), Magic(), m_Level);
 }
 
 void CellGridSpellSelected::OnStateExit() {
@@ -36,7 +36,7 @@ void CellGridSpellSelected::OnStateExit() {
     for (const SpellTarget& candidate : std::exchange(m_SpellTargets, {})) {
         candidate.Target->UnMark();
     }
-    m_Spell->UnMarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
+    m_SelectedSpell->UnMarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
     m_WasExited = true;
 }
 
@@ -46,13 +46,13 @@ void CellGridSpellSelected::OnUnitClicked(Ref<IUnit> other) {
         return;
     }
     m_Target = other;
-    m_Spell->SetTarget(other, Magic(), false, m_Level);
+    m_SelectedSpell->SetTarget(other, Magic(), false, m_Level);
     m_Action = CastSpell();
 }
 
 void CellGridSpellSelected::OnCellClicked(Ref<Cell>) {
     if (!IsBusy()) {
-        m_Spell->ClearTarget();
+        m_SelectedSpell->ClearTarget();
         Finished.Raise();
     }
 }
@@ -64,8 +64,9 @@ void CellGridSpellSelected::OnHUDClicked() {
 }
 
 Task<> CellGridSpellSelected::CastSpell() {
-    m_Spell->UnMarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
-    co_await m_Spell->CastAsync(m_CombatStateMachine, m_PlayingHero, m_PlayingHero->SpellOrigin(), nullptr, m_Level);
+    m_SelectedSpell->UnMarkAvaliableTargets(m_CombatStateMachine, m_PlayingHero->PlayerNumber());
+    co_await m_SelectedSpell->CastAsync(m_CombatStateMachine, m_PlayingHero, m_PlayingHero->SpellOrigin(), nullptr,
+                                        m_Level);
     if (!m_WasExited) {
         Finished.Raise();
     }

@@ -24,7 +24,7 @@ private:
     Engine::Task<> CastSpell();
     int Magic() const;
 
-    Engine::Ref<HeroSpell> m_Spell;
+    Engine::Ref<HeroSpell> m_SelectedSpell;
     int m_Level = 1;
     Engine::Ref<IDoreviPlayer> m_PlayingHero;
     std::vector<SpellTarget> m_SpellTargets;

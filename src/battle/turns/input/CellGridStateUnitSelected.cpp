@@ -31,7 +31,10 @@ Task<> CellGridStateUnitSelected::Select() {
     m_MoveCell = m_Unit->FrontCell();
     m_Path.clear();
     SetupMoveableCells();
+    co_await ProcessNewUnit();
+}
 
+Task<> CellGridStateUnitSelected::ProcessNewUnit() {
     m_UnitsInRange.clear();
     if (m_Unit->CanAttack() || m_Unit->CanMove()) {
         SetReachableTargets();

@@ -26,6 +26,8 @@ public:
 
 private:
     Engine::Task<> Select();
+    /// Marks whom the unit can strike, or skips it if it can do nothing.
+    Engine::Task<> ProcessNewUnit();
     void SetupMoveableCells();
     void SetReachableTargets();
     void SetupMoveCell(const Engine::Ref<Cell>& cell);

@@ -93,10 +93,15 @@ public:
         m_Dependencies.clear();
         m_Updateable.clear();
         m_Initializable.clear();
+        OnDeinitialize();
     }
 
 protected:
+    virtual void AddStarteable(Engine::Ref<IStarteable> starteable) { m_Starteable.push_back(std::move(starteable)); }
+    // For subclasses: after each service's turn in `Initialize`, after all of them, and after `Deinitialize`.
+    virtual void OnDependencyInitialize(TDependencyBase& dependency) {}
     virtual void OnDependenciesInitialized() {}
+    virtual void OnDeinitialize() {}
 
     std::vector<Engine::Ref<IStarteable>> m_Starteable; ///< In the order in which they will start.
 
@@ -119,7 +124,10 @@ private:
             m_Updateable.push_back(updateable);
         }
         if (const auto starteable = dependency.template As<IStarteable>()) {
-            m_Starteable.push_back(starteable);
+            AddStarteable(starteable);
+        }
+        if (dependency) {
+            OnDependencyInitialize(*dependency);
         }
     }
 

@@ -85,6 +85,13 @@ void CanvasScalerCustom::AddBorder(const char* name, Vector2 side, Vector3 size)
     if (size.x == 0 || size.y == 0) {
         return;
     }
+    const Ref<Transform> border = CreateSprite(name)->GetTransform();
+    const Vector2 reference(m_Settings->RefrenceWidth, m_Settings->RefrenceHeight);
+    border->SetLocalScale(size);
+    border->SetLocalPosition({side * (reference + Vector2(size)) * 0.5f, m_Settings->DefaultZ});
+}
+
+Ref<SpriteRenderer> CanvasScalerCustom::CreateSprite(const char* name) {
     if (!m_BorderSprite) {
         const std::shared_ptr<Texture> pixel = Texture::Create({1, 1});
         pixel->SetPixel(0, 0, Color::Black());
@@ -95,10 +102,7 @@ void CanvasScalerCustom::AddBorder(const char* name, Vector2 side, Vector3 size)
     renderer->SetSprite(m_BorderSprite);
     renderer->SetSize(Vector2(1));
     renderer->SetSortingOrder(BorderSortingOrder);
-
-    const Vector2 reference(m_Settings->RefrenceWidth, m_Settings->RefrenceHeight);
-    border->GetTransform()->SetLocalScale(size);
-    border->GetTransform()->SetLocalPosition({side * (reference + Vector2(size)) * 0.5f, m_Settings->DefaultZ});
+    return renderer;
 }
 
 void CanvasScalerCustom::RemoveBorders() {

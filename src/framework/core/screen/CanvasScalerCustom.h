@@ -7,6 +7,7 @@ namespace Engine {
 class Camera;
 class Canvas;
 class Sprite;
+class SpriteRenderer;
 } // namespace Engine
 
 namespace Zelkra {
@@ -49,6 +50,8 @@ private:
     void RenderBorder();
     /// `side` points from the centre to the edge of the reference area that it lies beyond.
     void AddBorder(const char* name, Engine::Vector2 side, Engine::Vector3 size);
+    /// A black square of one unit, among the borders.
+    Engine::Ref<Engine::SpriteRenderer> CreateSprite(const char* name);
     void RemoveBorders();
 
     static inline Engine::Global<Engine::Ref<CanvasScalerCustom>> s_Instance;

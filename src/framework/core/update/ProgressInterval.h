@@ -11,18 +11,18 @@ public:
     /// `delayTime` follows every run, also the last.
     void SetSettings(int times, float firstTimeDelay, float delayTime);
     /// Is called when a run begins that follows another.
-    void SetRepeatCallback(std::function<void()> callback) { m_OnRepeat = std::move(callback); }
+    void SetRepeatCallback(std::function<void()> callback) { m_CallBackCurrentTimeCompleted = std::move(callback); }
     void Reset(bool resetFirstDelay);
 
     /// Once a frame. `speed` is the progress of this call, not of a second. Returns `GetT`.
     float Update(float speed, float deltaTime);
 
-    float GetT() const { return std::min(m_Portion, 1.0f); }
+    float GetT() const { return std::min(m_IntervalPortion, 1.0f); }
     void SetT(float t);
     /// Counts that share of the first delay as passed.
     void SetFirstTimeProgress(float share);
-    bool IsProgressing() const { return m_Portion != 0 && m_Portion < 1; }
-    bool IsCompleted() const { return m_Completed; }
+    bool IsProgressing() const { return m_IntervalPortion != 0 && m_IntervalPortion < 1; }
+    bool IsCompleted() const { return m_ProgressCompleted; }
 
 private:
     void EndRun();
@@ -30,10 +30,10 @@ private:
     int m_Times = -1;
     float m_DelayTime = 0;
     float m_FirstTimeDelay = 0;
-    std::function<void()> m_OnRepeat;
+    std::function<void()> m_CallBackCurrentTimeCompleted;
 
-    float m_Portion = 0; ///< Goes on past 1 during a pause.
-    bool m_Completed = false;
+    float m_IntervalPortion = 0; ///< Goes on past 1 during a pause.
+    bool m_ProgressCompleted = false;
     int m_TimesLeft = -1;
     float m_DelayLeft = 0;
     float m_FirstDelayLeft = 0;
@@ -57,10 +57,10 @@ public:
     bool WaitingForSequenceDalay() const { return m_DelayLeft > 0; }
 
 private:
-    bool HasRepeatsLeft() const { return m_RepeatsLeft > 0 || m_Repeats == -1; }
+    bool HasRepeatsLeft() const { return m_RepeatsLeft > 0 || m_RepeatAnimationSequence == -1; }
 
-    int m_Repeats = 0;
-    float m_Delay = 0;
+    int m_RepeatAnimationSequence = 0;
+    float m_DelayOnAnimationSequence = 0;
     int m_RepeatsLeft = 0;
     float m_DelayLeft = 0;
     ProgressInTimeInterval m_TimeProgress;

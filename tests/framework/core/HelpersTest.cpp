@@ -1,5 +1,9 @@
+#include "engine/canvas/Image.h"
 #include "framework/assets/AssetTable.h"
 #include "framework/assets/IdTables.h"
+#include "framework/assets/ResourceLoaderManager.h"
+#include "framework/assets/RuntimeSet.h"
+#include "framework/assets/ScriptableEnum.h"
 #include "framework/core/Randomization.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/extensions/ListExtensions.h"
@@ -129,6 +133,72 @@ TEST(AssetMigrationTest, APathSetsOnlyFieldsOfInnerObjects) {
     EXPECT_FALSE(SetPropertyValue(data, "Missing.Ease", 5));
     EXPECT_TRUE(SetPropertyValue(data, "Timing.Ease", GetPropertyValue(data, "Time")));
     EXPECT_EQ(Json::Print(data), R"({"Time":1,"Timing":{"Ease":1}})");
+}
+
+TEST_F(HelpersTest, SearchesFindObjectsByTagNameAndClass) {
+    using namespace MonoExtensions;
+    const auto root = Spawn(R"(
+name: Root
+rect: {}
+Image: {}
+children:
+  b: {tag: Flag, rect: {}, Image: {}}
+  Off: {tag: Flag, active: false, rect: {}, Image: {}}
+  A: {tag: Flag})");
+    const auto names = [](const auto& found) {
+        std::string text;
+        for (const auto& each : found) {
+            if constexpr (requires { each->GetSceneObject(); }) {
+                text += each->GetSceneObject()->Name() + " ";
+            } else {
+                text += each->Name() + " ";
+            }
+        }
+        return text;
+    };
+    const Ref<Transform> first = FindChildByTag(root->GetTransform(), "Flag");
+    ASSERT_TRUE(first == root->GetTransform()->Find("b"));
+    EXPECT_FALSE(GetComponentInChildrenByName<Image>(*root, "Off"));
+    EXPECT_EQ(names(FindSortedWithTag("Flag")), "A b ");
+    EXPECT_EQ(names(FindSortedOfType<Image>()), "b Root ");
+    EXPECT_EQ(names(ObjectExtensions::GetComponentsWithChildren<Image>(*root, Search::IncludeInactive)),
+              "Root b Off Root ");
+    EXPECT_EQ(names(ObjectExtensions::GetComponentsInHierarchy<Image>(*first->GetSceneObject())),
+              "Root Root b Root Root ");
+}
+
+class Season final : public ScriptableEnum<Season> {
+public:
+    static void Describe(Class<Season>& type) { type.Include<ScriptableEnum>(); }
+};
+ENGINE_CLASS(Season, Asset);
+
+class Seasons final : public RuntimeSet<Ref<Season>> {
+public:
+    static void Describe(Class<Seasons>& type) { type.Include<RuntimeSet>(); }
+};
+ENGINE_CLASS(Seasons, Asset);
+
+TEST_F(HelpersTest, ARuntimeSetBeginsWithItsContentAndHoldsEachItemOnce) {
+    AddAssets("{Spring: {class: Season, Id: 1}, Autumn: {class: Season}, Seen: {class: Seasons, Objects: [Autumn]}}");
+    const Ref<Seasons> seen = ResourceLoaderManager::Instance().Load<Seasons>("Seen");
+    for (const Ref<Season>& season : Season::GetAll()) {
+        seen->Add(season);
+    }
+    ASSERT_EQ(seen->Get().size(), 2u);
+    seen->Remove(Season::GetByName("Autumn"));
+    ASSERT_EQ(seen->Get().size(), 1u);
+    EXPECT_EQ(seen->Get().front()->Id(), 1);
+}
+
+TEST_F(HelpersTest, ASeededGeneratorRepeatsItselfAndStaysInRange) {
+    SeedRandom first(7), second(7);
+    for (int draw = 0; draw < 100; ++draw) {
+        const float value = first.Range(2.0f, 3.0f);
+        EXPECT_EQ(value, second.Range(2.0f, 3.0f));
+        EXPECT_NEAR(value, 2.5f, 0.5f);
+    }
+    EXPECT_NE(first.Value(), first.Value());
 }
 
 } // namespace

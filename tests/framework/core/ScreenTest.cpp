@@ -1,6 +1,8 @@
+#include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "framework/core/screen/CanvasScalerCustom.h"
+#include "framework/core/screen/ScaleComponents.h"
 #include "framework/core/screen/ScreenSizeHelper.h"
 #include "framework/core/screen/ScreenshotHelper.h"
 #include "support/EngineTest.h"
@@ -68,6 +70,40 @@ TEST(LinearBlurTest, AveragesASquareAndRepeatsTheEdges) {
     EXPECT_NEAR(blurred->GetPixel(0, 0).r, 4 / 9.0f, 0.01f);
     EXPECT_NEAR(blurred->GetPixel(1, 1).g, 1 / 9.0f, 0.01f);
     EXPECT_EQ(blurred->GetPixel(2, 0), Color::Black());
+}
+
+TEST_F(CanvasScalerTest, ItsCompanionsMakeUpForTheStretch) {
+    const auto scaler = Spawn<CanvasScalerCustom>(R"(
+children:
+  Camera: {Camera: {}}
+  Canvas:
+    rect: {size: [960, 540]}
+    Canvas: {Mode: World}
+    CanvasScalerCustom:
+      Canvas: .
+      Camera: Camera
+      Settings: {RefrenceWidth: 960, RefrenceHeight: 540, ShiftYBottom: 135}
+    CanvasScalerAdvanced: {ShiftYBottom: 108, ScrollItems: [List]}
+    children:
+      Round: {rect: {}, ScaleConstantRatio: {}}
+      Follower: {rect: {}, ScaleCustomByCanvas: {}}
+      Backdrop: {rect: {}, Image: {}, ScaleImageFullscreen: {}}
+      List: {rect: {}})");
+    Step(2);
+    scaler->GetComponent<CanvasScalerAdvanced>()->Refresh();
+    const auto child = [&](const char* name) { return scaler->GetTransform()->Find(name); };
+
+    const std::pair<Vector2, Vector2> cases[] = {
+        {child("Round")->WorldScale(), {1.75f, 1.75f}},
+        {child("Follower")->LocalScale(), {2, 1.75f}},
+        {child("Backdrop")->GetRect()->Size() * Vector2(child("Backdrop")->WorldScale()), {1920, 1080}},
+        {child("Backdrop")->Position(), {0, 0}},
+        {child("List")->LocalScale(), {0.9f, 0.9f}},
+        {child("List")->LocalPosition(), {0, 48.6f}},
+    };
+    for (const auto& [actual, expected] : cases) {
+        EXPECT_LT(glm::distance(actual, expected), 1e-2f) << expected.x << ", " << expected.y;
+    }
 }
 
 } // namespace

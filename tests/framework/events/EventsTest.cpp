@@ -1,3 +1,4 @@
+#include "framework/events/AnimationEventTrigger.h"
 #include "framework/events/EventAggregator.h"
 #include "framework/events/GameEvent.h"
 #include "framework/events/Messages.h"
@@ -146,6 +147,37 @@ TEST_F(EventsTest, ASignalCallsItsOnceListenersLastAndOnce) {
     signal.DispatchRemoveAll(2);
     signal.Dispatch(3);
     EXPECT_EQ(m_Heard, "bab");
+}
+
+class Prompter final : public Component {
+public:
+    static void Describe(Class<Prompter>& type) {
+        type.Method("Count", &Prompter::Count).Method("Weigh", &Prompter::Weigh).Method("Say", &Prompter::Say);
+    }
+
+    void Count(int number) { Heard += Format("count {0};", number); }
+    void Weigh(float weight) { Heard += Format("weigh {0};", weight); }
+    void Say(std::string word) { Heard += Format("say {0};", word); }
+
+    std::string Heard;
+};
+ENGINE_CLASS(Prompter, Component);
+
+TEST_F(EventsTest, AClipsEventGoesToTheCallbackForItsKindOfArgument) {
+    AddAssets(R"(
+Cues:
+  class: AnimationClip
+  Events:
+    - {Time: 0.1, Method: OnAnimationEvent, Argument: 3}
+    - {Time: 0.2, Method: OnAnimationEvent, Argument: 0.5}
+    - {Time: 0.3, Method: OnAnimationEvent}
+    - {Time: 0.4, Method: OnAnimationEvent, Argument: bow})");
+    const auto prompter = Spawn<Prompter>(R"(
+ClipPlayer: {Clip: Cues, PlayOnEnable: true}
+AnimationEventTrigger: {IntCallback: Box.Count, FloatCallback: Box.Weigh, StringCallback: Box.Say}
+children: {Box: {Prompter: {}}})");
+    RunSeconds(1);
+    EXPECT_EQ(prompter->Heard, "count 3;weigh 0.5;say bow;");
 }
 
 } // namespace

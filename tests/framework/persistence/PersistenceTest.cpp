@@ -1,9 +1,13 @@
+#include "engine/render/Sprite.h"
 #include "framework/currencies/GameCurrency.h"
+#include "framework/persistence/MigrationHelper.h"
 #include "framework/persistence/MigrationMonoPersistentObject.h"
 #include "framework/persistence/PersistentBases.h"
+#include "framework/persistence/encoding/Base64.h"
 #include "framework/persistence/encoding/Crypto.h"
 #include "framework/persistence/local/LocalPrefsPersistenceService.h"
 #include "framework/persistence/values/PersistentState.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 #include "support/MemoryPersistence.h"
 
@@ -186,6 +190,68 @@ TEST_F(PersistenceTest, AStateAssetSavesWhatItsValueReports) {
     Content::Get<PersistentString>("Motto")->Value().SetString("Retreat");
     Relaunch();
     EXPECT_EQ(Content::Get<PersistentString>("Motto")->Value().String(), "Retreat");
+}
+
+TEST_F(PersistenceTest, APictureIsReadFromItsStoredPathAndOutlastsABadOne) {
+    AddAssets("Portrait: {class: PathBasedGraphic, DataKey: portrait}");
+    const auto portrait = [] { return Content::Get<PathBasedGraphic>("Portrait"); };
+    EXPECT_FALSE(portrait()->Graphic());
+
+    const std::filesystem::path picture = m_Options.DataFolder / "two-pixels.png";
+    Platform::Files::Write(picture, Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAADUlEQVR4nGP4"
+                                                   "z8AARAAI/gH/xp559wAAAABJRU5ErkJggg=="));
+    portrait()->SetImagePath(picture);
+    Relaunch();
+    const Ref<Sprite> sprite = portrait()->Graphic();
+    ASSERT_TRUE(sprite);
+
+    Platform::Files::Write(picture, "garbage");
+    for (const std::string& path : {picture.string(), std::string("missing.png")}) {
+        portrait()->SetImagePath(path);
+        EXPECT_TRUE(portrait()->Graphic() == sprite) << path;
+    }
+}
+
+TEST_F(PersistenceTest, PrefsAreReadOnlyInTheFormInWhichTheyWereSaved) {
+    int count = 0;
+    const auto load = [&](bool encrypt) {
+        return PersistentPrefs::Load<Coins>(OlderKey, [&](Coins coins) { count = coins.Count; }, encrypt);
+    };
+    EXPECT_FALSE(load(false));
+    for (const bool encrypt : {false, true}) {
+        EXPECT_TRUE(PersistentPrefs::Save(OlderKey, Coins{5 + encrypt}, encrypt));
+        EXPECT_FALSE(load(!encrypt));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot parse from ")));
+        EXPECT_TRUE(load(encrypt));
+        EXPECT_EQ(count, 5 + encrypt);
+    }
+}
+
+TEST_F(PersistenceTest, AMapperConvertsOnTheWayInAndOut) {
+    struct Mint final : IPersistenceMapper<int, Coins> {
+        Coins Map(const int& cents) const override { return {cents / 100}; }
+        int Map(const Coins& coins) const override { return coins.Count * 100; }
+    };
+    const auto service = std::make_shared<LocalPrefsPersistentServiceWithMapping>();
+    EXPECT_FALSE(service->GetWithMapper("key", Mint()));
+    service->SaveDataWithMapper("key", 350, Mint());
+    EXPECT_EQ(PersistenceService::GetString("key"), R"({"Count":3})");
+    EXPECT_EQ(service->GetWithMapper("key", Mint()), 300);
+}
+
+TEST_F(PersistenceTest, TheMigrationHelperMovesOnlyWhatItCanRead) {
+    const std::string record = R"({"Count":7})";
+    const Texts moved{{"Purse", record}};
+    const Texts unreadable{{OlderKey, "garbage"}};
+    const std::pair<Texts, Texts> cases[] = {{{}, {}},
+                                             {{{OlderKey, record}}, moved},
+                                             {{{OlderKey, Crypto::Encrypt(record, OlderKey)}}, moved},
+                                             {unreadable, unreadable}};
+    for (const auto& [before, after] : cases) {
+        const auto purse = RegisterPurse(before);
+        EXPECT_EQ(Dorevi::MigrationHelper::TryToLoadOldDataKey(*purse, OlderKey, *m_Storage), after == moved);
+        EXPECT_EQ(m_Storage->Texts, after);
+    }
 }
 
 } // namespace

@@ -45,11 +45,11 @@ TEST_F(PersistenceInstallerTest, SavesOnAChangeOfScreenOnPauseAndOnQuit) {
     StartGame();
     Timer("first")->StartNew(TimeSpan::FromHours(1));
     ChangeScreen();
-    EXPECT_EQ(Bookkeeping::Counter(), 0);
+    EXPECT_EQ(Bookkeeping::DataCounter(), 0);
     RunSeconds(5);
     ChangeScreen();
     ChangeScreen();
-    EXPECT_EQ(Bookkeeping::Counter(), 1);
+    EXPECT_EQ(Bookkeeping::DataCounter(), 1);
     EXPECT_THAT(Record().Values(), testing::Contains(testing::Pair("Timers", HasSubstr("first"))));
 
     Timer("second")->StartNew(TimeSpan::FromHours(1));
@@ -62,7 +62,7 @@ TEST_F(PersistenceInstallerTest, SavesOnAChangeOfScreenOnPauseAndOnQuit) {
     Timer("third")->StartNew(TimeSpan::FromHours(1));
     Relaunch();
     StartGame();
-    EXPECT_EQ(Bookkeeping::Counter(), 3);
+    EXPECT_EQ(Bookkeeping::DataCounter(), 3);
     EXPECT_TRUE(Timer("third")->StartExisting());
 
     Await(FirebaseBoothstrap::Instance()->ClearData(false));

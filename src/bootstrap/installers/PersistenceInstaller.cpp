@@ -37,17 +37,21 @@ void PersistenceInstaller::RegisterServices(IDependencyManager<IService>& manage
 
 void PersistenceInstaller::Initialize(IDoreviGameContext& context) {
     m_Context = context;
+    InitCurrencies(context);
+    PostponeTimedSave();
+    Platform::LocalStore::Get().OnCommitting.Subscribe(this, &PersistenceInstaller::CompleteCommit);
+    if (const auto screens = context.ServiceLocator().Get<IScreenManager>()) {
+        screens->OnScreenChange.Subscribe(this, &PersistenceInstaller::ScreenChange);
+    }
+}
+
+void PersistenceInstaller::InitCurrencies(IDoreviGameContext& context) {
     for (const PersistentCurrency& entry : m_Currencies) {
         entry.Currency->Initialize(context);
         entry.Currency->Load();
         if (m_SaveStore->HasKey(entry.OlMigrationKey)) {
             MigrateCurrency(entry);
         }
-    }
-    PostponeTimedSave();
-    Platform::LocalStore::Get().OnCommitting.Subscribe(this, &PersistenceInstaller::CompleteCommit);
-    if (const auto screens = context.ServiceLocator().Get<IScreenManager>()) {
-        screens->OnScreenChange.Subscribe(this, &PersistenceInstaller::ScreenChange);
     }
 }
 

@@ -37,6 +37,7 @@ private:
     void WhenQuitting() override { SaveManager(); }
 
     bool GameInitialised() const { return m_Context && m_Context->GameRunning(); }
+    void InitCurrencies(IDoreviGameContext& context);
     void MigrateCurrency(const PersistentCurrency& entry);
     void PostponeTimedSave();
     void ScreenChange();

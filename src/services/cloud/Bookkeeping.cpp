@@ -32,34 +32,43 @@ std::string StoredId(const char* key, std::string (*make)()) {
 } // namespace
 
 bool IsOwnKey(const std::string& key) {
-    constexpr std::array keys{DataIdKey,          DeviceIdKey,    CounterKey,        SignInType,
-                              SystemSignInLinked, ForceClearFlag, ForceClearCounter, ForceClearSignedIn};
+    constexpr std::array keys{DataIdPrefName,     DeviceIdPrefName, DataCounterPrefName, SignInType,
+                              SystemSignInLinked, ForceClearFlag,   ForceClearCounter,   ForceClearSignedIn};
     return Contains(keys, key);
 }
 
-std::string IdHash(std::string_view identifier) {
+std::string GetMd5(std::string_view identifier) {
     const std::string salt = Platform::Settings::Get().Text("Save.IdSalt");
     return Zelkra::Crypto::Md5(Reversed(salt) + std::string(identifier) + Reversed(identifier) + salt);
 }
 
 std::string DeviceId() {
-    return StoredId(DeviceIdKey, [] { return IdHash(Platform::Device::UniqueId()); });
+    return StoredId(DeviceIdPrefName, [] { return GetMd5(Platform::Device::UniqueId()); });
 }
 
 std::string DataId() {
-    return StoredId(DataIdKey, &DeviceId);
+    return StoredId(DataIdPrefName, &DeviceId);
 }
 
 void SetDataId(std::string id) {
-    LocalStore::Get().SetString(DataIdKey, std::move(id));
+    LocalStore::Get().SetString(DataIdPrefName, std::move(id));
 }
 
-std::int64_t Counter() {
-    return TruncateToInt(LocalStore::Get().GetFloat(CounterKey));
+SignInServiceType CurrentSignInServiceType() {
+    return static_cast<SignInServiceType>(LocalStore::Get().GetInt(SignInType));
 }
 
-void SetCounter(std::int64_t counter) {
-    LocalStore::Get().SetFloat(CounterKey, static_cast<float>(Clamp<std::int64_t>(counter, 0, HighestCounter)));
+void SetCurrentSignInServiceType(SignInServiceType type) {
+    LocalStore::Get().SetInt(SignInType, static_cast<int>(type));
+}
+
+std::int64_t DataCounter() {
+    return TruncateToInt(LocalStore::Get().GetFloat(DataCounterPrefName));
+}
+
+void SetDataCounter(std::int64_t counter) {
+    LocalStore::Get().SetFloat(DataCounterPrefName,
+                               static_cast<float>(Clamp<std::int64_t>(counter, 0, HighestCounter)));
 }
 
 } // namespace Dorevi::Bookkeeping

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "services/cloud/signin/ISignInService.h"
+
 #include <cstdint>
 #include <string>
 
 /// What the save store notes about itself in the local store. None of it is mirrored, and none is ever imported.
 namespace Dorevi::Bookkeeping {
 
-constexpr auto DataIdKey = "firebaseDataId_gvMygD";
-constexpr auto DeviceIdKey = "firebaseDeviceId_gvMygD";
-constexpr auto CounterKey = "firebaseDataCounter_gvMygD";
+constexpr auto DataIdPrefName = "firebaseDataId_gvMygD";
+constexpr auto DeviceIdPrefName = "firebaseDeviceId_gvMygD";
+constexpr auto DataCounterPrefName = "firebaseDataCounter_gvMygD";
 constexpr auto SignInType = "frbSignInSrv_gvMygD";
 constexpr auto SystemSignInLinked = "_appleSignInLinked__gvMygD";
 
@@ -20,16 +22,20 @@ constexpr auto ForceClearSignedIn = "frbClrSignedIn_gvMygD";
 bool IsOwnKey(const std::string& key);
 
 /// The salted hash of a device's or an account's identifier: 32 lowercase hexadecimal digits.
-std::string IdHash(std::string_view identifier);
+std::string GetMd5(std::string_view identifier);
 std::string DeviceId();
 /// The path of the player's cloud record: the linked account's id, or else the device's.
 std::string DataId();
 /// An empty one goes back to the device's.
 void SetDataId(std::string id);
 
+/// The provider of the linked account.
+SignInServiceType CurrentSignInServiceType();
+void SetCurrentSignInServiceType(SignInServiceType type);
+
 /// Steps with every save, and so tells which of two profiles is the newer.
-std::int64_t Counter();
+std::int64_t DataCounter();
 /// It is stored as a float, and stops at the last number that one can count to.
-void SetCounter(std::int64_t counter);
+void SetDataCounter(std::int64_t counter);
 
 } // namespace Dorevi::Bookkeeping

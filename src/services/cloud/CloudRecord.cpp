@@ -11,8 +11,8 @@ namespace Dorevi {
 
 namespace {
 
-constexpr int DataVersion = 1;
-constexpr int BufferVersion = 1;
+constexpr int DATA_VERSION = 1;
+constexpr int BUFFER_VERSION = 1;
 
 /// Numbers are little-endian. A string's length comes first, 7 bits to a byte, with the high bit set on all but the
 /// last.
@@ -72,9 +72,13 @@ private:
     std::string_view m_Rest;
 };
 
+std::int64_t GetUnixTime(DateTime utcTime) {
+    return (utcTime - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond;
+}
+
 std::string GetZippedUserData(const SavedValues& values) {
     BlobWriter blob;
-    blob.WriteInt(BufferVersion);
+    blob.WriteInt(BUFFER_VERSION);
     blob.WriteInt(CountOf(values));
     for (const auto& [key, value] : values) {
         blob.WriteString(key);
@@ -113,8 +117,8 @@ std::string CloudRecord::Text() const {
     Value record;
     record.Set("c", Counter);
     record.Set("id", DataId);
-    record.Set("d", Format("{0};{1}", DataVersion, GetZippedUserData(Values)));
-    record.Set("t", (UtcTime - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond);
+    record.Set("d", Format("{0};{1}", DATA_VERSION, GetZippedUserData(Values)));
+    record.Set("t", GetUnixTime(UtcTime));
     record.Set("p", int{Summary.Payer});
     if (SignIn) {
         record.Set("sn", static_cast<int>(*SignIn));

@@ -57,7 +57,7 @@ Ref<Service> FirebaseBoothstrap::Add(Arguments... arguments) {
 
 void FirebaseBoothstrap::CreateFirebaseServices() {
     Add<FirebaseInitCheckService>();
-    m_Remote = Add<FirebaseRemote>();
+    m_Remote = Add<Dorevi::FirebaseRemote>();
     m_Analytics = Add<CloudAnalyticsServiceImpl>(std::make_shared<CloudAnalyticsBridge>());
     m_SaveStore = Add<FirebaseService>();
 }

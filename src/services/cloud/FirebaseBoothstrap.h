@@ -20,8 +20,8 @@ public:
     Engine::Task<> ClearData(bool quit);
 
     const Engine::Ref<FirebaseService>& FirebasePersistentService() const { return m_SaveStore; }
-    const Engine::Ref<FirebaseRemote>& Remote() const { return m_Remote; }
-    const Engine::Ref<CloudAnalyticsService>& Analytics() const { return m_Analytics; }
+    const Engine::Ref<Dorevi::FirebaseRemote>& FirebaseRemote() const { return m_Remote; }
+    const Engine::Ref<CloudAnalyticsService>& FirebaseAnalytics() const { return m_Analytics; }
 
 private:
     void WhenCreated() override;
@@ -35,7 +35,7 @@ private:
     static inline Engine::Global<Engine::Ref<FirebaseBoothstrap>> s_Instance;
 
     Engine::Ref<FirebaseService> m_SaveStore;
-    Engine::Ref<FirebaseRemote> m_Remote;
+    Engine::Ref<Dorevi::FirebaseRemote> m_Remote;
     Engine::Ref<CloudAnalyticsService> m_Analytics;
 };
 

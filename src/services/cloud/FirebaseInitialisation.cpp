@@ -26,9 +26,12 @@ void FirebaseInitialisationService::AddService(std::shared_ptr<IFirebaseService>
 }
 
 void FirebaseInitialisationService::Tick() {
-    if (m_Result != FirebaseResult::Sucess) {
-        return;
+    if (m_Result == FirebaseResult::Sucess) {
+        InitialiseServices();
     }
+}
+
+void FirebaseInitialisationService::InitialiseServices() {
     for (const Ref<IFirebaseService>& service : std::exchange(m_ServicesToInit, {})) {
         Catching("OnFirebaseInitialised", [&] { service->OnFirebaseInitialised(); });
     }

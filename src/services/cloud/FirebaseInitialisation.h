@@ -40,6 +40,8 @@ public:
 
 private:
     void ProcessResult(FirebaseResult result);
+    /// Notifies those that still wait, whichever of them throws.
+    void InitialiseServices();
 
     std::shared_ptr<IFirebaseInitialisationBridge> m_Bridge;
     std::vector<std::shared_ptr<IFirebaseService>> m_Services;

@@ -7,7 +7,7 @@ using namespace Engine;
 
 namespace Dorevi {
 
-constexpr std::string_view ServerConfigKey = "config";
+constexpr std::string_view SERVER_CONFIG_KEY = "config";
 
 void ServerCrossPromoItemVo::Describe(Class<ServerCrossPromoItemVo>& type) {
     using Item = ServerCrossPromoItemVo;
@@ -38,9 +38,9 @@ Task<> FirebaseRemote::Fetch() {
     auto& remote = Platform::RemoteConfig::Get();
     if (co_await remote.FetchAndActivate() == Platform::RemoteConfig::FetchStatus::Success) {
         try {
-            m_RemoteConfig = Zelkra::StoredText::Read<FirebaseRemoteConfigVo>(remote.Text(ServerConfigKey));
+            m_RemoteConfig = Zelkra::StoredText::Read<FirebaseRemoteConfigVo>(remote.Text(SERVER_CONFIG_KEY));
         } catch (const FormatError& mistake) {
-            Console::Warning(Format("The remote value \"{0}\" is ignored: {1}", ServerConfigKey, mistake.what()));
+            Console::Warning(Format("The remote value \"{0}\" is ignored: {1}", SERVER_CONFIG_KEY, mistake.what()));
         }
     }
     m_Initialized = true;

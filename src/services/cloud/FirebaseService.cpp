@@ -16,12 +16,12 @@ namespace Dorevi {
 
 namespace {
 
-constexpr TimeSpan UploadInterval{TimeSpan::TicksPerMinute};
+constexpr TimeSpan SAVE_INTERVAL{TimeSpan::TicksPerMinute};
 
 void RestoreCounterAfterReset() {
     LocalStore& local = LocalStore::Get();
     if (local.GetInt(Bookkeeping::ForceClearFlag) == 1) {
-        Bookkeeping::SetCounter(TruncateToInt(local.GetFloat(Bookkeeping::ForceClearCounter)));
+        Bookkeeping::SetDataCounter(TruncateToInt(local.GetFloat(Bookkeeping::ForceClearCounter)));
         local.SetInt(Bookkeeping::ForceClearFlag, 0);
         local.SetFloat(Bookkeeping::ForceClearCounter, 0);
         local.Flush();
@@ -73,17 +73,21 @@ Task<> FirebaseService::StartUp() {
     if (!record) {
         ContinueOffline();
     } else if (m_State == State::Starting) {
-        if (record->Counter > Bookkeeping::Counter()) {
-            ParseProfileAndFillToPrefs(*record);
-        }
+        CheckDataAfterGameStart(*record);
         m_State = State::Ready;
+    }
+}
+
+void FirebaseService::CheckDataAfterGameStart(const UserData& record) {
+    if (record.Counter > Bookkeeping::DataCounter()) {
+        ParseProfileAndFillToPrefs(record);
     }
 }
 
 void FirebaseService::ContinueOffline() {
     if (m_State == State::Starting) {
         RestoreCounterAfterReset();
-        m_UnreadSince = Bookkeeping::Counter();
+        m_UnreadSince = Bookkeeping::DataCounter();
         m_State = State::Ready;
     }
 }
@@ -97,7 +101,7 @@ void FirebaseService::Abandon() {
 void FirebaseService::Initialize(IDoreviGameContext& context) {
     m_Context = context;
     LocalStore& local = LocalStore::Get();
-    const auto type = static_cast<SignInServiceType>(local.GetInt(Bookkeeping::SignInType));
+    const SignInServiceType type = Bookkeeping::CurrentSignInServiceType();
     if (type == SignInServiceType::Facebook) {
         m_SignInService = Find<IFacebookService>();
     } else if (type == SignInServiceType::Apple) {
@@ -162,7 +166,7 @@ void FirebaseService::WriteAllData() {
         return;
     }
     if (m_Holds == 0) {
-        Bookkeeping::SetCounter(Bookkeeping::Counter() + 1);
+        Bookkeeping::SetDataCounter(Bookkeeping::DataCounter() + 1);
     }
     LocalStore::Get().Flush();
 }
@@ -175,7 +179,7 @@ Task<> FirebaseService::WriteAllDataAsync(bool force) {
 
     const DateTime now = Time::UtcNow();
     // An upload that lies ahead of a clock which was set back holds up no other.
-    const bool throttled = m_LastWriteTime && *m_LastWriteTime <= now && now - *m_LastWriteTime < UploadInterval;
+    const bool throttled = m_LastWriteTime && *m_LastWriteTime <= now && now - *m_LastWriteTime < SAVE_INTERVAL;
     if (!Initialized() || m_Holds > 0 || (throttled && !force)) {
         co_return;
     }
@@ -190,7 +194,7 @@ Task<> FirebaseService::WriteAllDataAsync(bool force) {
 }
 
 Task<> FirebaseService::Upload() {
-    CloudRecord record{.Counter = Bookkeeping::Counter(),
+    CloudRecord record{.Counter = Bookkeeping::DataCounter(),
                        .DataId = DataId(),
                        .UtcTime = Time::UtcNow(),
                        .SignIn = IsLoggedIn() ? std::optional(m_SignInService->Type()) : std::nullopt,
@@ -230,7 +234,7 @@ bool FirebaseService::ParseProfileAndFillToPrefs(const UserData& record) {
         return false;
     }
     if (!values.empty()) {
-        Bookkeeping::SetCounter(record.Counter);
+        Bookkeeping::SetDataCounter(record.Counter);
     }
     for (const auto& [key, value] : values) {
         if (!value.empty() && !Bookkeeping::IsOwnKey(key)) {

@@ -73,10 +73,14 @@ private:
     ProfileSummary CurrentSummary() const;
 
     Engine::Task<> StartUp();
+    /// Imports the record if it is newer than the local save.
+    static void CheckDataAfterGameStart(const UserData& record);
     /// None if the read failed or took too long, which says nothing about whether there is a record.
     static Engine::Task<std::optional<UserData>> ReadRecord(std::string dataId);
     /// Waits no longer than the limit, and ignores a failure: the next upload makes up for it.
     static Engine::Task<> WriteRecord(std::string dataId, std::string text, Engine::TimeSpan limit);
+    /// Marks the record at that id as reset.
+    static Engine::Task<> ClearProfile(const std::string& profileId);
     /// Merges all of the record's values into the local store and takes its counter, or logs an error and changes
     /// nothing.
     static bool ParseProfileAndFillToPrefs(const UserData& record);

@@ -27,12 +27,12 @@ std::optional<GameInfo> SummaryOf(const UserData& record) {
 
 void FirebaseService::SetAccount(Ref<ISignInService> service, std::string dataId) {
     m_SignInService = service;
-    LocalStore::Get().SetInt(Bookkeeping::SignInType, static_cast<int>(service->Type()));
+    Bookkeeping::SetCurrentSignInServiceType(service->Type());
     Bookkeeping::SetDataId(std::move(dataId));
 }
 
 Task<bool> FirebaseService::LinkWithSignInService(Ref<ISignInService> service, std::string userId) {
-    const std::string accountId = Bookkeeping::IdHash(userId);
+    const std::string accountId = Bookkeeping::GetMd5(userId);
     bool settled = false;
     if (Initialized() && m_Holds == 0) {
         const Hold hold(*this);
@@ -72,16 +72,16 @@ Task<bool> FirebaseService::SettleConflict(UserData record) {
     if (choice.Result() == ISaveDialogs::Choice::LoadFound) {
         co_return LoadProfileToPrefs(record);
     }
-    Bookkeeping::SetCounter(std::max(Bookkeeping::Counter(), record.Counter));
+    Bookkeeping::SetDataCounter(std::max(Bookkeeping::DataCounter(), record.Counter));
     co_return true;
 }
 
 bool FirebaseService::LoadProfileToPrefs(const UserData& record) {
-    const std::int64_t counter = std::max(Bookkeeping::Counter(), record.Counter);
+    const std::int64_t counter = std::max(Bookkeeping::DataCounter(), record.Counter);
     if (!Initialized() || !ParseProfileAndFillToPrefs(record)) {
         return false;
     }
-    Bookkeeping::SetCounter(counter);
+    Bookkeeping::SetDataCounter(counter);
     m_State = State::Closed;
     Application::Restart("Loading");
     return true;
@@ -106,17 +106,21 @@ Task<> FirebaseService::OnPause(bool paused) {
     }
     const Hold hold(*this);
     const std::optional<UserData> record = co_await ReadRecord(DataId());
-    if (record && record->Counter <= Bookkeeping::Counter()) {
+    if (record && record->Counter <= Bookkeeping::DataCounter()) {
         co_return;
     }
     // Whatever goes wrong from here on, the next upload must look at the record first.
-    m_UnreadSince = m_UnreadSince.value_or(Bookkeeping::Counter());
+    m_UnreadSince = m_UnreadSince.value_or(Bookkeeping::DataCounter());
     if (const auto found = record && Initialized() ? SummaryOf(*record) : std::nullopt) {
         if (const auto dialogs = Find<ISaveDialogs>()) {
             co_await dialogs->AnnounceNewerProfile(m_SignInService->Type(), *found);
         }
         LoadProfileToPrefs(*record);
     }
+}
+
+Task<> FirebaseService::ClearProfile(const std::string& profileId) {
+    return WriteRecord(profileId, CloudRecord::ResetText(profileId), ResetTimeout);
 }
 
 Task<> FirebaseService::Clear(bool quitApp) {
@@ -127,20 +131,20 @@ Task<> FirebaseService::Clear(bool quitApp) {
     CloudDatabase::Get().PurgeOutstandingWrites();
 
     LocalStore& local = LocalStore::Get();
-    const std::int64_t counter = Bookkeeping::Counter();
-    const int signInType = local.GetInt(Bookkeeping::SignInType);
+    const std::int64_t counter = Bookkeeping::DataCounter();
+    const SignInServiceType signInType = Bookkeeping::CurrentSignInServiceType();
     const bool loggedIn = IsLoggedIn();
     const std::string dataId = DataId();
-    co_await WriteRecord(dataId, CloudRecord::ResetText(dataId), ResetTimeout);
+    co_await ClearProfile(dataId);
     if (const std::string deviceId = Bookkeeping::DeviceId(); deviceId != dataId) {
-        co_await WriteRecord(deviceId, CloudRecord::ResetText(deviceId), ResetTimeout);
+        co_await ClearProfile(deviceId);
     }
 
     local.DeleteAll();
     local.SetInt(Bookkeeping::ForceClearFlag, 1);
     local.SetFloat(Bookkeeping::ForceClearCounter, static_cast<float>(counter));
     local.SetInt(Bookkeeping::ForceClearSignedIn, loggedIn);
-    local.SetInt(Bookkeeping::SignInType, signInType);
+    Bookkeeping::SetCurrentSignInServiceType(signInType);
     if (loggedIn) {
         Bookkeeping::SetDataId(dataId);
     }

@@ -68,7 +68,7 @@ void CrossPromoService::Initialize(IDoreviGameContext& context) {
 
 void CrossPromoService::OnStart() {
     m_Local = SimpleJsonLocalStorage::GetOrNull<LocalCrossPromoVo>(CROSS_PROMO_KEY).value_or(LocalCrossPromoVo());
-    if (const auto& config = FirebaseBoothstrap::Instance()->Remote()->RemoteConfig()) {
+    if (const auto& config = FirebaseBoothstrap::Instance()->FirebaseRemote()->RemoteConfig()) {
         m_Setup = config->CrossPromoSetup;
     }
     if (!m_Setup.Items.empty()) {

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(CloudRecordTest, WritesAndReadsTheAgreedText) {
     const CloudRecord record{.Counter = 7,
-                             .DataId = Bookkeeping::IdHash("social:anna"),
+                             .DataId = Bookkeeping::GetMd5("social:anna"),
                              .Values = m_Values,
                              .UtcTime = DateTime::FromDate(2030, 1, 1),
                              .SignIn = SignInServiceType::Apple,

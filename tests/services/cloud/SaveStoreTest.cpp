@@ -7,6 +7,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
 #include "services/cloud/Bookkeeping.h"
+#include "services/cloud/DoreviRemoteConfigService.h"
 #include "services/cloud/FirebaseBoothstrap.h"
 #include "services/cloud/FirebaseRemote.h"
 #include "services/cloud/FirebaseService.h"
@@ -123,7 +124,7 @@ protected:
     }
 
     static bool Restarted() { return static_cast<bool>(Scenes::Find("Loading")); }
-    static std::string AccountId() { return Bookkeeping::IdHash("social:player"); }
+    static std::string AccountId() { return Bookkeeping::GetMd5("social:player"); }
     UserData Record(const std::string& id) const {
         UserData record;
         Database(m_Options.CloudFile).Run("SELECT json FROM records WHERE path = ?", {id}, [&](const auto& row) {
@@ -172,7 +173,8 @@ TEST_F(SaveStoreTest, StartUpMergesOnlyASoundAndNewerRecord) {
     const std::string id = m_Store->DataId();
     m_Store->SaveData("kept", "mine");
     Play(3, 2);
-    CloudRecord record{.Counter = 2, .Values = {{"rank", "9"}, {"kept", ""}, {Bookkeeping::DataIdKey, "elsewhere"}}};
+    CloudRecord record{.Counter = 2,
+                       .Values = {{"rank", "9"}, {"kept", ""}, {Bookkeeping::DataIdPrefName, "elsewhere"}}};
     PutRecord(id, record.Text());
     Start("a");
     EXPECT_EQ(m_Profile->Rank, 3);
@@ -181,12 +183,12 @@ TEST_F(SaveStoreTest, StartUpMergesOnlyASoundAndNewerRecord) {
     PutRecord(id, ReplaceAll(record.Text(), "1;eN", "1;eNAAAA"));
     Start("a");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
-    EXPECT_EQ(Bookkeeping::Counter(), 2);
+    EXPECT_EQ(Bookkeeping::DataCounter(), 2);
 
     PutRecord(id, record.Text());
     Start("a");
     EXPECT_EQ(m_Profile->Rank, 9);
-    EXPECT_EQ(Bookkeeping::Counter(), 8);
+    EXPECT_EQ(Bookkeeping::DataCounter(), 8);
     EXPECT_EQ(m_Store->GetData("kept"), "mine");
     EXPECT_EQ(m_Store->DataId(), id);
 }
@@ -264,7 +266,7 @@ TEST_F(SaveStoreTest, ALinkThatIsNotSeenThroughChangesNothing) {
         Play(1, 9);
         EXPECT_FALSE(m_Social->LoggedIn());
         EXPECT_EQ(m_Store->GetSignInService()->Type(), SignInServiceType::Default);
-        EXPECT_EQ(Record(Bookkeeping::DeviceId()).Counter, Bookkeeping::Counter());
+        EXPECT_EQ(Record(Bookkeeping::DeviceId()).Counter, Bookkeeping::DataCounter());
         EXPECT_EQ(CloudRank(AccountId()), 5);
     }
 }
@@ -277,10 +279,10 @@ TEST_F(SaveStoreTest, ResumingTakesOverNewerProgressHoweverOftenItSavesMeanwhile
 
     for (const bool quits : {true, false}) {
         const int rank = m_Profile->Rank + 1;
-        PutRecord(
-            AccountId(),
-            CloudRecord{.Counter = Bookkeeping::Counter() + 1, .Values = {{"rank", ToText(rank)}}, .Summary = {{rank}}}
-                .Text());
+        PutRecord(AccountId(), CloudRecord{.Counter = Bookkeeping::DataCounter() + 1,
+                                           .Values = {{"rank", ToText(rank)}},
+                                           .Summary = {{rank}}}
+                                   .Text());
         Resume();
         EXPECT_EQ(m_Dialogs->Shown, Format("newer {0}", rank));
         Play(-5, 3);
@@ -303,7 +305,7 @@ TEST_F(SaveStoreTest, WithoutTheCloudItStartsLocallyAndUploadsOnlyOnceItHasSeenT
     Play(1);
     const std::string id = m_Store->DataId();
     for (const auto& [service, condition] : outages) {
-        const CloudRecord newer{.Counter = Bookkeeping::Counter() + 1, .Values = {{"rank", "9"}}, .Summary = {{9}}};
+        const CloudRecord newer{.Counter = Bookkeeping::DataCounter() + 1, .Values = {{"rank", "9"}}, .Summary = {{9}}};
         PutRecord(id, newer.Text());
         Start("a", [&] { service().SetCondition(condition); });
         TakeErrors();
@@ -341,7 +343,7 @@ TEST_F(SaveStoreTest, AResetClearsBothRecordsAndKeepsTheLinkAndTheCounter) {
 
     Start("a", [] { CloudSignIn::Get().SetCondition(Condition::Failing); });
     EXPECT_EQ(m_Profile->Rank, 0);
-    EXPECT_EQ(Bookkeeping::Counter(), 4);
+    EXPECT_EQ(Bookkeeping::DataCounter(), 4);
     EXPECT_EQ(m_Store->DataId(), account);
     EXPECT_TRUE(m_System->LoggedIn());
 }
@@ -376,7 +378,7 @@ TEST_F(SaveStoreTest, TheRemoteConfigurationFallsBackToTheDefault) {
             Files::Write(m_Options.DataFolder / "remote-config.json", file);
             RemoteConfig::Get().SetCondition(condition);
         });
-        const auto& config = m_Cloud->Remote()->RemoteConfig();
+        const auto& config = m_Cloud->FirebaseRemote()->RemoteConfig();
         EXPECT_EQ(config ? CountOf(config->CrossPromoSetup.Items) : -1, items) << file;
     }
 }
@@ -397,6 +399,25 @@ TEST_F(SaveStoreTest, AServiceThatThrowsHasNobodyNotifiedTwice) {
     initialisation->Tick();
     initialisation->Tick();
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+using RemoteConfigServiceTest = Testing::EngineTest;
+
+TEST_F(RemoteConfigServiceTest, KeepsItsDefaultsUntilAFetchIsAnnounced) {
+    AddAssets("Remote: {class: DoreviRemoteConfigService, DefaultConfig: {ProgressGroup: 2}}");
+    Files::Write(m_Options.DataFolder / "remote-config.json", R"({"ProgressGroup": 7})");
+    const auto service = Content::Get<DoreviRemoteConfigService>("Remote");
+    Testing::TestContext context;
+    service->Initialize(context);
+    FirebaseRemoteConfigService::OnRemoteConfigInitialisation.Raise();
+    EXPECT_EQ(RemoteConfig::Get().Integer("ProgressGroup"), 2);
+
+    Await(RemoteConfig::Get().FetchAndActivate());
+    EXPECT_EQ(service->Config().ProgressGroup, 2);
+    FirebaseRemoteConfigService::OnRemoteConfigSucesfullyFetched.Raise();
+    EXPECT_EQ(service->Config().ProgressGroup, 7);
+    FirebaseRemoteConfigService::OnRemoteConfigFetchFailed.Raise();
+    EXPECT_EQ(service->Config().ProgressGroup, 2);
 }
 
 } // namespace

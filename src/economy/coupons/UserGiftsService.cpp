@@ -5,7 +5,6 @@
 #include "economy/coupons/HttpTool.h"
 #include "economy/rewards/RewardAmounts.h"
 #include "engine/data/Json.h"
-#include "framework/currencies/GameCurrency.h"
 #include "platform/Settings.h"
 #include "profile/progress/ScriptableConfiguration.h"
 

@@ -3,7 +3,6 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/render/Screen.h"
 #include "framework/core/helpers/InstantiateInactive.h"
-#include "framework/core/pooling/IObjectPool.h"
 #include "framework/scrolling/InfinityItems.h"
 
 using namespace Engine;

@@ -11,7 +11,6 @@
 #include "profile/healing/UnitHealingTimer.h"
 #include "profile/heroes/IPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
-#include "ui/cards/Healing.h"
 #include "ui/cards/details/HeroArmyUnitInfoPanel.h"
 #include "ui/cards/details/HeroDetails.h"
 #include "ui/cards/details/SpellCardInfoPanel.h"

@@ -10,7 +10,6 @@
 #include "services/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/battle/CombatScreen.h"
-#include "ui/cards/Healing.h"
 #include "ui/cards/details/ArmyPanels.h"
 #include "ui/cards/details/HeroArmyUnitInfoPanel.h"
 #include "ui/cards/details/HeroDetails.h"

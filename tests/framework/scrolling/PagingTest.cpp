@@ -4,7 +4,6 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/render/Sprite.h"
 #include "framework/scrolling/paging/BackgroundScroller.h"
-#include "framework/scrolling/paging/SnapScroller.h"
 
 using namespace Engine;
 using namespace Zelkra;

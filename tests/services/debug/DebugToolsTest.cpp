@@ -1,4 +1,3 @@
-#include "framework/currencies/GameCurrency.h"
 #include "platform/CommandConsole.h"
 #include "platform/storage/Files.h"
 #include "profile/cards/services/DoreviCardUnitService.h"

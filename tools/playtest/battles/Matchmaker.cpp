@@ -3,7 +3,6 @@
 #include "battle/attacks/BasicAttack.h"
 #include "battle/attacks/UnitAttackTypeFactory.h"
 #include "battle/brains/AiBrains.h"
-#include "battle/defences/UnitDefenseType.h"
 #include "battle/defences/UnitDefenseTypeFactory.h"
 #include "battle/effects/HeroEffect.h"
 #include "battle/spells/HeroSpell.h"

@@ -6,7 +6,6 @@
 #include "playtest/career/Habits.h"
 #include "playtest/career/Player.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
-#include "profile/cards/services/DoreviSpellCardService.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/PowerCalculators.h"
 #include "profile/player/IPlayerDetails.h"

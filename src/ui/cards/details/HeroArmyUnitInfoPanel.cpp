@@ -10,7 +10,6 @@
 #include "profile/cards/Fraction.h"
 #include "profile/cards/UnitCard.h"
 #include "profile/healing/UnitHealingTimer.h"
-#include "ui/cards/Healing.h"
 #include "ui/cards/details/AbilitiesPanel.h"
 #include "ui/cards/details/UnitStatsPanel.h"
 #include "ui/cards/views/HeroHeaders.h"

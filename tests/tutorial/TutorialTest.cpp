@@ -191,7 +191,7 @@ TEST_F(TutorialTest, AnOlderRecordIsTakenOverStepByStep) {
 }
 
 TEST_F(TutorialTest, ConditionsTurnAtTheirThresholds) {
-    AddAssets("Hundred: {class: HaveScoreCondition, Score: 100}");
+    AddAssets("{Hundred: {class: HaveScoreCondition, Score: 100}, OwnsArchers: {class: HaveARangedUnit}}");
     const auto turnsWith = [](const char* condition, bool to, const std::function<void()>& change) {
         EXPECT_NE(Content::Get<ScriptableCondition>(condition)->IsConditionMet(), to) << condition;
         change();
@@ -207,6 +207,7 @@ TEST_F(TutorialTest, ConditionsTurnAtTheirThresholds) {
     turnsWith("HasHeroPoints", true, gainLevel);
     turnsWith("HasHeroPoints", false, gainLevel);
     turnsWith("HasArchers", false, [] { Roster().RemoveUnitFromHero(Stack("Ranger").UnitTemplate()->Id()); });
+    EXPECT_TRUE(Content::Get<ScriptableCondition>("OwnsArchers")->IsConditionMet()) << "though none is in the army";
     turnsWith("InArena1", true, [] { Service<IPlayerDetails>().AddScore(99); });
     turnsWith("Hundred", true, [] { Service<IPlayerDetails>().AddScore(1); });
 }

@@ -73,10 +73,12 @@ void StepsOnBoardingGuide::Clicked() {
         Destroy();
         return;
     }
-    After(NextTargetDelay, [this] {
-        AskForTarget();
-        TargetChanged();
-    });
+    After(NextTargetDelay, [this] { NextTarget(); });
+}
+
+void StepsOnBoardingGuide::NextTarget() {
+    AskForTarget();
+    TargetChanged();
 }
 
 void StepsOnBoardingGuide::Refresh() {

@@ -46,6 +46,7 @@ private:
     void Setup() override;
     void OnClick() override;
     void Clicked();
+    void NextTarget();
     void AskForTarget();
 
     OnBoardingIntEngineEvent m_OnClick;

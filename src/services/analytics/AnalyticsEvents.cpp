@@ -11,10 +11,10 @@ namespace {
 
 /// In real time since launch.
 struct Stamps {
-    TimeSpan Battle;
-    TimeSpan OpenPopup;
-    TimeSpan OpenScreen;
-    TimeSpan NextAdBenchmark;
+    TimeSpan BattleTime;
+    TimeSpan OpePopUpTime;
+    TimeSpan OpenScreenTime;
+    TimeSpan AdbenchmarkAdTime;
 };
 Global<Stamps> s_Stamps;
 
@@ -83,7 +83,7 @@ void TrackSpellUsed(std::string name, int level, int cost) {
 }
 
 void ReportStartBattle() {
-    s_Stamps->Battle = Time::RealSinceStart();
+    s_Stamps->BattleTime = Time::RealSinceStart();
 }
 
 void TrackSpellCast(std::string name, int level, int manaCurrent) {
@@ -101,7 +101,7 @@ void TrackBattleEnd(const AfterFightResultEvent& fight) {
                                    {"army_power_current_percent", ShareOfSurvivors(fight.PlayerOneResult)},
                                    {"army_power", fight.PlayerOneResult.PlayerArmyScore},
                                    {"enemy_power", fight.PlayerTwoResult.PlayerArmyScore},
-                                   {"duration", SecondsSince(s_Stamps->Battle)},
+                                   {"duration", SecondsSince(s_Stamps->BattleTime)},
                                    {"moves", battle.Turns},
                                    {"hero_name", battle.Player->Name()},
                                    {"hero_level", battle.Player->Level()},
@@ -123,19 +123,19 @@ void TrackVipUnlock(std::string name) {
 }
 
 void ReportOpenScreen() {
-    s_Stamps->OpenScreen = Time::RealSinceStart();
+    s_Stamps->OpenScreenTime = Time::RealSinceStart();
 }
 
 void ReportOpenPopup() {
-    s_Stamps->OpenPopup = Time::RealSinceStart();
+    s_Stamps->OpePopUpTime = Time::RealSinceStart();
 }
 
 void TrackLeaveScreen(std::string id) {
-    SendEvent("leave_screen", {{"id", id}, {"time", SecondsSince(s_Stamps->OpenScreen)}});
+    SendEvent("leave_screen", {{"id", id}, {"time", SecondsSince(s_Stamps->OpenScreenTime)}});
 }
 
 void TrackLeavePopUp(std::string id) {
-    SendEvent("leave_pop_up", {{"id", id}, {"time", SecondsSince(s_Stamps->OpenPopup)}});
+    SendEvent("leave_pop_up", {{"id", id}, {"time", SecondsSince(s_Stamps->OpePopUpTime)}});
 }
 
 void TrackChestGain(std::string type, int slot) {
@@ -192,8 +192,8 @@ void TrackAdImpression(const std::string& type, const std::string& placement) {
 }
 
 void TrackAdBenchmark(std::string place) {
-    if (const TimeSpan now = Time::RealSinceStart(); now > s_Stamps->NextAdBenchmark) {
-        s_Stamps->NextAdBenchmark = now + TimeSpan::FromSeconds(60);
+    if (const TimeSpan now = Time::RealSinceStart(); now > s_Stamps->AdbenchmarkAdTime) {
+        s_Stamps->AdbenchmarkAdTime = now + TimeSpan::FromSeconds(60);
         SendEvent("ad_benchmark", {{"place", place}});
     }
 }

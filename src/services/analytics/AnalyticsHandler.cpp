@@ -284,7 +284,7 @@ void AnalyticsHandler::ScreenChange(const ScreenChangeArgs& change) {
 }
 
 void AnalyticsHandler::OnShowRewarded(const RewardedEventRequestParams& request) {
-    std::vector<AdImpression>& places = m_RewardedVideos.Data;
+    std::vector<AdImpression>& places = m_RewardedVidoeConuts.Data;
     AdImpression* place = FindIf(places, [&](const AdImpression& each) { return each.AdUnit == request.Source; });
     if (!place) {
         place = &places.emplace_back(request.Source);

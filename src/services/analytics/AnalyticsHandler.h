@@ -46,10 +46,10 @@ public:
     void OnStart() override;
 
 private:
-    void OnLoadSuccessful(AdImpressionsData data) override { m_RewardedVideos = std::move(data); }
-    void OnMigratedLoaded(AdImpressionsData data) override { m_RewardedVideos = std::move(data); }
-    void OnLoadUnSuccessful() override { m_RewardedVideos = {}; }
-    std::optional<AdImpressionsData> OnSave() override { return m_RewardedVideos; }
+    void OnLoadSuccessful(AdImpressionsData data) override { m_RewardedVidoeConuts = std::move(data); }
+    void OnMigratedLoaded(AdImpressionsData data) override { m_RewardedVidoeConuts = std::move(data); }
+    void OnLoadUnSuccessful() override { m_RewardedVidoeConuts = {}; }
+    std::optional<AdImpressionsData> OnSave() override { return m_RewardedVidoeConuts; }
 
     void WatchProfile(Zelkra::IEventAggregator& events);
     /// Those that are owned now.
@@ -70,7 +70,7 @@ private:
     Engine::Ref<ArenaObjectRepository> m_ArenaLevels;
     std::vector<Engine::Ref<Zelkra::GameCurrency>> m_Currencies; ///< Running short of these is reported.
 
-    AdImpressionsData m_RewardedVideos;
+    AdImpressionsData m_RewardedVidoeConuts;
     Engine::Ref<Zelkra::ScreenView> m_TopView;
     Engine::Ref<IDoreviPlayer> m_Caster; ///< The player's side, during a battle.
 };

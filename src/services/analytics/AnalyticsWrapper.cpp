@@ -27,7 +27,7 @@ const Logger s_Log = LoggingConfiguration::GetLogger("Dorevi.AnalyticsWrapper");
 constexpr const char* FirstRunKey = "first_run_cookie";
 
 struct State {
-    std::unique_ptr<IAnalyticsBackend> Backend;
+    std::unique_ptr<IAnalyticsBackend> AnalyticsBackend;
     bool AnyEventAllowed = true;
 };
 Global<State> s_State;
@@ -79,13 +79,13 @@ void AddMaps(AnalyticsProperties& properties) {
 
 void Inicialize(const AttributionSettings& settings) {
     const std::string userId = GetUserId();
-    s_State->Backend = std::make_unique<MultipleBackend>(std::vector<std::shared_ptr<IAnalyticsBackend>>{
+    s_State->AnalyticsBackend = std::make_unique<MultipleBackend>(std::vector<std::shared_ptr<IAnalyticsBackend>>{
         std::make_shared<ConsoleLogBackend>(), std::make_shared<AttributionBackend>(settings, userId),
         std::make_shared<CloudAnalyticsBackend>(userId)});
 }
 
 void Start() {
-    s_State->Backend->Init(*IDoreviGameContext::Instance());
+    s_State->AnalyticsBackend->Init(*IDoreviGameContext::Instance());
     TrackSessionStart();
 }
 
@@ -122,7 +122,7 @@ AnalyticsProperties GetAnyEventProperies() {
 void SendEvent(const std::string& eventType, AnalyticsProperties properties,
                std::optional<AnalyticsProperties> overrideProperties) {
     const Ref<InternetChecker> internet = InternetChecker::Instance();
-    if (!s_State->Backend || !internet || !internet->IsInternetAvailable()) {
+    if (!s_State->AnalyticsBackend || !internet || !internet->IsInternetAvailable()) {
         return;
     }
     if (s_State->AnyEventAllowed) {
@@ -130,7 +130,7 @@ void SendEvent(const std::string& eventType, AnalyticsProperties properties,
             properties[name] = std::move(value);
         }
     }
-    s_State->Backend->Track(eventType, overrideProperties.value_or(std::move(properties)));
+    s_State->AnalyticsBackend->Track(eventType, overrideProperties.value_or(std::move(properties)));
 }
 
 void TrackEvent(const std::string& eventName, AnalyticsProperties properties) {
@@ -138,11 +138,11 @@ void TrackEvent(const std::string& eventName, AnalyticsProperties properties) {
 }
 
 void TrackRealPayment(const PurchasedProduct& product) {
-    if (!s_State->Backend) {
+    if (!s_State->AnalyticsBackend) {
         return;
     }
     try {
-        s_State->Backend->TrackInApBuy(
+        s_State->AnalyticsBackend->TrackInApBuy(
             product, "real_payment",
             {{"product_id", product.Id}, {"base_cost", product.LocalizedPrice}, {"currency", product.IsoCurrencyCode}});
     } catch (const Error& error) {

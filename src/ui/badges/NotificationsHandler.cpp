@@ -40,7 +40,7 @@ class NotificationsHandler final : public Component,
                                    public virtual IPrioritizedStarteable {
 public:
     static void Describe(Class<NotificationsHandler>& type) {
-        type.Required("MiniNotificationsConfig", &NotificationsHandler::m_Types);
+        type.Required("MiniNotificationsConfig", &NotificationsHandler::m_MiniNotificationsConfig);
     }
 
     void Initialize(IDoreviGameContext& context) override {
@@ -50,7 +50,7 @@ public:
         m_PlayerSpellBook = services.Require<IPlayerSpellBook>();
         m_LeaderBoardService = services.Require<IPlayerLeaderBoardService>();
         m_QuestSystem = services.Require<IDoreviQuestSystemService>();
-        m_Badges = services.Require<IMiniNotificationsService>();
+        m_MiniNotifications = services.Require<IMiniNotificationsService>();
         m_LocalNotifications = services.Require<ILocalNotificationService>();
 
         IEventAggregator& events = *services.Require<IEventAggregator>();
@@ -58,7 +58,7 @@ public:
         events.Register<PlayerHeroLevelUpEvent>(this, &NotificationsHandler::OnHeroLevelUp);
         events.Register<CardManagmentNavigationEvent>(this, &NotificationsHandler::ClearNavigationNotifications);
         events.Register<TimedFillingRefreshedEvent>(this, &NotificationsHandler::OnPlayerFillingChanged);
-        m_Badges->OnNotificationChange.Subscribe(this, &NotificationsHandler::BadgeChanged);
+        m_MiniNotifications->OnNotificationChange.Subscribe(this, &NotificationsHandler::BadgeChanged);
         m_LeaderBoardService->OnLeaderboardMove.Subscribe(this, &NotificationsHandler::MovedInLeague);
         m_LeaderBoardService->OnNewLeaderboard.Subscribe(this, &NotificationsHandler::LeagueBegan);
         WatchShop(services);
@@ -70,10 +70,10 @@ public:
     void OnStart() override {
         int total = 0;
         for (const auto& [quests, badge] : QuestBadges()) {
-            m_Badges->SetNotification(badge, CountClaimable(*quests));
+            m_MiniNotifications->SetNotification(badge, CountClaimable(*quests));
             total += CountClaimable(*quests);
         }
-        m_Badges->SetNotification(m_Types->QuestMiniNotification, total);
+        m_MiniNotifications->SetNotification(m_MiniNotificationsConfig->QuestMiniNotification, total);
         RemindOfLeagueEnd();
     }
 
@@ -84,19 +84,25 @@ private:
     };
 
     std::array<QuestBadge, 3> QuestBadges() const {
-        return {{{m_QuestSystem->DailyQuests(), m_Types->DailyQuestMiniNotification},
-                 {m_QuestSystem->WeeklyQuests(), m_Types->WeeklyQuestMiniNotification},
-                 {m_QuestSystem->MonthlyQuest(), m_Types->MonthlyQuestMiniNotification}}};
+        return {{{m_QuestSystem->DailyQuests(), m_MiniNotificationsConfig->DailyQuestMiniNotification},
+                 {m_QuestSystem->WeeklyQuests(), m_MiniNotificationsConfig->WeeklyQuestMiniNotification},
+                 {m_QuestSystem->MonthlyQuest(), m_MiniNotificationsConfig->MonthlyQuestMiniNotification}}};
     }
 
-    void Raise(const Ref<MiniNotificationType>& type, int count = 1) { m_Badges->AddNotification(type, count); }
-    void Clear(const Ref<MiniNotificationType>& type) { m_Badges->ClearNotifications(type); }
+    void Raise(const Ref<MiniNotificationType>& type, int count = 1) {
+        m_MiniNotifications->AddNotification(type, count);
+    }
+    void Clear(const Ref<MiniNotificationType>& type) { m_MiniNotifications->ClearNotifications(type); }
 
     void WatchQuests() {
-        m_QuestSystem->OnGoalFinished.Subscribe(this, [this] { Raise(m_Types->QuestMiniNotification); });
-        m_QuestSystem->OnGoalClaimed.Subscribe(this, [this] { Clear(m_Types->QuestMiniNotification); });
+        m_QuestSystem->OnGoalFinished.Subscribe(this,
+                                                [this] { Raise(m_MiniNotificationsConfig->QuestMiniNotification); });
+        m_QuestSystem->OnGoalClaimed.Subscribe(this,
+                                               [this] { Clear(m_MiniNotificationsConfig->QuestMiniNotification); });
         for (const QuestBadge& set : QuestBadges()) {
-            const auto recount = [this, set] { m_Badges->SetNotification(set.Badge, CountClaimable(*set.Quests)); };
+            const auto recount = [this, set] {
+                m_MiniNotifications->SetNotification(set.Badge, CountClaimable(*set.Quests));
+            };
             set.Quests->OnGoalFinished.Subscribe(this, recount);
             set.Quests->OnGoalClaimed.Subscribe(this, recount);
             set.Quests->OnGoalsReset.Subscribe(this, [this, set] { Clear(set.Badge); });
@@ -104,21 +110,22 @@ private:
     }
 
     void WatchShop(const ILocator<IService>& services) {
-        const auto oneMore = [this] { Raise(m_Types->ShopMiniNotification); };
+        const auto oneMore = [this] { Raise(m_MiniNotificationsConfig->ShopMiniNotification); };
         services.Require<IShopVideoRewardsService>()->OnVideoRewardAvaliable.Subscribe(this, oneMore);
         services.Require<ISpecialOffersAggregator>()->OnOfferAdded.Subscribe(this, oneMore);
         services.Require<IShopCardOffersService>()->OnOffersRefreshed.Subscribe(
-            this, [this](int offers) { Raise(m_Types->ShopMiniNotification, offers); });
+            this, [this](int offers) { Raise(m_MiniNotificationsConfig->ShopMiniNotification, offers); });
     }
 
     void OnPlayerCardsChangeEvent(const PlayerCardsChangedEvent& event) {
         const CardType type = event.CardChange.CardType;
         if (event.CardChange.IsNew && type == CardType::Hero) {
-            Raise(m_Types->HeroCardMiniNotification);
+            Raise(m_MiniNotificationsConfig->HeroCardMiniNotification);
         } else if (event.CardChange.IsNew) {
-            Raise(m_Types->CardMiniNotification);
+            Raise(m_MiniNotificationsConfig->CardMiniNotification);
             if (!event.OnCurrentHeroSelected) {
-                Raise(type == CardType::Spell ? m_Types->SpellCardMiniNotification : m_Types->UnitCardMiniNotification);
+                Raise(type == CardType::Spell ? m_MiniNotificationsConfig->SpellCardMiniNotification
+                                              : m_MiniNotificationsConfig->UnitCardMiniNotification);
             }
         }
         CountUpgradableCards();
@@ -127,44 +134,44 @@ private:
     void CountUpgradableCards() {
         const int units = CountUpgradable(m_PlayerArmy->GetCardArmy());
         const int spells = CountUpgradable(m_PlayerSpellBook->GetCardSpellBook());
-        Raise(m_Types->CardMiniNotification, units + spells - m_UpgradesNotified);
+        Raise(m_MiniNotificationsConfig->CardMiniNotification, units + spells - m_UpgradesNotified);
         m_UpgradesNotified = units + spells;
 
         // The tabs count only the cards that the hero does not carry.
         if (const int spare = units - CountUpgradable(m_PlayerDorevi->GetHeroCardArmy()); spare > 0) {
-            m_Badges->SetNotification(m_Types->UnitCardMiniNotification, spare);
+            m_MiniNotifications->SetNotification(m_MiniNotificationsConfig->UnitCardMiniNotification, spare);
         }
         if (const int spare = spells - CountUpgradable(m_PlayerDorevi->GetHeroCardSpellBook()); spare > 0) {
-            m_Badges->SetNotification(m_Types->SpellCardMiniNotification, spare);
+            m_MiniNotifications->SetNotification(m_MiniNotificationsConfig->SpellCardMiniNotification, spare);
         }
     }
 
     void BadgeChanged(const MiniNotification& badge) {
-        if (badge.Type == m_Types->CardMiniNotification && badge.Count == 0) {
+        if (badge.Type == m_MiniNotificationsConfig->CardMiniNotification && badge.Count == 0) {
             m_UpgradesNotified = 0;
         }
     }
 
     void OnHeroLevelUp(const PlayerHeroLevelUpEvent& event) {
-        Raise(m_Types->CardMiniNotification);
+        Raise(m_MiniNotificationsConfig->CardMiniNotification);
         if (event.LevelUp.Hero != Ref<IPlayerHero>(m_PlayerDorevi->PlayerHero())) {
-            Raise(m_Types->HeroCardMiniNotification);
+            Raise(m_MiniNotificationsConfig->HeroCardMiniNotification);
         }
     }
 
     void ClearNavigationNotifications(const CardManagmentNavigationEvent& event) {
-        Clear(event.Tab == NavigationTab::Army     ? m_Types->UnitCardMiniNotification
-              : event.Tab == NavigationTab::Spells ? m_Types->SpellCardMiniNotification
-                                                   : m_Types->HeroCardMiniNotification);
+        Clear(event.Tab == NavigationTab::Army     ? m_MiniNotificationsConfig->UnitCardMiniNotification
+              : event.Tab == NavigationTab::Spells ? m_MiniNotificationsConfig->SpellCardMiniNotification
+                                                   : m_MiniNotificationsConfig->HeroCardMiniNotification);
     }
 
     void MovedInLeague() {
-        Clear(m_Types->LeaderboardNotification);
-        Raise(m_Types->LeaderboardNotification);
+        Clear(m_MiniNotificationsConfig->LeaderboardNotification);
+        Raise(m_MiniNotificationsConfig->LeaderboardNotification);
     }
 
     void LeagueBegan() {
-        Clear(m_Types->LeaderboardNotification);
+        Clear(m_MiniNotificationsConfig->LeaderboardNotification);
         RemindOfLeagueEnd();
     }
 
@@ -180,13 +187,13 @@ private:
         }
     }
 
-    Ref<MiniNotificationTypes> m_Types;
+    Ref<MiniNotificationTypes> m_MiniNotificationsConfig;
     Ref<IPlayerDorevi> m_PlayerDorevi;
     Ref<IPlayerArmy> m_PlayerArmy;
     Ref<IPlayerSpellBook> m_PlayerSpellBook;
     Ref<IPlayerLeaderBoardService> m_LeaderBoardService;
     Ref<IDoreviQuestSystemService> m_QuestSystem;
-    Ref<IMiniNotificationsService> m_Badges;
+    Ref<IMiniNotificationsService> m_MiniNotifications;
     Ref<ILocalNotificationService> m_LocalNotifications;
     int m_UpgradesNotified = 0; ///< Upgradable units and spells that the card badge counts already.
 };

@@ -17,6 +17,8 @@ class IEventAggregator;
 namespace Dorevi {
 
 class AbilityPrefab;
+class BuffIcon;
+class IUnitBuff;
 class ArenaObjectRepository;
 class BattleLog;
 class CombatDebugPanel;
@@ -116,6 +118,7 @@ private:
     void SpellBookClick();
     void OnSpellClick(Engine::Ref<HeroSpellPrefab> entry, Engine::Ref<DynamicHeroSpell> spell);
     void OnSpellInfoClick(Engine::Ref<HeroSpellPrefab> entry, Engine::Ref<DynamicHeroSpell> spell);
+    void OnBuffInfoClick(Engine::Ref<BuffIcon> icon, const IUnitBuff& buff);
     void OnAbilityInfoClick(Engine::Ref<AbilityPrefab> ability);
     void Leave();
     Engine::Task<> CloseLeaveDialog();

@@ -38,9 +38,7 @@ void CombatScreen::ListenToControls() {
     m_SpellBookBookPanel->OnSpellClick.Subscribe(this, &CombatScreen::OnSpellClick);
     m_SpellBookBookPanel->OnSpellInfoClick.Subscribe(this, &CombatScreen::OnSpellInfoClick);
     m_SpellBookButton->OnSpellBooClick.Subscribe(this, &CombatScreen::SpellBookClick);
-    m_UnitDetailsPanel->OnBuffClick.Subscribe(this, [this](Ref<BuffIcon> icon, const IUnitBuff& buff) {
-        m_TooltipService->Show(buff.Description(), icon->GetTransform());
-    });
+    m_UnitDetailsPanel->OnBuffClick.Subscribe(this, &CombatScreen::OnBuffInfoClick);
 }
 
 bool CombatScreen::IsPlayersTurn() const {
@@ -151,6 +149,10 @@ void CombatScreen::OnSpellClick(Ref<HeroSpellPrefab>, Ref<DynamicHeroSpell> spel
 
 void CombatScreen::OnSpellInfoClick(Ref<HeroSpellPrefab> entry, Ref<DynamicHeroSpell> spell) {
     m_TooltipService->Show(spell->Spell->GetDescription(spell->Stats->Level), entry->GetTransform());
+}
+
+void CombatScreen::OnBuffInfoClick(Ref<BuffIcon> icon, const IUnitBuff& buff) {
+    m_TooltipService->Show(buff.Description(), icon->GetTransform());
 }
 
 void CombatScreen::OnAbilityInfoClick(Ref<AbilityPrefab> ability) {

@@ -27,22 +27,37 @@ ENGINE_CLASS(MapInstanceDetail, Component);
 
 void MapInstanceDetail::SetMapInstance(MapInstance map) {
     m_Map = std::move(map);
+    ResetUnlock();
+    m_Graphic->SetSprite(m_Map.Settings->Graphic);
+    m_NameLabel->SetText(m_Map.Settings->Name());
+    SetLocked(!m_Map.IsPlayable);
+    SetSelected(m_Map.IsCurrent);
+    SetNew(m_Map.IsNew);
+    SetCompleted(GetProgress() >= 100);
+    m_PercentageLabel->SetText(m_Map.Data ? Format("{0:F1} %", GetProgress()) : "0 %");
+}
+
+void MapInstanceDetail::ResetUnlock() {
     for (const Ref<SceneObject>& part : m_HideOnSet) {
         part->SetActive(false);
     }
-    m_Graphic->SetSprite(m_Map.Settings->Graphic);
-    m_NameLabel->SetText(m_Map.Settings->Name());
-    m_LockedObject->SetActive(!m_Map.IsPlayable);
-    GetComponent<Button>()->SetInteractable(m_Map.IsPlayable);
-    m_SelectedObject->SetActive(m_Map.IsCurrent);
-    if (m_Map.IsNew) {
+}
+
+void MapInstanceDetail::SetLocked(bool locked) {
+    m_LockedObject->SetActive(locked);
+    GetComponent<Button>()->SetInteractable(!locked);
+}
+
+void MapInstanceDetail::SetNew(bool isNew) {
+    if (isNew) {
         m_OnNewMap.Raise();
     }
-    const float percent = m_Map.Progress() * 100;
+}
+
+void MapInstanceDetail::SetCompleted(bool completed) {
     for (const Ref<SceneObject>& part : m_CompletedOverlay) {
-        part->SetActive(percent >= 100);
+        part->SetActive(completed);
     }
-    m_PercentageLabel->SetText(m_Map.Data ? Format("{0:F1} %", percent) : "0 %");
 }
 
 ENGINE_CLASS(MapInstancePanel, Component);

@@ -23,12 +23,20 @@ public:
 
     int Id() const override { return m_Map.MapId; }
     void SetMapInstance(MapInstance map);
+    /// In per cent.
+    float GetProgress() const { return m_Map.Progress() * 100; }
     void Click() { OnMapClick.Raise(m_Map); }
 
     Engine::Event<MapInstance> OnMapClick;
 
 private:
     using Parts = std::vector<Engine::Ref<Engine::SceneObject>>;
+
+    void ResetUnlock();
+    void SetLocked(bool locked);
+    void SetSelected(bool selected) { m_SelectedObject->SetActive(selected); }
+    void SetNew(bool isNew);
+    void SetCompleted(bool completed);
 
     Engine::Ref<Engine::Image> m_Graphic;
     Engine::Ref<Engine::Text> m_NameLabel;

@@ -29,6 +29,12 @@ void ProgressRewardCheckpoint::Setup(int index, Ref<Sprite> graphic, float progr
     m_Root->SetLocalScale(0.5f);
 }
 
+void ProgressRewardCheckpoint::SetClaimed(bool claimed) {
+    if (claimed) {
+        m_ShowOnReach->SetActive(false);
+    }
+}
+
 void MapProgress::Describe(Class<MapProgress>& type) {
     type.Required("ProgressFill", &MapProgress::m_ProgressFill)
         .Required("ProgressPercentage", &MapProgress::m_ProgressPercentage)
@@ -47,12 +53,15 @@ void MapProgress::Setup(const MapInstance& map) {
     for (int index = 0; index < CountOf(m_CheckpointRewards); ++index) {
         m_CheckpointRewards[index]->SetObjectActive(index < CountOf(rewards));
         if (index < CountOf(rewards)) {
-            const Zelkra::RewardChestType& chest = *rewards[index].RewardChest->Chest.Type;
-            m_CheckpointRewards[index]->Setup(index, map.IsClaimed(index) ? chest.OpenedGraphic : chest.Icon,
-                                              rewards[index].Portion);
+            m_CheckpointRewards[index]->Setup(index, GetGraphic(map, index, rewards[index]), rewards[index].Portion);
         }
     }
     SetFill(map, false);
+}
+
+Ref<Sprite> MapProgress::GetGraphic(const MapInstance& map, int index, const ProgressReward& reward) {
+    const Zelkra::RewardChestType& chest = *reward.RewardChest->Chest.Type;
+    return map.IsClaimed(index) ? chest.OpenedGraphic : chest.Icon;
 }
 
 void MapProgress::SetFill(const MapInstance& map, bool animate) {
@@ -69,7 +78,8 @@ void MapProgress::SetFill(const MapInstance& map, bool animate) {
 void MapProgress::RefreshCheckpointsReached(const MapInstance& map) {
     const std::vector<ProgressReward>& rewards = map.Settings->ProgressRewards->Rewards;
     for (int index = 0; index < std::min(CountOf(m_CheckpointRewards), CountOf(rewards)); ++index) {
-        m_CheckpointRewards[index]->SetReached(map.Progress() >= rewards[index].Portion && !map.IsClaimed(index));
+        m_CheckpointRewards[index]->SetReached(map.Progress() >= rewards[index].Portion);
+        m_CheckpointRewards[index]->SetClaimed(map.IsClaimed(index));
     }
 }
 

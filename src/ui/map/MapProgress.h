@@ -12,6 +12,7 @@ namespace Dorevi {
 
 class AnchorFiller;
 struct MapInstance;
+struct ProgressReward;
 
 /// A chest on the progress bar.
 class ProgressRewardCheckpoint final : public Engine::Component {
@@ -19,8 +20,9 @@ public:
     static void Describe(Engine::Class<ProgressRewardCheckpoint>& type);
 
     void Setup(int index, Engine::Ref<Engine::Sprite> graphic, float progressNeeded);
-    /// Whether its reward waits to be claimed.
     void SetReached(bool reached) { m_ShowOnReach->SetActive(reached); }
+    /// After `SetReached`: a claimed reward calls for no attention.
+    void SetClaimed(bool claimed);
     void Click() { OnClick.Raise(m_Index); }
 
     Engine::Event<int> OnClick;
@@ -46,6 +48,7 @@ public:
 
 private:
     void WhenStarted() override;
+    static Engine::Ref<Engine::Sprite> GetGraphic(const MapInstance& map, int index, const ProgressReward& reward);
     void RefreshCheckpointsReached(const MapInstance& map);
 
     Engine::Ref<AnchorFiller> m_ProgressFill;

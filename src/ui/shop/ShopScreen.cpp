@@ -183,8 +183,12 @@ void ShopScreen::OnSpecialOfferBought(Ref<ISpecialOffer> offer) {
 
 template <class Item>
 void ShopScreen::ShowDetail(Item item) {
+    HookUpInfoHandlers(m_ScreenManager->ShowScreen<SchopItemDetailPopup>()->WithParams(std::move(item)));
+}
+
+void ShopScreen::HookUpInfoHandlers(SchopItemDetailPopup& popup) {
     CleanupInfoScreen();
-    m_DetailPopup = m_ScreenManager->ShowScreen<SchopItemDetailPopup>()->WithParams(std::move(item));
+    m_DetailPopup = popup;
     m_DetailPopup->OnBackClick.Subscribe(this, &ShopScreen::CleanupInfoScreen);
     m_DetailPopup->CardDetail().OnBuyClick.Subscribe(this, &ShopScreen::BuyCardClick);
     m_DetailPopup->CurrencyDetail().OnBuyClick.Subscribe(this, &ShopScreen::BuyProductClick);

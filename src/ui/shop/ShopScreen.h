@@ -83,6 +83,7 @@ private:
 
     template <class Item>
     void ShowDetail(Item item);
+    void HookUpInfoHandlers(SchopItemDetailPopup& popup);
     void CleanupInfoScreen();
     void CloseDetail();
     void BuyCardClick(std::shared_ptr<ShopCardOffer> offer);

@@ -121,21 +121,21 @@ void UnitTargettingPanel::StopWatching(Ref<IUnit> unit) {
 }
 
 void UnitTargettingPanel::UnitTargetted(Ref<IUnit> unit, TargetPreviewArgs args) {
-    if (!m_ShownCards.contains(unit)) {
+    if (!m_ShowedInfoCardIdIndexes.contains(unit)) {
         if (m_InfoPool.empty()) {
             return;
         }
-        m_ShownCards[unit] = m_InfoPool.front();
+        m_ShowedInfoCardIdIndexes[unit] = m_InfoPool.front();
         m_InfoPool.pop_front();
     }
-    AttackInfoScript& card = *m_ShownCards[unit];
+    AttackInfoScript& card = *m_ShowedInfoCardIdIndexes[unit];
     card.GetTransform()->SetLocalPosition(CombatScreen::GetEntityPosition(*unit, *GetTransform()));
     card.SetAttackResult(args.Preview);
     card.Show();
 }
 
 void UnitTargettingPanel::UnitUnTargetted(Ref<IUnit> unit) {
-    if (const auto shown = m_ShownCards.extract(unit)) {
+    if (const auto shown = m_ShowedInfoCardIdIndexes.extract(unit)) {
         shown.mapped()->Hide();
         m_InfoPool.push_back(shown.mapped());
     }

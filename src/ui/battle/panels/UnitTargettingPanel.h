@@ -60,7 +60,7 @@ private:
     Engine::Ref<AttackInfoScript> m_TargetedInfoPrefab;
     int m_InfoPoolSize = 0;
     std::deque<Engine::Ref<AttackInfoScript>> m_InfoPool;
-    std::unordered_map<Engine::Ref<IUnit>, Engine::Ref<AttackInfoScript>> m_ShownCards;
+    std::unordered_map<Engine::Ref<IUnit>, Engine::Ref<AttackInfoScript>> m_ShowedInfoCardIdIndexes;
     std::vector<Engine::Ref<IUnit>> m_Watched;
 };
 

@@ -44,7 +44,7 @@ void DoreviPanel::Initialize(IDoreviGameContext& context) {
 }
 
 void DoreviPanel::FillCards() {
-    ShowOwnedHeroes();
+    SetupHeroProperties();
     m_LockedDorevi->ShowByRank(m_HeroCardService->GetUnOwnedCards(*m_PlayerDorevi));
 }
 
@@ -54,7 +54,7 @@ void DoreviPanel::Deselect() {
 
 void DoreviPanel::ChangeHero(std::shared_ptr<CardsPlayerHero> hero) {
     m_PlayerDorevi->ChangeHero(std::move(hero));
-    ShowOwnedHeroes();
+    SetupHeroProperties();
     Audio::Play("sounds/card-place");
 }
 
@@ -64,7 +64,7 @@ int DoreviPanel::DetailCount() const {
 
 void DoreviPanel::ShowDetail(CardInfoPopup& popup, int index) {
     popup.WithParams(m_PlayerDorevi->PlayerDorevi().at(index));
-    CardInfoPopup::OnStatAdd.Subscribe(this, &DoreviPanel::ShowOwnedHeroes);
+    CardInfoPopup::OnStatAdd.Subscribe(this, &DoreviPanel::SetupHeroProperties);
 }
 
 void DoreviPanel::OnHeroCardClick(Ref<HeroCardPrefab> widget, std::shared_ptr<CardsPlayerHero> hero) {
@@ -75,7 +75,7 @@ void DoreviPanel::OnHeroCardClick(Ref<HeroCardPrefab> widget, std::shared_ptr<Ca
     OnSelectedCard.Raise(widget);
 }
 
-void DoreviPanel::ShowOwnedHeroes() {
+void DoreviPanel::SetupHeroProperties() {
     Deselect();
     const auto& heroes = m_PlayerDorevi->PlayerDorevi();
     const std::shared_ptr<CardsPlayerHero> current = m_PlayerDorevi->PlayerHero();

@@ -34,7 +34,7 @@ private:
     void ShowDetail(CardInfoPopup& popup, int index) override;
 
     void OnHeroCardClick(Engine::Ref<HeroCardPrefab> widget, std::shared_ptr<CardsPlayerHero> hero);
-    void ShowOwnedHeroes();
+    void SetupHeroProperties();
 
     Engine::Ref<HeroCardPrefab> m_PlayerHero;
     Engine::Ref<HeroCardSelector> m_HeroSelector;

@@ -31,9 +31,12 @@ void HeroArmyCardsPanel::Describe(Class<HeroArmyCardsPanel>& type) {
 ENGINE_CLASS(HeroArmyCardsPanel, Component);
 
 void HeroArmyCardsPanel::ShowEmpty() {
-    const Ref<HeroConfigurations> slots = GetService<IDoreviConfiguration>()->HeroConfig();
     Clear();
-    Init(GetService<IPlayerDorevi>()->HeroUnitSlots(), [&](int index) { return slots->GetUnitSlotUnlockRank(index); });
+    Init(GetService<IPlayerDorevi>()->HeroUnitSlots(), GetUnitSlotUnlockValue);
+}
+
+int HeroArmyCardsPanel::GetUnitSlotUnlockValue(int index) {
+    return GetService<IDoreviConfiguration>()->HeroConfig()->GetUnitSlotUnlockRank(index);
 }
 
 } // namespace Dorevi

@@ -22,6 +22,8 @@ public:
 
     /// Clears the row, and locks the slots that the player has yet to earn. It raises no event.
     void ShowEmpty();
+    /// The arena rank that opens that slot.
+    static int GetUnitSlotUnlockValue(int index);
 };
 
 } // namespace Dorevi

@@ -259,7 +259,7 @@ Ref<UnitHealingTimer> PreFightPopup::LatestHealing() const {
 }
 
 void PreFightPopup::FollowHealing(Ref<UnitHealingTimer> timer) {
-    if (const Ref<UnitHealingTimer> last = std::exchange(m_LastHealedUnit, timer)) {
+    if (const Ref<UnitHealingTimer> last = std::exchange(m_LasteHealedUnit, timer)) {
         last->OnTimerUpdate.Unsubscribe(this, &PreFightPopup::ShowCountdown);
     }
     if (timer) {

@@ -100,7 +100,7 @@ private:
     int m_FreeHealTime = 0; ///< An army that is whole within so many seconds is healed for nothing.
     Engine::DataEvent<> m_OnHealed;
 
-    Engine::Ref<UnitHealingTimer> m_LastHealedUnit;
+    Engine::Ref<UnitHealingTimer> m_LasteHealedUnit;
     std::function<void()> m_FightClickAction;
     bool m_UpdateHealCosts = false; ///< Once it is false, it stays so until the next showing.
 

@@ -38,7 +38,7 @@ void VideoRewardPrefab::Describe(Class<VideoRewardPrefab>& type) {
 ENGINE_CLASS(VideoRewardPrefab, Component);
 
 void VideoRewardPrefab::Setup(RewardPortion portion, const RewardPreview& preview) {
-    m_Portion = portion;
+    m_Poerion = portion;
     m_LockedOverlay->SetActive(portion.Claimed);
     m_Rewards->Create(ByType(preview));
 }
@@ -49,7 +49,7 @@ void VideoRewardPrefab::Click() {
     }
     // First, as the panel takes it away again until the video has been watched.
     m_LockedOverlay->SetActive(true);
-    OnClick.Raise(m_Portion);
+    OnClick.Raise(m_Poerion);
 }
 
 void VideoRewardsPanel::Describe(Class<VideoRewardsPanel>& type) {

@@ -26,7 +26,7 @@ public:
 private:
     Engine::Ref<Engine::SceneObject> m_LockedOverlay;
     Engine::Ref<RewardTypeCountPanel> m_Rewards;
-    Zelkra::RewardPortion m_Portion;
+    Zelkra::RewardPortion m_Poerion;
 };
 
 /// The rewards for videos, and the wait for the next set. Its host plays the videos and grants the rewards.

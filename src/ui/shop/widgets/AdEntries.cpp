@@ -46,7 +46,7 @@ void ShopVideoRewardPrefab::RefreshValue(const IBattleProgressService& progress)
 }
 
 void ShopVideoRewardPrefab::Refresh() {
-    m_Watched->SetActive(!m_Portion->Expired);
+    SetExpired(m_Portion->Expired);
 }
 
 void ShopVideoRewardPrefab::Click() {

@@ -24,6 +24,8 @@ public:
     /// Writes its name, and the least that it gives at the player's arena rank.
     void RefreshValue(const IBattleProgressService& progress);
     void Refresh();
+    /// A portion is available once its wait has expired.
+    void SetExpired(bool expired) { m_Watched->SetActive(!expired); }
     void Click();
 
     Engine::Event<Engine::Ref<VideoRewardWithDelayPortion>> OnPortionClaim; ///< Never while it waits.

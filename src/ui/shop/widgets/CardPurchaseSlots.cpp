@@ -36,17 +36,20 @@ void CardPurchaseSlot::SetCard(std::shared_ptr<ShopCardOffer> offer) {
     m_RarityText->SetText(card.Rarity()->Name());
     m_RarityText->SetColor(card.Rarity()->Color);
     m_CurrencyIcon->SetSprite(m_Offer->Cost.Currency->Icon());
-    Refresh();
+    SetTexts(*m_Offer);
 }
 
 void CardPurchaseSlot::Refresh() {
-    if (!m_Offer) {
-        return;
+    if (m_Offer) {
+        SetTexts(*m_Offer);
     }
-    const bool purchased = m_Offer->Purchased;
-    m_PriceText->SetText(purchased ? Localization::Get("Button/Purchased") : std::to_string(m_Offer->Cost.Value));
+}
+
+void CardPurchaseSlot::SetTexts(const ShopCardOffer& offer) {
+    const bool purchased = offer.Purchased;
+    m_PriceText->SetText(purchased ? Localization::Get("Button/Purchased") : std::to_string(offer.Cost.Value));
     m_CurrencyIcon->SetObjectActive(!purchased);
-    m_CountText->SetText(Format("{0}x", m_Offer->Count));
+    m_CountText->SetText(Format("{0}x", offer.Count));
     m_PurchaseButton->SetInteractable(!purchased);
     m_PurchasedPanel->SetActive(purchased);
 }

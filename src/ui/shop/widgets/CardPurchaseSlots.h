@@ -24,6 +24,8 @@ public:
     Engine::Event<Engine::Ref<CardPurchaseSlot>> OnClick; ///< Only while it has an offer.
 
 private:
+    void SetTexts(const ShopCardOffer& offer);
+
     Engine::Ref<Engine::Button> m_PurchaseButton;
     Engine::Ref<GameCardHeader> m_CardHeader;
     Engine::Ref<Engine::Text> m_PriceText;

@@ -110,9 +110,8 @@ void CanvasTree::Draw(Painter& painter) const {
     }
 }
 
-void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look) const {
-    // Waiting for scattered objects is most of this walk. A reference is fetched first, and its target some nodes
-    // later.
+void CanvasTree::PrefetchAfter(std::size_t index) const {
+    // A reference is fetched first, and its target some nodes later.
     constexpr std::size_t lead = 4;
     if (index + 2 * lead < m_Nodes.size()) {
         __builtin_prefetch(m_Nodes[index + 2 * lead].Place.Identity());
@@ -120,19 +119,26 @@ void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look) const 
         Prefetch(m_Nodes[index + lead].Place);
         Prefetch(m_Nodes[index + lead].Picture);
     }
+}
 
+void CanvasTree::Look::Add(const Control& control) {
+    const ControlLook own = control.Look();
+    Brightness *= own.Brightness;
+    Greyed |= own.Greyed;
+    if (own.Scale != 1) {
+        const RectTransform& rect = *control.GetRect();
+        Dip = Dip.value_or(Matrix(1)) * ScalingAbout(rect.ToWorld({rect.LocalRect().Center(), 0}), own.Scale);
+    }
+}
+
+void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look) const {
+    PrefetchAfter(index);
     const Node& node = m_Nodes[index];
     if (IsFlat(*node.Place) || (node.Group && node.Group->Alpha() <= 0)) {
         return;
     }
     if (node.Operable) {
-        const ControlLook own = node.Operable->Look();
-        look.Brightness *= own.Brightness;
-        look.Greyed |= own.Greyed;
-        if (own.Scale != 1) {
-            const Vector3 middle = node.Place->ToWorld({node.Operable->GetRect()->LocalRect().Center(), 0});
-            look.Dip = look.Dip.value_or(Matrix(1)) * ScalingAbout(middle, own.Scale);
-        }
+        look.Add(*node.Operable);
     }
     const Matrix toWorld = look.Dip ? *look.Dip * node.Place->LocalToWorld() : node.Place->LocalToWorld();
     const bool masks = node.Stencil && node.Picture;

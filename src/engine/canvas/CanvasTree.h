@@ -40,12 +40,16 @@ private:
     };
     /// What the controls above a node make of it.
     struct Look {
+        void Add(const Control& control);
+
         std::optional<Matrix> Dip; ///< From the world into the world.
         float Brightness = 1;
         bool Greyed = false;
     };
 
     void Add(const Ref<Transform>& transform);
+    /// Waiting for scattered objects is most of the drawing, so those of the next nodes are asked for early.
+    void PrefetchAfter(std::size_t index) const;
     void DrawNode(Painter& painter, std::size_t index, Look look) const;
     static void DrawGraphic(Painter& painter, Graphic& graphic, const Matrix& toWorld, const Look& look);
 

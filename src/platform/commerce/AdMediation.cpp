@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/text/Localization.h"
-#include "platform/storage/LocalStore.h"
 #include "platform/commerce/Placeholder.h"
+#include "platform/storage/LocalStore.h"
 
 using namespace Engine;
 

@@ -32,21 +32,6 @@ void TimedRewardsManger::Describe(Class<TimedRewardsManger>& type) {
 }
 ENGINE_CLASS(TimedRewardsManger, PersistentKeyComponent);
 
-void TimedRewardsManger::Initialize(IDoreviGameContext& context) {
-    RewardPortionManager::Initialize(context);
-    m_Chests.emplace(context.ServiceLocator().Require<IRewardChestService>());
-}
-
-void TimedRewardsManger::OnLoadSuccessful(TimedRewardsData data) {
-    m_Chests->Refill(data.Portions);
-    RewardPortionManager::OnLoadSuccessful(std::move(data));
-}
-
-void TimedRewardsManger::CreatePortions() {
-    m_Chests->Refill();
-    RewardPortionManager::CreatePortions();
-}
-
 std::shared_ptr<TimedRewardPortion> TimedRewardsManger::LoadPortion(int index, const RewardPortionData* data) {
     const auto portion = std::make_shared<TimedRewardPortion>(Format("RewardPortion_{0}", index), m_TimersManager);
     portion->Index = index;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "economy/rewards/portions/PortionChests.h"
-#include "framework/rewards/RewardPortionManager.h"
+#include "economy/rewards/portions/ChestPortionManager.h"
 
 namespace Dorevi {
 
@@ -44,14 +43,9 @@ public:
     Engine::Event<> OnRewardsRestart;
 };
 
-class TimedRewardsManger final : public Zelkra::RewardPortionManager<TimedRewardPortion>,
-                                 public virtual ITimedRewardsManager,
-                                 public virtual IInitializableContext {
+class TimedRewardsManger final : public ChestPortionManager<TimedRewardPortion>, public virtual ITimedRewardsManager {
 public:
     static void Describe(Engine::Class<TimedRewardsManger>& type);
-
-    void Initialize(IDoreviGameContext& context) override;
-    void OnLoadSuccessful(Zelkra::TimedRewardsData data) override;
 
     const PortionList& Portions() const override { return m_Portions; }
     Engine::Ref<TimedRewardPortion> GetActive() const override { return FindPortion(m_ActivePortion); }
@@ -60,9 +54,6 @@ public:
     void ClaimPortion(const TimedRewardPortion& portion) override;
 
 private:
-    using RewardPortionManager::Initialize;
-
-    void CreatePortions() override;
     std::shared_ptr<TimedRewardPortion> LoadPortion(int index, const Zelkra::RewardPortionData* data) override;
     Zelkra::RewardPortionData SavePortion(const TimedRewardPortion& portion) const override;
     void Init() override;
@@ -74,7 +65,6 @@ private:
     void Reset();
 
     Engine::TimeSpan m_PortionInterval; ///< From a claim to the next portion.
-    std::optional<PortionChests> m_Chests;
 };
 
 } // namespace Dorevi

@@ -10,21 +10,6 @@ void VideoRewardPortionManager::Describe(Class<VideoRewardPortionManager>& type)
 }
 ENGINE_CLASS(VideoRewardPortionManager, PersistentKeyComponent);
 
-void VideoRewardPortionManager::Initialize(IDoreviGameContext& context) {
-    RewardPortionManager::Initialize(context);
-    m_Chests.emplace(context.ServiceLocator().Require<IRewardChestService>());
-}
-
-void VideoRewardPortionManager::OnLoadSuccessful(TimedRewardsData data) {
-    m_Chests->Refill(data.Portions);
-    RewardPortionManager::OnLoadSuccessful(std::move(data));
-}
-
-void VideoRewardPortionManager::CreatePortions() {
-    m_Chests->Refill();
-    RewardPortionManager::CreatePortions();
-}
-
 std::shared_ptr<RewardPortion> VideoRewardPortionManager::LoadPortion(int index, const RewardPortionData* data) {
     const auto portion = std::make_shared<RewardPortion>(data ? data->ToPortion() : RewardPortion{.Index = index});
     portion->RewardId = m_Chests->Take(data)->Id();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "economy/rewards/portions/PortionChests.h"
-#include "framework/rewards/RewardPortionManager.h"
+#include "economy/rewards/portions/ChestPortionManager.h"
 
 namespace Dorevi {
 
@@ -16,28 +15,19 @@ public:
     virtual void ClaimPortion(const Zelkra::RewardPortion& portion) = 0;
 };
 
-class VideoRewardPortionManager final : public Zelkra::RewardPortionManager<Zelkra::RewardPortion>,
-                                        public virtual IVideoRewardPortionManager,
-                                        public virtual IInitializableContext {
+class VideoRewardPortionManager final : public ChestPortionManager<Zelkra::RewardPortion>,
+                                        public virtual IVideoRewardPortionManager {
 public:
     static void Describe(Engine::Class<VideoRewardPortionManager>& type);
-
-    void Initialize(IDoreviGameContext& context) override;
-    void OnLoadSuccessful(Zelkra::TimedRewardsData data) override;
 
     Engine::Ref<Zelkra::BasicManagedTimer> GetTimer() const override { return m_Timer; }
     const PortionList& Portions() const override { return m_Portions; }
     void ClaimPortion(const Zelkra::RewardPortion& portion) override;
 
 private:
-    using RewardPortionManager::Initialize;
-
-    void CreatePortions() override;
     std::shared_ptr<Zelkra::RewardPortion> LoadPortion(int index, const Zelkra::RewardPortionData* data) override;
     bool ShouldTimerRun() const override;
     void Expired() override;
-
-    std::optional<PortionChests> m_Chests;
 };
 
 } // namespace Dorevi

@@ -1,6 +1,7 @@
 #include "framework/visuals/RendererWrapper.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/visuals/materials/SharedMaterial.h"
@@ -46,7 +47,7 @@ void RendererPair::SetMaterial(Ref<Material> material) const {
     if (material == GetMaterial()) {
         return;
     }
-    if (m_Graphic.Is<Image>()) {
+    if (m_Graphic && !m_Graphic.Is<Text>()) {
         m_Graphic->SetMaterial(std::move(material));
     } else if (m_SpriteRenderer) {
         m_SpriteRenderer->SetMaterial(std::move(material));
@@ -69,6 +70,8 @@ Ref<Sprite> RendererPair::GetSprite() const {
 void RendererPair::SetSprite(Ref<Sprite> sprite) const {
     if (const Ref<Image> image = m_Graphic.As<Image>()) {
         image->SetSprite(std::move(sprite));
+    } else if (const Ref<RawImage> raw = m_Graphic.As<RawImage>()) {
+        raw->SetTexture(sprite ? sprite->GetTexture() : nullptr);
     } else if (m_SpriteRenderer) {
         m_SpriteRenderer->SetSprite(std::move(sprite));
     }
@@ -80,16 +83,15 @@ std::string RendererPair::Fingerprint() const {
 }
 
 void RendererWrapper::SetGameObject(Ref<SceneObject> object) {
-    if (std::exchange(m_SceneObject, object) != object) {
+    if (std::exchange(m_GameObject, object) != object) {
         m_Renderer = {};
     }
     Inicialize();
 }
 
 bool RendererWrapper::Inicialize() {
-    if (IsEmpty() && m_SceneObject) {
-        const Ref<Graphic> image = m_SceneObject->GetComponent<Image>();
-        m_Renderer = image ? RendererPair(image) : RendererPair(m_SceneObject->GetComponent<SpriteRenderer>());
+    if (IsEmpty() && m_GameObject) {
+        m_Renderer = RendererPair::FirstOf<Image, SpriteRenderer, RawImage>(*m_GameObject);
     }
     return IsRendererSupport();
 }
@@ -102,6 +104,16 @@ void RendererWrapper::SetActive(bool active) {
 
 Vector4 RendererWrapper::GetTextureCoords() const {
     return TextureHelper::GetUvInAtlasVector4(GetSprite());
+}
+
+void RendererWrapper::SetRawImageTexture(Ref<Texture> texture) {
+    if (const Ref<RawImage> raw = m_Renderer.GetComponent().As<RawImage>()) {
+        raw->SetTexture(std::move(texture));
+    }
+}
+
+bool RendererWrapper::IsRawImage() const {
+    return m_Renderer.GetComponent().Is<RawImage>();
 }
 
 bool RendererWrapper::IsImage() const {
@@ -117,7 +129,7 @@ bool RendererWrapper::IsSubtexture() const {
 }
 
 void RendererWrapperGroup::SetGameObject(Ref<SceneObject> object) {
-    m_SceneObject = std::move(object);
+    m_GameObject = std::move(object);
     Inicialize();
 }
 
@@ -132,12 +144,13 @@ bool RendererWrapperGroup::Inicialize() {
             m_Renderes.emplace_back(renderer);
         }
     };
-    add(m_SceneObject->GetComponentsInChildren<Text>());
-    add(m_SceneObject->GetComponentsInChildren<Image>());
-    add(m_SceneObject->GetComponentsInChildren<SpriteRenderer>());
+    add(m_GameObject->GetComponentsInChildren<Text>());
+    add(m_GameObject->GetComponentsInChildren<Image>());
+    add(m_GameObject->GetComponentsInChildren<RawImage>());
+    add(m_GameObject->GetComponentsInChildren<SpriteRenderer>());
 
     const auto objectOf = [](const RendererPair& pair) { return pair.GetComponent()->GetSceneObject(); };
-    if (const auto own = std::ranges::find(m_Renderes, m_SceneObject, objectOf); own != m_Renderes.end()) {
+    if (const auto own = std::ranges::find(m_Renderes, m_GameObject, objectOf); own != m_Renderes.end()) {
         std::swap(*own, m_Renderes.front());
     }
     std::erase_if(m_Renderes, [&](const RendererPair& pair) {
@@ -183,8 +196,12 @@ bool TextureHelper::IsSubTexture(const Ref<Sprite>& sprite) {
     return sprite && sprite->IsPacked();
 }
 
+Rect TextureHelper::GetUVInAtlas(const Ref<Sprite>& sprite) {
+    return sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+}
+
 Vector4 TextureHelper::GetUvInAtlasVector4(const Ref<Sprite>& sprite) {
-    const Rect area = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    const Rect area = GetUVInAtlas(sprite);
     return {area.Min(), area.Size()};
 }
 

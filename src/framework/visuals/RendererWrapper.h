@@ -30,7 +30,11 @@ public:
     /// The x, y, width and height that the sprite takes in its texture.
     virtual Engine::Vector4 GetTextureCoords() const = 0;
     virtual Engine::Ref<Engine::Sprite> GetSprite() const = 0;
+    /// A raw image takes the sprite's whole texture.
     virtual void SetSprite(Engine::Ref<Engine::Sprite> sprite) = 0;
+    /// Only a raw image takes it.
+    virtual void SetRawImageTexture(Engine::Ref<Engine::Texture> texture) = 0;
+    void SetTexture(Engine::Ref<Engine::Texture> texture) { SetRawImageTexture(std::move(texture)); }
     /// White without a graphic.
     virtual Engine::Color GetColor() const = 0;
     virtual void SetColor(Engine::Color color) = 0;
@@ -39,12 +43,19 @@ public:
     virtual void SetMaterialDefault() = 0;
 };
 
-/// An image, a text or a sprite renderer, or none; and the colour that it had when it was found.
+/// A graphic of the canvas or a sprite renderer, or none; and the colour that it had when it was found.
 class RendererPair {
 public:
     RendererPair() = default;
     explicit RendererPair(Engine::Ref<Engine::Graphic> graphic);
     explicit RendererPair(Engine::Ref<Engine::SpriteRenderer> renderer);
+    /// The first of those kinds that the object has.
+    template <class... Kinds>
+    static RendererPair FirstOf(const Engine::SceneObject& object) {
+        RendererPair pair;
+        ((pair = RendererPair(object.GetComponent<Kinds>())).GetComponent() || ...);
+        return pair;
+    }
 
     Engine::Ref<Engine::Component> GetComponent() const;
     Engine::Color DefaultColor() const { return m_DefaultColor; }
@@ -66,7 +77,7 @@ private:
     Engine::Color m_DefaultColor;
 };
 
-/// The image of one object, or else its sprite renderer.
+/// The image of one object, or else its sprite renderer, or else its raw image.
 class RendererWrapper final : public virtual IRendererWrapper {
 public:
     RendererWrapper() = default;
@@ -82,6 +93,7 @@ public:
     Engine::Vector4 GetTextureCoords() const override;
     Engine::Ref<Engine::Sprite> GetSprite() const override { return m_Renderer.GetSprite(); }
     void SetSprite(Engine::Ref<Engine::Sprite> sprite) override { m_Renderer.SetSprite(std::move(sprite)); }
+    void SetRawImageTexture(Engine::Ref<Engine::Texture> texture) override;
     Engine::Color GetColor() const override { return m_Renderer.GetColor(); }
     void SetColor(Engine::Color color) override { m_Renderer.SetColor(color); }
     Engine::Ref<Engine::Material> GetMaterial() const override { return m_Renderer.GetMaterial(); }
@@ -90,6 +102,7 @@ public:
 
     bool IsEmpty() const { return !IsRendererSupport(); }
     bool IsImage() const;
+    bool IsRawImage() const;
     bool IsSpriteRenderer() const;
     bool IsSubtexture() const;
     /// 0 without a graphic.
@@ -97,11 +110,11 @@ public:
     void SetAlpha(float alpha) { m_Renderer.SetAlpha(alpha); }
 
 private:
-    Engine::Ref<Engine::SceneObject> m_SceneObject;
+    Engine::Ref<Engine::SceneObject> m_GameObject;
     RendererPair m_Renderer;
 };
 
-/// The texts, images and sprite renderers that were active on and below an object when it was bound. It writes to all,
+/// The graphics and sprite renderers that were active on and below an object when it was bound. It writes to all,
 /// and reads from the object's own or else the first. It has no sprite, and cannot be switched off.
 class RendererWrapperGroup final : public virtual IRendererWrapper {
 public:
@@ -117,6 +130,7 @@ public:
     Engine::Vector4 GetTextureCoords() const override { return {0, 0, 1, 1}; }
     Engine::Ref<Engine::Sprite> GetSprite() const override { return nullptr; }
     void SetSprite(Engine::Ref<Engine::Sprite>) override {}
+    void SetRawImageTexture(Engine::Ref<Engine::Texture>) override {}
     Engine::Color GetColor() const override { return First().GetColor(); }
     void SetColor(Engine::Color color) override;
     void SetAlpha(float alpha);
@@ -128,7 +142,7 @@ public:
 private:
     RendererPair First() const { return m_Renderes.empty() ? RendererPair() : m_Renderes.front(); }
 
-    Engine::Ref<Engine::SceneObject> m_SceneObject;
+    Engine::Ref<Engine::SceneObject> m_GameObject;
     std::vector<RendererPair> m_Renderes;
     std::vector<Engine::Ref<Engine::SceneObject>> m_IgnoringGameObjects;
 };
@@ -136,7 +150,9 @@ private:
 namespace TextureHelper {
 /// Whether it is a part of a larger texture; false for none.
 bool IsSubTexture(const Engine::Ref<Engine::Sprite>& sprite);
-/// Its x, y, width and height in texture coordinates; all of the texture for none.
+/// In texture coordinates; all of the texture for none.
+Engine::Rect GetUVInAtlas(const Engine::Ref<Engine::Sprite>& sprite);
+/// The same as x, y, width and height.
 Engine::Vector4 GetUvInAtlasVector4(const Engine::Ref<Engine::Sprite>& sprite);
 /// The picture of that name that has a texture to itself, set to repeat.
 Engine::Ref<Engine::Texture> LoadRepeating(const std::string& name);

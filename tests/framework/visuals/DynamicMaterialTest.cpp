@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "framework/visuals/MonoGraphic.h"
 #include "framework/visuals/animators/ColorAnimators.h"
 #include "framework/visuals/decor/ParticleSea.h"
 #include "framework/visuals/legacy/DynamicMaterialOld.h"
@@ -251,6 +252,27 @@ TEST_F(DynamicMaterialTest, AParticleSeaOutlivesItsParticlesAndCanBeCalmed) {
     sea->DOPlay(false, 1, 1, 0.1f);
     RunSeconds(0.3f);
     EXPECT_EQ(particles.back().Position, Vector3(6, 0, 6));
+}
+
+TEST_F(DynamicMaterialTest, ARawImageShowsItsTextureRecolored) {
+    Show("{Band: {RawImage: {}, DynamicMaterial: {BrightnessMultiply: -0.5}}}");
+    const auto texture = Texture::Create({1, 1});
+    texture->SetPixel(0, 0, {0.8f, 0.4f, 0.2f, 1});
+    At<DynamicMaterial>("Band")->GetRendererWrapper().SetTexture(texture);
+    Step();
+    EXPECT_THAT(Pixel(), Looks(Color{0.4f, 0.2f, 0.1f}));
+}
+
+TEST_F(DynamicMaterialTest, PlainGraphicsFadeByACurveAGroupOrATween) {
+    Show(R"({Curve: {Image: {}, ColorBasicAnimator: {GlobalTimeSettings: {Loops: 1, EaseFunction: Linear}}},
+             Group: {AlphaGroup: {Alpha: 0.25}, children: {Icon: {Image: {}}}}, Tween: {Image: {}, MonoGraphic: {}}})");
+    At<MonoGraphic>("Tween")->DOFade(0.75f, 0.2f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(At<Image>("Curve")->Alpha(), 0.5f, 0.05f);
+    EXPECT_EQ(At<Image>("Group/Icon")->Alpha(), 0.25f);
+    EXPECT_EQ(At<Image>("Tween")->Alpha(), 0.75f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(At<Image>("Curve")->Alpha(), 0);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ void ParticleSea::Setup() {
     const int count = m_SeaResolution * m_SeaResolution;
     m_ParticleSystem->SetMaxParticles(count);
     m_ParticleSystem->Emit(count);
-    m_Particles = m_ParticleSystem->Particles();
-    m_Particles.resize(count);
+    m_ParticlesArray = m_ParticleSystem->Particles();
+    m_ParticlesArray.resize(count);
 }
 
 void ParticleSea::CreateParticles() {
@@ -46,7 +46,7 @@ Tween ParticleSea::DOPlay(bool start, float noise, float height, float duration)
 }
 
 void ParticleSea::OnUpdate() {
-    if (!m_Particles.empty()) {
+    if (!m_ParticlesArray.empty()) {
         Shape({m_PerlinNoiseAnimX, m_PerlinNoiseAnimY}, true);
         m_PerlinNoiseAnimX += DriftPerFrame;
         m_PerlinNoiseAnimY += DriftPerFrame;
@@ -54,15 +54,15 @@ void ParticleSea::OnUpdate() {
 }
 
 void ParticleSea::Shape(Vector2 drift, bool recolor) {
-    for (int index = 0; index < CountOf(m_Particles); ++index) {
+    for (int index = 0; index < CountOf(m_ParticlesArray); ++index) {
         const Vector2 place(index / m_SeaResolution, index % m_SeaResolution);
         const float wave = Clamp01((glm::perlin(place * m_NoiseScale + drift) + 1) / 2);
-        m_Particles[index].Position = {place.x * m_Spacing, wave * m_HeightScale, place.y * m_Spacing};
+        m_ParticlesArray[index].Position = {place.x * m_Spacing, wave * m_HeightScale, place.y * m_Spacing};
         if (recolor) {
-            m_Particles[index].StartColor = m_ColorGradient.Evaluate(wave);
+            m_ParticlesArray[index].StartColor = m_ColorGradient.Evaluate(wave);
         }
     }
-    m_ParticleSystem->SetParticles(m_Particles);
+    m_ParticleSystem->SetParticles(m_ParticlesArray);
 }
 
 } // namespace Zelkra

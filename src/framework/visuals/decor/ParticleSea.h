@@ -32,7 +32,7 @@ private:
     float m_PerlinNoiseAnimX = 0.01f;
     float m_PerlinNoiseAnimY = 0.01f;
 
-    std::vector<Engine::Particle> m_Particles;
+    std::vector<Engine::Particle> m_ParticlesArray;
 };
 
 } // namespace Zelkra

@@ -1,6 +1,5 @@
 #include "framework/visuals/legacy/DynamicMaterialMultiOld.h"
 
-#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/visuals/legacy/SharedMSTOld.h"
@@ -51,10 +50,11 @@ void DynamicMaterialMultiOld::RefreshChilds() {
         } else if (picture.GetColor() == m_Color) {
             picture.SetMaterial(m_MainMaterial->GetMaterial());
         } else {
-            DynamicShaderCoreOld& core = m_OwnMaterials[picture.GetComponent()];
-            core.SetOnlyDynamicShaderVertex(true);
-            PassLook(core, picture.GetColor() * m_Color);
-            picture.SetMaterial(core.GetMaterial());
+            ColorMaterialPair& own = m_OwnMaterials[picture.GetComponent()];
+            own.Color = picture.GetColor();
+            own.DynamicShader.SetOnlyDynamicShaderVertex(true);
+            PassLook(own.DynamicShader, own.Color * m_Color);
+            picture.SetMaterial(own.DynamicShader.GetMaterial());
         }
     }
 }
@@ -63,8 +63,8 @@ void DynamicMaterialMultiOld::RefreshTexts() {
     if (!m_TextMaterial) {
         m_TextMaterial = Material::Create(Shader::Find("zk/dynamic/TextColor"));
     }
-    m_TextMaterial->SetKeyword("MASK", m_MaskGuiMode);
-    m_TextMaterial->SetKeyword("GREY", m_Grey != 0);
+    m_TextMaterial->SetKeyword(DynamicShaderCoreOld::K_MASK, m_MaskGuiMode);
+    m_TextMaterial->SetKeyword(DynamicShaderCoreOld::K_GREY, m_Grey != 0);
     m_TextMaterial->SetFloat("_Grey", m_Grey);
     m_TextMaterial->SetColor("_Color", m_Color + Color{m_Brightness, m_Brightness, m_Brightness, 0});
     for (const Ref<Text>& text : GetComponentsInChildren<Text>(Search::IncludeInactive)) {
@@ -88,8 +88,10 @@ void DynamicMaterialMultiOld::SetDefault() {
 
 std::vector<RendererPair> DynamicMaterialMultiOld::Pictures() const {
     std::vector<RendererPair> pictures;
-    for (const Ref<Image>& image : GetComponentsInChildren<Image>(Search::IncludeInactive)) {
-        pictures.emplace_back(image);
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
+        if (!graphic.Is<Text>()) {
+            pictures.emplace_back(graphic);
+        }
     }
     for (const Ref<SpriteRenderer>& renderer : GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
         pictures.emplace_back(renderer);

@@ -6,6 +6,12 @@ namespace Zelkra {
 
 class RendererPair;
 
+/// A graphic's own colour, and the material that shows it with the group's look.
+struct ColorMaterialPair {
+    Engine::Color Color;
+    DynamicShaderCoreOld DynamicShader;
+};
+
 /// Recolours every graphic on and below its object, active or not. One that has a colour of its own keeps it, and gets
 /// a material of its own; texts take only the grey, the brightness and the tint.
 class DynamicMaterialMultiOld final : public Engine::Component {
@@ -58,7 +64,7 @@ private:
 
     bool m_IgnoreIgnoreList = false;
     std::optional<DynamicShaderCoreOld> m_MainMaterial;
-    Engine::OrderedMap<Engine::Ref<Engine::Component>, DynamicShaderCoreOld> m_OwnMaterials;
+    Engine::OrderedMap<Engine::Ref<Engine::Component>, ColorMaterialPair> m_OwnMaterials;
     std::shared_ptr<Engine::Material> m_TextMaterial;
 };
 

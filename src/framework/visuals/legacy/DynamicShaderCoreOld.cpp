@@ -41,23 +41,23 @@ Ref<Material> DynamicShaderCoreOld::ChooseShared() const {
 void DynamicShaderCoreOld::WriteLook(Material& material) const {
     using BlendModeFast::BlendMode;
     BlendModeFast::SetBlendMode(material, ByBlendMode(BlendMode::NoAlpha, BlendMode::Alpha, BlendMode::Additive));
-    material.SetKeyword("SHINY", m_Shiny);
-    material.SetKeyword("MASK", m_Mask);
-    material.SetKeyword("MASK_ADV", m_Mask && m_BlendMode == BLEND_MODE::NONE);
-    material.SetKeyword("ATLAS", m_Atlas);
+    material.SetKeyword(K_SHINY, m_Shiny);
+    material.SetKeyword(K_MASK, m_Mask);
+    material.SetKeyword(K_MASK_ADV, m_Mask && m_BlendMode == BLEND_MODE::NONE);
+    material.SetKeyword(K_ATLAS, m_Atlas);
     material.SetVector("_TexcoordAtlas", m_Atlas ? m_AtlasCoords : Vector4(0, 0, 1, 1));
 
     const auto write = [&](std::string_view keyword, bool active, std::string_view property, float value) {
         material.SetKeyword(keyword, active);
         material.SetFloat(property, value);
     };
-    write("GREY", m_Grey != 0, "_Grey", m_Grey);
-    write("HUE", m_Hue != 0, "_Hue", m_Hue * 3.1415f);
-    write("BRIGHTNESS", m_Brightness != 0, "_Brightness", m_Brightness);
-    write("BRIGHTNESS_MULTUPLY", m_BrightnessM != 0, "_BrightnessM", 2 * m_BrightnessM + 1);
-    write("CONTRAST", m_Contrast != 1, "_Contrast", m_Contrast);
-    write("CLIP", m_Clip != 1, "_Clip", m_Clip);
-    material.SetKeyword("COLORE", m_Color != Color::White());
+    write(K_GREY, m_Grey != 0, "_Grey", m_Grey);
+    write(K_HUE, m_Hue != 0, "_Hue", m_Hue * 3.1415f);
+    write(K_BRIGHTNESS, m_Brightness != 0, "_Brightness", m_Brightness);
+    write(K_BRIGHTNESS_MULTUPLY, m_BrightnessM != 0, "_BrightnessM", 2 * m_BrightnessM + 1);
+    write(K_CONTRAST, m_Contrast != 1, "_Contrast", m_Contrast);
+    write(K_CLIP, m_Clip != 1, "_Clip", m_Clip);
+    material.SetKeyword(K_COLOR, m_Color != Color::White());
     material.SetColor("_Color", m_Color);
 }
 

@@ -10,6 +10,19 @@ class DynamicShaderCoreOld {
 public:
     enum class BLEND_MODE { NONE, NORMAL, ADD };
 
+    // The keywords of its shaders.
+    static constexpr std::string_view K_GREY = "GREY";
+    static constexpr std::string_view K_HUE = "HUE";
+    static constexpr std::string_view K_BRIGHTNESS = "BRIGHTNESS";
+    static constexpr std::string_view K_BRIGHTNESS_MULTUPLY = "BRIGHTNESS_MULTUPLY";
+    static constexpr std::string_view K_CONTRAST = "CONTRAST";
+    static constexpr std::string_view K_COLOR = "COLORE";
+    static constexpr std::string_view K_SHINY = "SHINY";
+    static constexpr std::string_view K_CLIP = "CLIP";
+    static constexpr std::string_view K_ATLAS = "ATLAS";
+    static constexpr std::string_view K_MASK = "MASK";
+    static constexpr std::string_view K_MASK_ADV = "MASK_ADV";
+
     DynamicShaderCoreOld();
 
     // These are 0 for no change.

@@ -100,11 +100,11 @@ void DynamicMaterialAnimatorOld::Describe(Class<DynamicMaterialAnimatorOld>& typ
 ENGINE_CLASS(DynamicMaterialAnimatorOld, ShinyComponentOld);
 
 void DynamicMaterialAnimatorOld::Refresh() {
-    m_CompletionRaised = false;
-    m_Brightness.SetSettings(m_RepeatsBrightness, m_DelayBrightness, m_FirstDelayBrightness, m_RepeatSequenceBrightness,
-                             m_TimesSequenceDelayBrightness);
-    m_Shiny.SetSettings(m_RepeatsShiny, m_DelayShiny, m_FirstDelayShiny, m_RepeatSequenceShiny,
-                        m_TimesSequenDelayceShiny);
+    m_AllAnimationCompletedDispatch = false;
+    m_BrightnessSequence.SetSettings(m_RepeatsBrightness, m_DelayBrightness, m_FirstDelayBrightness,
+                                     m_RepeatSequenceBrightness, m_TimesSequenceDelayBrightness);
+    m_ShinySequence.SetSettings(m_RepeatsShiny, m_DelayShiny, m_FirstDelayShiny, m_RepeatSequenceShiny,
+                                m_TimesSequenDelayceShiny);
     ShowShine(m_AutoAnimationShiny);
 }
 
@@ -118,14 +118,14 @@ void DynamicMaterialAnimatorOld::Update2() {
     const auto pulsing = [this] { return m_AutoAnimationBrightness && !IsBrightnessCompleted(); };
     const auto sweeping = [this] { return m_AutoAnimationShiny && !IsShinyCompleted(); };
     if (pulsing()) {
-        const std::optional<float> t = Advance(m_Brightness, m_SpeedBrightness);
+        const std::optional<float> t = Advance(m_BrightnessSequence, m_SpeedBrightness);
         m_AddBrightness = t ? BrightnessAt(*t) : 0;
         RefreshBrightness();
     }
     if (sweeping()) {
         UpdateShine();
     }
-    if (!pulsing() && !sweeping() && !std::exchange(m_CompletionRaised, true)) {
+    if (!pulsing() && !sweeping() && !std::exchange(m_AllAnimationCompletedDispatch, true)) {
         SIGNAL_COMPLTED.Raise();
     }
 }
@@ -164,7 +164,7 @@ void DynamicMaterialAnimatorOld::RefreshBrightness() {
 }
 
 void DynamicMaterialAnimatorOld::UpdateShine() {
-    const std::optional<float> t = Advance(m_Shiny, m_SpeedShiny);
+    const std::optional<float> t = Advance(m_ShinySequence, m_SpeedShiny);
     Target().SetShiny(t.has_value());
     if (t && m_AnimateColor) {
         m_ShinyWrapper.SetColorShiny(Lerp(ColorShiny, m_ColorShiny2, *t));

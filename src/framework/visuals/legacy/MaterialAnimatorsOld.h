@@ -67,8 +67,8 @@ public:
     /// Once, when all that it animates has completed.
     Engine::Event<> SIGNAL_COMPLTED;
 
-    bool IsBrightnessCompleted() const { return m_Brightness.IsCompleted(); }
-    bool IsShinyCompleted() const { return m_Shiny.IsCompleted(); }
+    bool IsBrightnessCompleted() const { return m_BrightnessSequence.IsCompleted(); }
+    bool IsShinyCompleted() const { return m_ShinySequence.IsCompleted(); }
 
     /// Also restarts both schedules.
     void Refresh() override;
@@ -106,9 +106,9 @@ private:
     float m_TimesSequenceDelayBrightness = 0, m_TimesSequenDelayceShiny = 0;
     int m_DefautltType = 2; ///< When the look is neutral: 2 outside a run, 1 after the last, any other never.
 
-    ProgressIntervalWithSequence m_Brightness, m_Shiny;
+    ProgressIntervalWithSequence m_BrightnessSequence, m_ShinySequence;
     float m_AddBrightness = 0;
-    bool m_CompletionRaised = false;
+    bool m_AllAnimationCompletedDispatch = false;
 };
 ENGINE_ENUM(DynamicMaterialAnimatorOld::ANIMATION_TYPE, HALF_SIN, BLINK, DIGITAL, SIN, QUATER_SIN);
 

@@ -1,7 +1,9 @@
 #include "framework/visuals/legacy/SharedMSTOld.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/visuals/legacy/DynamicShaderCoreOld.h"
 #include "framework/visuals/materials/BlendModeFast.h"
 
 using namespace Engine;
@@ -52,7 +54,7 @@ SharedMSTOld::SharedMSTOld() {
 
     MATERIAL_BASIC_MASK_NORMAL = Make("zk/dynamic/BasicMask", BlendMode::Alpha);
     MATERIAL_BASIC_MASK_NONE = Make("zk/dynamic/BasicMask", BlendMode::NoAlpha);
-    MATERIAL_BASIC_MASK_NONE->EnableKeyword("MASK_ADV");
+    MATERIAL_BASIC_MASK_NONE->EnableKeyword(DynamicShaderCoreOld::K_MASK_ADV);
     MATERIAL_BASIC_MASK_ADD = Make("zk/dynamic/BasicMask", BlendMode::Additive);
 
     MATERIAL_BASIC_TINT = Make("zk/fast/Tint");
@@ -60,8 +62,7 @@ SharedMSTOld::SharedMSTOld() {
 }
 
 RendererWrapperOld::RendererWrapperOld(const SceneObject& object)
-    : RendererPair(object.GetComponent<SpriteRenderer>() ? RendererPair(object.GetComponent<SpriteRenderer>())
-                                                         : RendererPair(object.GetComponent<Image>())) {}
+    : RendererPair(FirstOf<SpriteRenderer, Image, RawImage>(object)) {}
 
 void RendererWrapperOld::SetMaterialDefault() const {
     SetMaterial(GetComponent().Is<SpriteRenderer>() ? SharedMSTOld::Instance().MATERIAL_DEFAULT_NORMAL : nullptr);

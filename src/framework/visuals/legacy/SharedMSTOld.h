@@ -27,7 +27,7 @@ public:
 
 namespace TextureHelperOld = TextureHelper;
 
-/// The sprite renderer of one object, or else its image.
+/// The sprite renderer of one object, or else its image or raw image.
 class RendererWrapperOld : public RendererPair {
 public:
     RendererWrapperOld() = default;

@@ -27,25 +27,25 @@ void ColorOperationCore::SetKeys(const ColorKeys& keys) {
 }
 
 NoAlphaAddColorOperation::NoAlphaAddColorOperation()
-    : ColorOperationCore(SharedMaterial::Instance().SHADER_NO_ALPHA_ADD_COLOR_OPERATION, Keys::Separate) {}
+    : ColorOperationCore(SharedMaterial::Instance().SHADER_NO_ALPHA_ADD_COLOR_OPERATION) {}
 
 MultiplyColorOperation::MultiplyColorOperation()
-    : ColorOperationCore(SharedMaterial::Instance().SHADER_MUTIPLY_COLOR_OPERATION, Keys::Separate) {}
+    : ColorOperationCore(SharedMaterial::Instance().SHADER_MUTIPLY_COLOR_OPERATION) {}
 
 OverlayColorOperation::OverlayColorOperation()
-    : ColorOperationCore(SharedMaterial::Instance().SHADER_OVERLAY_COLOR_OPERATION, Keys::Separate) {}
+    : ColorOperationCore(SharedMaterial::Instance().SHADER_OVERLAY_COLOR_OPERATION) {}
 
 NoAlphaAddColorOperationShiny::NoAlphaAddColorOperationShiny()
-    : MaskShiny(SharedMaterial::Instance().SHADER_NO_ALPHA_ADD_COLOR_OPERATION_MASK_SHINY, Keys::Separate) {}
+    : MaskShiny(SharedMaterial::Instance().SHADER_NO_ALPHA_ADD_COLOR_OPERATION_MASK_SHINY) {}
 
 MultiplyColorOperationShiny::MultiplyColorOperationShiny()
-    : MaskShiny(SharedMaterial::Instance().SHADER_MUTIPLY_COLOR_OPERATION_MASK_SHINY, Keys::Merged) {}
+    : MaskShinyMergeAdvancedBasic(SharedMaterial::Instance().SHADER_MUTIPLY_COLOR_OPERATION_MASK_SHINY) {}
 
 OverlayColorOperationShiny::OverlayColorOperationShiny()
-    : MaskShiny(SharedMaterial::Instance().SHADER_OVERLAY_COLOR_OPERATION_MASK_SHINY, Keys::Merged) {}
+    : MaskShinyMergeAdvancedBasic(SharedMaterial::Instance().SHADER_OVERLAY_COLOR_OPERATION_MASK_SHINY) {}
 
 PhotoshopBlendMode::PhotoshopBlendMode()
-    : ColorOperationCore(SharedMaterial::Instance().PHOTOSHOP_BLENDMODE, Keys::Merged) {}
+    : ColorOperationMergeAdvancedBasic(SharedMaterial::Instance().PHOTOSHOP_BLENDMODE) {}
 
 std::string PhotoshopBlendMode::ToShaderKeyword(BlendModeFast::LayerBlendMode mode) {
     return "BLENDMODES_MODE_" + ToUpper(EnumName(mode));

@@ -42,7 +42,7 @@ protected:
     /// A shader that merges them knows two keywords in place of six, and so has fewer variants.
     enum class Keys { Separate, Merged };
 
-    ColorOperationCore(Engine::Ref<Engine::Shader> shader, Keys keys);
+    explicit ColorOperationCore(Engine::Ref<Engine::Shader> shader, Keys keys = Keys::Separate);
 
 private:
     std::shared_ptr<Engine::Material> m_CurrentMaterial;
@@ -56,6 +56,18 @@ public:
 
 protected:
     using ColorOperationCore::ColorOperationCore;
+};
+
+class ColorOperationMergeAdvancedBasic : public ColorOperationCore {
+protected:
+    explicit ColorOperationMergeAdvancedBasic(Engine::Ref<Engine::Shader> shader)
+        : ColorOperationCore(std::move(shader), Keys::Merged) {}
+};
+
+class MaskShinyMergeAdvancedBasic : public MaskShiny {
+protected:
+    explicit MaskShinyMergeAdvancedBasic(Engine::Ref<Engine::Shader> shader)
+        : MaskShiny(std::move(shader), Keys::Merged) {}
 };
 
 /// For `NoAlpha`, `Alpha` and `Additive`.
@@ -81,18 +93,18 @@ public:
     void SetBlendMode(BlendModeFast::BlendMode mode) { BlendModeFast::SetBlendMode(*GetMaterial(), mode); }
 };
 
-class MultiplyColorOperationShiny final : public MaskShiny {
+class MultiplyColorOperationShiny final : public MaskShinyMergeAdvancedBasic {
 public:
     MultiplyColorOperationShiny();
 };
 
-class OverlayColorOperationShiny final : public MaskShiny {
+class OverlayColorOperationShiny final : public MaskShinyMergeAdvancedBasic {
 public:
     OverlayColorOperationShiny();
 };
 
 /// For the layer blend modes.
-class PhotoshopBlendMode final : public ColorOperationCore {
+class PhotoshopBlendMode final : public ColorOperationMergeAdvancedBasic {
 public:
     PhotoshopBlendMode();
 

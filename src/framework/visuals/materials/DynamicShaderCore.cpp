@@ -62,18 +62,21 @@ bool DynamicShaderCore::Redraw() {
 
 ColorOperationCore* DynamicShaderCore::ChooseOperation(const ColorKeys& keys) {
     if (const auto* layerMode = std::get_if<LayerBlendMode>(&m_BlendMode)) {
-        Made(m_Layer).SetBlendMode(*layerMode);
-        m_Layer->SetMask(m_Mask);
-        return &*m_Layer;
+        Made(m_PhotoshopBlendMode).SetBlendMode(*layerMode);
+        m_PhotoshopBlendMode->SetMask(m_Mask);
+        return &*m_PhotoshopBlendMode;
     }
     const BlendMode mode = std::get<BlendMode>(m_BlendMode);
     if (m_Shiny || (m_Mask && keys.AnyOperation())) {
-        MaskShiny& operation = OfKind<MaskShiny>(mode, m_NoAlphaAddShiny, m_MultiplyShiny, m_OverlayShiny);
+        MaskShiny& operation = OfKind<MaskShiny>(mode, m_NoAlphaAddColorOperationShiny,
+                                                 m_MultiplyColorOperationShinyMultiply, m_OverlayColorOperationShiny);
         operation.SetShiny(m_Shiny);
         operation.SetMask(m_Mask);
         return &operation;
     }
-    return keys.AnyOperation() ? &OfKind<ColorOperationCore>(mode, m_NoAlphaAdd, m_Multiply, m_Overlay) : nullptr;
+    return keys.AnyOperation() ? &OfKind<ColorOperationCore>(mode, m_NoAlphaAddColorOperation,
+                                                             m_MultiplyColorOperationMultiply, m_OverlayColorOperation)
+                               : nullptr;
 }
 
 Ref<Material> DynamicShaderCore::ChooseShared(const ColorKeys& keys) const {

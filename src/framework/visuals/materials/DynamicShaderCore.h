@@ -52,13 +52,13 @@ private:
     AnyBlendMode m_BlendMode = BlendModeFast::BlendMode::Alpha;
 
     // Each is made when it is first needed.
-    std::optional<NoAlphaAddColorOperation> m_NoAlphaAdd;
-    std::optional<MultiplyColorOperation> m_Multiply;
-    std::optional<OverlayColorOperation> m_Overlay;
-    std::optional<NoAlphaAddColorOperationShiny> m_NoAlphaAddShiny;
-    std::optional<MultiplyColorOperationShiny> m_MultiplyShiny;
-    std::optional<OverlayColorOperationShiny> m_OverlayShiny;
-    std::optional<PhotoshopBlendMode> m_Layer;
+    std::optional<NoAlphaAddColorOperation> m_NoAlphaAddColorOperation;
+    std::optional<MultiplyColorOperation> m_MultiplyColorOperationMultiply;
+    std::optional<OverlayColorOperation> m_OverlayColorOperation;
+    std::optional<NoAlphaAddColorOperationShiny> m_NoAlphaAddColorOperationShiny;
+    std::optional<MultiplyColorOperationShiny> m_MultiplyColorOperationShinyMultiply;
+    std::optional<OverlayColorOperationShiny> m_OverlayColorOperationShiny;
+    std::optional<PhotoshopBlendMode> m_PhotoshopBlendMode;
 };
 
 } // namespace Zelkra

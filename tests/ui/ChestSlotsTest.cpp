@@ -3,6 +3,7 @@
 #include "framework/currencies/GameCurrency.h"
 #include "platform/storage/LocalStore.h"
 #include "profile/progress/IBattleProgressService.h"
+#include "profile/settings/IPlayerSettingsService.h"
 #include "support/GameTest.h"
 #include "ui/rewards/DoreviChestSlotPanel.h"
 
@@ -69,6 +70,32 @@ TEST_F(ChestSlotsTest, AWonChestUnlocksAcrossRestartsAndOpensAtTheRankOfThatDay)
     EXPECT_GE(acquired[0].Rewards.at(0)->Amount, range.x);
     Restart();
     EXPECT_EQ(SlotStates(), (States{Empty, ReadyForUnlock, Empty, Empty}));
+}
+
+TEST_F(ChestSlotsTest, AChestDropsInHopsWhileItUnlocksAndRestsOtherwise) {
+    Service<IPlayerSettingsService>().SetGDPRAgree(true);
+    Restart();
+    RunSeconds(1);
+    Add("SilverChest");
+    const Ref<MonoChest> chest = Row().GetSlot(0)->Chest;
+    const auto highest = [&](const char* part) {
+        float height = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            Step();
+            height = std::max(height, std::abs(chest->GetTransform()->Find(part)->LocalPosition().y));
+        }
+        return height;
+    };
+    EXPECT_EQ(highest("Drop"), 0);
+    Row().AnimateNewChest(chest->Chest);
+    EXPECT_NEAR(highest("Drop"), 150, 5);
+    EXPECT_EQ(highest("Drop"), 0);
+
+    Tap(0);
+    EXPECT_NEAR(highest("Drop/Picture"), 10, 0.1f);
+    Step(5);
+    Skip(TimeSpan::FromDays(1));
+    EXPECT_EQ(highest("Drop/Picture"), 0);
 }
 
 TEST_F(ChestSlotsTest, ThePriceFallsUntilATapIsEnough) {

@@ -35,7 +35,7 @@ void AnimationBasic::PlayAnimation(Ref<AnimationClip> clip, bool forcePlay) {
         SetStartTime();
     } else {
         RemovePlayer();
-        m_PendingClip = std::move(clip);
+        m_SetDelayAnimationClip = std::move(clip);
     }
 }
 
@@ -75,14 +75,14 @@ void AnimationBasic::WhenEnabled() {
 }
 
 void AnimationBasic::EveryFrame() {
-    if (!m_PendingClip || GetComponent<ClipPlayer>()) {
+    if (!m_SetDelayAnimationClip || GetComponent<ClipPlayer>()) {
         return;
     }
     m_Animation = GetSceneObject()->AddComponent<ClipPlayer>();
     m_Animation->OnStarted.Subscribe(this, &AnimationBasic::StartAnimation);
     m_Animation->OnEnded.Subscribe(this, &AnimationBasic::EndAnimation);
     m_Animation->SetWrap(m_WrapMode == WrapMode::Default ? WrapMode::Once : m_WrapMode);
-    m_Animation->PlayClip(std::exchange(m_PendingClip, nullptr));
+    m_Animation->PlayClip(std::exchange(m_SetDelayAnimationClip, nullptr));
     SetStartTime();
 }
 

@@ -21,6 +21,8 @@ public:
 
     Engine::Event<> SIGNAL_ANIMATION_COMPLETED;
 
+    const std::vector<Engine::Ref<Engine::AnimationClip>>& Animations() const { return m_Animations; }
+
     /// A clip begins in the next frame. One that is playing already only gets its start time again, unless forced.
     void PlayAnimation(Engine::Ref<Engine::AnimationClip> clip, bool forcePlay = false);
     /// Does nothing for an index that has no clip.
@@ -63,8 +65,8 @@ private:
     StartTime m_StartTimeMode = StartTime::FromStartOnce;
 
     Engine::Ref<Engine::ClipPlayer> m_Animation;
-    Engine::Ref<Engine::AnimationClip> m_PendingClip;
-    bool m_DestoryLast = false; ///< Whether the player goes when the clip next starts.
+    Engine::Ref<Engine::AnimationClip> m_SetDelayAnimationClip; ///< Begins in the next frame.
+    bool m_DestoryLast = false;                                 ///< Whether the player goes when the clip next starts.
     bool m_Stop = false;
     UsedModes m_Used;
 };

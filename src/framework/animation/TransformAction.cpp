@@ -44,6 +44,31 @@ void TransformAction::Describe(Class<TransformAction>& type) {
         .Field("Active", &TransformAction::Active);
 }
 
+void TransformAction::RegisterAnimator(TransformAnimatorUltimate& animator) const {
+    const auto run = [action = *this, &animator] {
+        if (animator.IsSettingActivated(action.Target)) {
+            action.ProcessAction(*animator.GetSceneObject());
+        }
+    };
+    if (Event == Events::Enable) {
+        animator.AddActionEnabled(run);
+    } else if (Event == Events::OnPlay) {
+        animator.AddActionOnPlay(run);
+    } else {
+        animator.AddActionAnimation(Target, [action = *this, run](BasicT::ActionTypes phase) {
+            if (action.CanProcessCall(phase)) {
+                run();
+            }
+        });
+    }
+}
+
+bool TransformAction::CanProcessCall(BasicT::ActionTypes phase) const {
+    using enum BasicT::ActionTypes;
+    return (phase == FirstTimeDelayStart && Event == Events::StartDelayFirstTime) ||
+           (phase == ProgressStart && Event == Events::Start) || (phase == ProgressCompleted && Event == Events::End);
+}
+
 void TransformAction::ProcessAction(SceneObject& object) const {
     switch (ActionType) {
     case ActionTypes::Position:

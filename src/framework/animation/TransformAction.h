@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "framework/animation/SequenceT.h"
 
 namespace Zelkra {
 
@@ -36,6 +37,10 @@ struct TransformAction {
     Engine::Ref<Engine::SceneObject> AnimatorsToReset;
     bool Active = true;
 
+    /// Has the animator call it at its moment, while its channel is on.
+    void RegisterAnimator(TransformAnimatorUltimate& animator) const;
+    /// Whether that phase of a timing is its moment.
+    bool CanProcessCall(BasicT::ActionTypes phase) const;
     /// `object` is the animator's own.
     void ProcessAction(Engine::SceneObject& object) const;
 };

@@ -4,8 +4,6 @@ using namespace Engine;
 
 namespace Zelkra {
 
-using Events = TransformAction::Events;
-
 namespace {
 
 /// Runs `work` unless it is running already.
@@ -28,30 +26,31 @@ void TransformAnimatorUltimate::Describe(Class<TransformAnimatorUltimate>& type)
         .Field("RotationSettings", &Self::RotationSettings)
         .Field("Scale", &Self::Scale)
         .Field("ScaleSettings", &Self::ScaleSettings)
-        .Field("Actions", &Self::Actions)
+        .Field("Actions", &Self::m_Actions)
         .Method("Play", &Self::Play)
         .Method("Stop", &Self::Stop)
         .Method("ResetTimers", &Self::ResetTimers);
 }
 ENGINE_CLASS(TransformAnimatorUltimate, UpdateInEditorCore);
 
-TransformAnimatorUltimate::TransformAnimatorUltimate() {
-    ForwardPhases(GlobalTimeSettings, std::nullopt);
-    ForwardPhases(PositionSettings.TimeSettings, Targets::Position);
-    ForwardPhases(RotationSettings.TimeSettings, Targets::Rotation);
-    ForwardPhases(ScaleSettings.TimeSettings, Targets::Scale);
+void TransformAnimatorUltimate::WhenCreated() {
+    for (auto action = m_Actions.rbegin(); action != m_Actions.rend(); ++action) {
+        action->RegisterAnimator(*this);
+    }
 }
 
-void TransformAnimatorUltimate::ForwardPhases(TimeControler& controller, std::optional<Targets> channel) {
-    controller.Action().Subscribe([this, channel](BasicT::ActionTypes phase) {
-        if (phase == BasicT::ActionTypes::FirstTimeDelayStart) {
-            RunActions(Events::StartDelayFirstTime, channel);
-        } else if (phase == BasicT::ActionTypes::ProgressStart) {
-            RunActions(Events::Start, channel);
-        } else if (phase == BasicT::ActionTypes::ProgressCompleted) {
-            RunActions(Events::End, channel);
-        }
-    });
+void TransformAnimatorUltimate::AddActionAnimation(Targets target, std::function<void(BasicT::ActionTypes)> callback) {
+    GlobalTimeSettings.Action().Subscribe(callback);
+    Channel(target).TimeSettings.Action().Subscribe(std::move(callback));
+}
+
+void TransformAnimatorUltimate::ResetAllActions() {
+    m_ActionEnable.Clear();
+    m_ActionOnPlay.Clear();
+    GlobalTimeSettings.Action().Clear();
+    for (const Targets target : EnumValues<Targets>()) {
+        Channel(target).TimeSettings.Action().Clear();
+    }
 }
 
 void TransformAnimatorUltimate::Play() {
@@ -59,7 +58,7 @@ void TransformAnimatorUltimate::Play() {
         for (TimeControler* controller : ControllersInUse()) {
             controller->Play();
         }
-        RunActions(Events::OnPlay);
+        m_ActionOnPlay.Raise();
     });
 }
 
@@ -75,7 +74,7 @@ void TransformAnimatorUltimate::ResetTimers() {
         PositionSettings.TimeSettings.Play();
         ScaleSettings.TimeSettings.Play();
         RotationSettings.TimeSettings.Play();
-        RunActions(Events::Enable);
+        m_ActionEnable.Raise();
         if (GlobalTimeSettings.PlayMode == PlayMode::OnPlay) {
             Stop();
         } else {
@@ -92,7 +91,7 @@ void TransformAnimatorUltimate::SetToDefault() {
     ResetTimers();
 }
 
-void TransformAnimatorUltimate::PasteTiming(ChannelSettings& channel) {
+void TransformAnimatorUltimate::Paste(ChannelSettings& channel) {
     if (const std::optional<TimeControler>& copied = *s_TempTimeSettings) {
         channel.TimeSettings.Set(*copied);
         ResetTimers();
@@ -117,8 +116,8 @@ void TransformAnimatorUltimate::OnUpdate() {
     }
 }
 
-template <class Channel>
-void TransformAnimatorUltimate::Advance(Channel& channel, float globalValue) {
+template <class Settings>
+void TransformAnimatorUltimate::Advance(Settings& channel, float globalValue) {
     const float value = channel.AdvancedTiming ? channel.TimeSettings.Update(GetDeltaTime()) : globalValue;
     if (!channel.AdvancedTiming || channel.TimeSettings.IsLoopingProgressing()) {
         channel.Apply(Target(), value);
@@ -142,13 +141,9 @@ std::vector<TimeControler*> TransformAnimatorUltimate::ControllersInUse() {
     return controllers;
 }
 
-void TransformAnimatorUltimate::RunActions(Events event, std::optional<Targets> channel) {
-    for (auto action = Actions.rbegin(); action != Actions.rend(); ++action) {
-        if (action->Event == event && action->Target == channel.value_or(action->Target) &&
-            IsSettingActivated(action->Target)) {
-            action->ProcessAction(*GetSceneObject());
-        }
-    }
+ChannelSettings& TransformAnimatorUltimate::Channel(Targets channel) {
+    const std::array<ChannelSettings*, 3> channels{&PositionSettings, &RotationSettings, &ScaleSettings};
+    return *channels.at(static_cast<std::size_t>(channel));
 }
 
 } // namespace Zelkra

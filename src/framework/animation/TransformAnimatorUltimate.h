@@ -11,7 +11,7 @@ class TransformAnimatorUltimate final : public UpdateInEditorCore, public virtua
 public:
     static void Describe(Engine::Class<TransformAnimatorUltimate>& type);
 
-    TransformAnimatorUltimate();
+    using Targets = TransformAction::Targets;
 
     TimeControler GlobalTimeSettings;
     bool Position = false;
@@ -20,7 +20,6 @@ public:
     Zelkra::RotationSettings RotationSettings;
     bool Scale = false;
     Zelkra::ScaleSettings ScaleSettings;
-    std::vector<TransformAction> Actions; ///< Those of one moment run from the last to the first.
 
     /// Its own transform unless set.
     Engine::Transform& Target() const { return m_Target ? *m_Target : *GetTransform(); }
@@ -35,27 +34,34 @@ public:
     void SetToDefault();
 
     // A clipboard for the timing of channels, which all animators share. Pasting starts this one over.
-    static void CopyTiming(const ChannelSettings& channel) { s_TempTimeSettings->emplace().Set(channel.TimeSettings); }
-    void PasteTiming(ChannelSettings& channel);
+    static void Copy(const ChannelSettings& channel) { s_TempTimeSettings->emplace().Set(channel.TimeSettings); }
+    void Paste(ChannelSettings& channel);
+
+    // Its actions are added through these when it is created. It owns the callbacks.
+    void AddActionEnabled(std::function<void()> callback) { m_ActionEnable.Subscribe(std::move(callback)); }
+    void AddActionOnPlay(std::function<void()> callback) { m_ActionOnPlay.Subscribe(std::move(callback)); }
+    /// Hears the phases of its own timing, and of that channel's.
+    void AddActionAnimation(Targets target, std::function<void(BasicT::ActionTypes)> callback);
+    void ResetAllActions();
+    /// Whether that channel is on.
+    bool IsSettingActivated(Targets channel) const;
 
 private:
-    using Targets = TransformAction::Targets;
-
+    void WhenCreated() override;
     void WhenEnabled() override;
     void OnUpdate() override;
-    template <class Channel>
-    void Advance(Channel& channel, float globalValue);
-
-    bool IsSettingActivated(Targets channel) const;
+    template <class Settings>
+    void Advance(Settings& channel, float globalValue);
+    ChannelSettings& Channel(Targets channel);
     /// Of the channels that are on.
     std::vector<TimeControler*> ControllersInUse();
-    /// With `channel`, only the actions that belong to it.
-    void RunActions(TransformAction::Events event, std::optional<Targets> channel = {});
-    void ForwardPhases(TimeControler& controller, std::optional<Targets> channel);
 
     static inline Engine::Global<std::optional<TimeControler>> s_TempTimeSettings;
 
     Engine::Ref<Engine::Transform> m_Target;
+    std::vector<TransformAction> m_Actions; ///< Those of one moment run from the last to the first.
+    Engine::Event<> m_ActionEnable;
+    Engine::Event<> m_ActionOnPlay;
     // An action may ask for what is running it.
     bool m_Resetting = false;
     bool m_StartingPlay = false;

@@ -69,7 +69,7 @@ Vector2 PositionSettings::PointAt(float value) const {
 
 void PositionSettings::Apply(Transform& target, float value) {
     const Vector2 current = target.LocalPosition(), point = PointAt(value);
-    m_LastPosition = m_LastPosition.value_or(current);
+    m_LastPositionHelper = m_LastPositionHelper.value_or(current);
     if (MoveMode != MoveModes::Off) {
         target.SetLocalPosition(
             {MoveMode == MoveModes::Y ? current.x : point.x, MoveMode == MoveModes::X ? current.y : point.y, 0});
@@ -80,7 +80,7 @@ void PositionSettings::Apply(Transform& target, float value) {
 }
 
 void PositionSettings::TurnByDirection(Transform& target) {
-    const Vector2 position = target.LocalPosition(), way = position - *m_LastPosition;
+    const Vector2 position = target.LocalPosition(), way = position - *m_LastPositionHelper;
     if (glm::length(way) < RotationSetting.MinimalDistance) {
         return;
     }
@@ -91,7 +91,7 @@ void PositionSettings::TurnByDirection(Transform& target) {
         scale.y = std::copysign(scale.y, (angle > 0) != RotationSetting.InverseFlip ? -1.0f : 1.0f);
         target.SetLocalScale(scale);
     }
-    m_LastPosition = position;
+    m_LastPositionHelper = position;
 }
 
 void RotationSettings::Describe(Class<RotationSettings>& type) {

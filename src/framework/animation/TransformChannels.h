@@ -65,7 +65,7 @@ struct PositionSettings : ChannelSettings {
 private:
     void TurnByDirection(Engine::Transform& target);
 
-    std::optional<Engine::Vector2> m_LastPosition; ///< From which the direction of travel is measured.
+    std::optional<Engine::Vector2> m_LastPositionHelper; ///< From which the direction of travel is measured.
 };
 
 struct RotationSettings : ChannelSettings {

@@ -1,7 +1,7 @@
 #include "ui/rewards/DoreviChest.h"
 
-#include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Image.h"
+#include "framework/animation/TransformAnimatorUltimate.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -22,6 +22,7 @@ void DoreviChest::Describe(Class<DoreviChest>& type) {
         .Field("ChestTransAnimator", &DoreviChest::m_ChestTransAnimator)
         .Field("UnlockingFX", &DoreviChest::m_UnlockingFX)
         .Field("CompletedFX", &DoreviChest::m_CompletedFX)
+        .Field("JumpAmmount", &DoreviChest::m_JumpAmmount)
         .Field("DropWait", &DoreviChest::m_DropWait);
 }
 ENGINE_CLASS(DoreviChest, MonoChest);
@@ -38,8 +39,11 @@ void DoreviChest::SetGraphic(Ref<Sprite> sprite) {
 
 void DoreviChest::AnimateUnlocking(bool animate) {
     if (m_ChestTransAnimator) {
-        m_ChestTransAnimator->SetTime(0);
+        m_ChestTransAnimator->PositionSettings.Range.y = animate ? m_JumpAmmount : 0;
         m_ChestTransAnimator->SetEnabled(animate);
+        // Or it would be left in mid-hop.
+        m_ChestTransAnimator->Target().SetLocalPosition({});
+        m_ChestTransAnimator->Target().SetLocalAngles({});
     }
     if (m_UnlockingFX) {
         m_UnlockingFX->SetActive(animate);

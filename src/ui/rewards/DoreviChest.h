@@ -3,9 +3,12 @@
 #include "framework/rewards/RewardChest.h"
 
 namespace Engine {
-class ClipPlayer;
 class Image;
 } // namespace Engine
+
+namespace Zelkra {
+class TransformAnimatorUltimate;
+}
 
 namespace Dorevi {
 
@@ -34,9 +37,10 @@ public:
 
 private:
     Engine::Ref<Engine::Image> m_ChestImage;
-    Engine::Ref<Engine::ClipPlayer> m_ChestTransAnimator; ///< Makes it hop while it is enabled.
+    Engine::Ref<Zelkra::TransformAnimatorUltimate> m_ChestTransAnimator; ///< Makes it hop while it is enabled.
     Engine::Ref<Engine::SceneObject> m_UnlockingFX;
     Engine::Ref<Engine::SceneObject> m_CompletedFX;
+    float m_JumpAmmount = 10; ///< The vertical range of its hop.
     float m_DropWait = 1;
 };
 

@@ -1,9 +1,10 @@
 #include "ui/rewards/DoreviChestSlot.h"
 
-#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
+#include "framework/animation/TransformAnimatorUltimate.h"
 #include "framework/assets/IdTables.h"
 #include "framework/core/time/DateTimeHelper.h"
 #include "framework/core/time/TaskHelper.h"
@@ -18,6 +19,8 @@ namespace Dorevi {
 namespace {
 
 constexpr float HideButtonSeconds = 0.01f;
+/// From the start of a drop until the chest first touches the ground.
+constexpr float FallSeconds = 0.2f;
 
 /// None for an empty slot.
 const char* CaptionTerm(ChestSlotState state) {
@@ -146,13 +149,12 @@ Task<> DoreviChestSlot::NewChestState() {
 }
 
 void DoreviChestSlot::SetChestDrop(bool enabled) {
-    for (const Ref<ClipPlayer>& player : m_DropAnimation->GetComponents<ClipPlayer>()) {
-        if (enabled) {
-            player->Play();
-        } else {
-            player->SetNormalizedTime(1);
-            player->Stop();
-        }
+    for (const auto& animator : m_DropAnimation->GetComponents<TransformAnimatorUltimate>()) {
+        // A plain stop would leave it in the air, had the hub been hidden meanwhile.
+        enabled ? animator->Play() : animator->SetToDefault();
+    }
+    if (const auto thud = m_DropAnimation->GetComponent<AudioSource>(); thud && enabled) {
+        Tweens::DelayedCall(thud, FallSeconds, [thud] { thud->Play(); });
     }
 }
 

@@ -51,7 +51,7 @@ private:
     Engine::Color m_BrightText = Engine::Color::White();
     Engine::Color m_DarkText = Engine::Color::White(); ///< While the chest has not begun to unlock.
     Engine::Vector2 m_LockedOffset{};                  ///< The chest's height changes by its y while it is locked.
-    Engine::Ref<Engine::SceneObject> m_DropAnimation;  ///< Its clip players run for a new chest.
+    Engine::Ref<Engine::SceneObject> m_DropAnimation;  ///< Its transform animators play for a new chest.
 };
 
 } // namespace Dorevi

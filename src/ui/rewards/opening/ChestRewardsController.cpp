@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "framework/animation/AnimationBasic.h"
 #include "framework/components/labels/AdditionLabels.h"
 #include "framework/logging/Logging.h"
 #include "framework/rewards/RewardChest.h"
@@ -59,6 +60,7 @@ ENGINE_CLASS(ChestRewardsController, Component);
 void ChestRewardsController::Clear() {
     Tweens::Kill(this);
     RestoreSpeed();
+    m_UncoverCardAnimation->StopCurrentAnimation();
     m_UncoverRewardIndex = 0;
     m_Uncovering = m_Opened = false;
     m_SumarizePanel->SetLocalScale(Flat);
@@ -155,7 +157,7 @@ void ChestRewardsController::Uncover() {
     if (!m_RewardPrefabs.empty()) {
         MoveToSummary(*m_RewardPrefabs.back());
     }
-    m_UncoverCardAnimation->Play();
+    m_UncoverCardAnimation->PlayOnIndex();
     const Ref<RewardPrefab> view = CreateView(m_Rewards.at(m_UncoverRewardIndex));
     Tweens::NewSequence(this)
         .AppendInterval(CardDelay)
@@ -163,7 +165,7 @@ void ChestRewardsController::Uncover() {
             m_CoveredCardImage->SetLocalScale(1);
             m_RewardCountText->AnimateAddCount(m_UnclaimedCount--, -1);
         })
-        .AppendInterval(m_UncoverCardAnimation->Clip()->Length())
+        .AppendInterval(m_UncoverCardAnimation->Animations().at(0)->Length())
         .Append(Tweens::ScaleAxis(m_CoveredCardImage, AxisX, 0, HalfTurnTime))
         .AppendCallback([this, view] {
             m_UncoveredFX->Play();

@@ -4,11 +4,11 @@
 
 namespace Engine {
 class Animator;
-class ClipPlayer;
 class ParticleSystem;
 } // namespace Engine
 
 namespace Zelkra {
+class AnimationBasic;
 class RewardChestType;
 class TextAditionAnimationScript;
 } // namespace Zelkra
@@ -55,7 +55,7 @@ private:
     Engine::Ref<Engine::Transform> m_RewardPanel; ///< Holds the reward that was uncovered last.
     Engine::Ref<Engine::Image> m_ChestImage;
     Engine::Ref<Engine::Image> m_OpenChestImage;
-    Engine::Ref<Engine::ClipPlayer> m_UncoverCardAnimation; ///< The card turns over when its clip ends.
+    Engine::Ref<Zelkra::AnimationBasic> m_UncoverCardAnimation; ///< The card turns over when its clip ends.
     Engine::Ref<Engine::Transform> m_CoveredCardImage;
     Engine::Ref<Zelkra::TextAditionAnimationScript> m_RewardCountText;
     Engine::Ref<Engine::RectTransform> m_SumarizePanel; ///< Fills its parent.

@@ -112,7 +112,7 @@ void MapService::SetupCurrentMap(int mapId) {
     m_CurrentLoadedMap->Initialize(*m_Context, mapId);
     m_MapDataManager->SetCurrentMap(mapId);
     const std::shared_ptr<MapData> stored = m_MapDataManager->LoadMap(mapId);
-    m_CurrentMap = CreateMap(NoMap, m_Settings->Get(mapId), stored ? stored : CreateDefaultMapState(mapId));
+    m_CurrentMap = GetMap(mapId, stored ? stored : CreateDefaultMapState(mapId));
     SetInteractablesProgress();
     m_CurrentLoadedMap->SetStartingPosition(m_CurrentMap->Data->LastPlayerPosition);
 }
@@ -131,8 +131,7 @@ std::shared_ptr<MapData> MapService::CreateDefaultMapState(int mapId) const {
 
 void MapService::SetInteractablesProgress() {
     for (const Ref<MapInteractableObject>& object : m_CurrentLoadedMap->Interactables()->Interactables()) {
-        const InteractableProgressData progress{.Active =
-                                                    Contains(m_CurrentMap->Data->ActiveInteractables, object->Id())};
+        const InteractableProgressData progress(Contains(m_CurrentMap->Data->ActiveInteractables, object->Id()));
         for (const Ref<IInteractableProgressTarget>& target : object->GetComponents<IInteractableProgressTarget>()) {
             target->LoadProgress(progress, *object);
         }
@@ -145,6 +144,10 @@ std::vector<MapInstance> MapService::GetMaps(int newMapUnlock) const {
         maps.push_back(CreateMap(newMapUnlock, map, m_MapDataManager->LoadMap(map->Id())));
     }
     return maps;
+}
+
+MapInstance MapService::GetMap(int mapId, std::shared_ptr<MapData> data) const {
+    return CreateMap(NoMap, m_Settings->Get(mapId), std::move(data));
 }
 
 MapInstance MapService::CreateMap(int newMapUnlock, const Ref<MapSettings>& map,

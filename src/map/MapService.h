@@ -39,6 +39,7 @@ private:
     void SetupCurrentMap(int mapId);
     std::shared_ptr<MapData> CreateDefaultMapState(int mapId) const;
     void SetInteractablesProgress();
+    MapInstance GetMap(int mapId, std::shared_ptr<MapData> data) const;
     MapInstance CreateMap(int newMapUnlock, const Engine::Ref<MapSettings>& map,
                           std::shared_ptr<MapData> mapData) const;
     void UpdateMapState();

@@ -40,6 +40,22 @@ TEST_F(InteractionTest, AChestOpensOnceWhenItsGuardIsGoneAndStaysOpen) {
     EXPECT_TRUE(picture()->GetSceneObject()->IsActive());
 }
 
+TEST_F(InteractionTest, StepsAndTheirWaitsComeBeforeTheFinishedBehavioursInTheOrderOfPriority) {
+    const auto lever = Spawn<MapInteractableObject>(R"(
+SpriteRenderer: {Sprite: chests/wooden}
+MapInteractableObject: {Id: 1, Graphic: .}
+SwitchGraphicAfterBehaviour: {SwapGraphic: chests/wooden-open}
+TriggerEngineActionAfterBehaviour: {Priority: 1, Delay: 1, Action: SetSprite(icons/gem)}
+DestroyObjectAfterBehaviour: {TriggerCondition: WasPicked}
+TriggerEngineActionBehaviour: {Delay: 1, Action: SetSprite(chests/silver)})");
+    lever->Interact();
+    for (const char* picture : {"chests/silver", "icons/gem", "chests/wooden-open"}) {
+        RunSeconds(0.8f);
+        ASSERT_TRUE(lever);
+        EXPECT_EQ(lever->GetComponent<SpriteRenderer>()->GetSprite()->AssetName(), picture);
+    }
+}
+
 /// Ends each fight as it is told to, and counts the cards that it would grant.
 struct ScriptedBattles final : Object, public virtual IBattleService, public virtual ICardRewardsTarget {
     Task<> StartFight(int, BattleSource) override { throw Error("Not an arena fight."); }

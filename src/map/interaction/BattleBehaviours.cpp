@@ -27,14 +27,12 @@ void StartBattleBehaviour::Setup(IInteractable& interactable) {
     }
 }
 
-Task<InteractionResult> StartBattleBehaviour::OnInteraction(Ref<IInteractable>) {
-    m_BattleSetup.PossibleRewards = std::make_shared<RewardsSetupCollection>();
-    for (const Ref<IRewardSetup>& reward : GetComponents<IRewardSetup>()) {
-        m_BattleSetup.PossibleRewards->AddRewards(*reward->Clone());
-    }
+Task<InteractionOutcome> StartBattleBehaviour::OnInteraction(Ref<IInteractable>) {
+    m_BattleSetup.AddRewards(GetComponents<IRewardSetup>());
     const std::optional<PlayerSetups> players = co_await m_BattleService->PrepareFight(m_BattleSetup, m_HeroSetup);
+    m_BattleSetup.ClearRewards();
     if (!players) {
-        co_return nullptr;
+        co_return InteractionResult::Empty();
     }
     const int rank = m_MapService->CurrentMap()->MapRank;
     co_return std::make_shared<BattleInteractionResult>(

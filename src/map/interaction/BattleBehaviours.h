@@ -34,7 +34,7 @@ public:
 
     void Initialize(IDoreviGameContext& context) override;
     void Setup(IInteractable& interactable) override;
-    Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) override;
+    Engine::Task<InteractionOutcome> OnInteraction(Engine::Ref<IInteractable> interactable) override;
     void LoadFrom(const BattleInteractableSettings& settings) override;
     void CheckContent(std::vector<std::string>& problems) const override;
 

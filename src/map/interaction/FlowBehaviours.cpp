@@ -24,9 +24,9 @@ void DelayInteractionBehaviour::Describe(Class<DelayInteractionBehaviour>& type)
 }
 ENGINE_CLASS(DelayInteractionBehaviour, Component);
 
-Task<InteractionResult> DelayInteractionBehaviour::OnInteraction(Ref<IInteractable>) {
+Task<InteractionOutcome> DelayInteractionBehaviour::OnInteraction(Ref<IInteractable>) {
     co_await TaskHelper::DelayScaled(m_Delay);
-    co_return nullptr;
+    co_return InteractionResult::Empty();
 }
 
 void TriggerEngineActionBehaviour::Describe(Class<TriggerEngineActionBehaviour>& type) {
@@ -34,7 +34,7 @@ void TriggerEngineActionBehaviour::Describe(Class<TriggerEngineActionBehaviour>&
 }
 ENGINE_CLASS(TriggerEngineActionBehaviour, DelayInteractionBehaviour);
 
-Task<InteractionResult> TriggerEngineActionBehaviour::OnInteraction(Ref<IInteractable> interactable) {
+Task<InteractionOutcome> TriggerEngineActionBehaviour::OnInteraction(Ref<IInteractable> interactable) {
     m_Action.Raise();
     return DelayInteractionBehaviour::OnInteraction(interactable);
 }
@@ -87,8 +87,8 @@ Task<> LastingAfterBehaviour::Trigger(IInteractable& interactable) {
     return {};
 }
 
-void LastingAfterBehaviour::LoadProgress(const InteractableProgressData& progress, IInteractable& target) {
-    if (!progress.Active) {
+void LastingAfterBehaviour::LoadProgress(const IInteractableProgressData& progress, IInteractable& target) {
+    if (!progress.Active()) {
         Change(target);
     }
 }

@@ -10,7 +10,7 @@ class DelayInteractionBehaviour : public Engine::Component, public virtual IInte
 public:
     static void Describe(Engine::Class<DelayInteractionBehaviour>& type);
 
-    Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) override;
+    Engine::Task<InteractionOutcome> OnInteraction(Engine::Ref<IInteractable> interactable) override;
 
 private:
     float m_Delay = 0; ///< Seconds of game time.
@@ -21,7 +21,7 @@ class TriggerEngineActionBehaviour final : public DelayInteractionBehaviour {
 public:
     static void Describe(Engine::Class<TriggerEngineActionBehaviour>& type);
 
-    Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) override;
+    Engine::Task<InteractionOutcome> OnInteraction(Engine::Ref<IInteractable> interactable) override;
 
 private:
     Engine::DataEvent<> m_Action;
@@ -75,7 +75,7 @@ public:
     static void Describe(Engine::Class<LastingAfterBehaviour>& type);
 
     bool IsPartOfTotalProgress() const override { return m_IsPartOfTotalProgress; }
-    void LoadProgress(const InteractableProgressData& progress, IInteractable& target) override;
+    void LoadProgress(const IInteractableProgressData& progress, IInteractable& target) override;
 
 private:
     Engine::Task<> Trigger(IInteractable& interactable) override;

@@ -69,14 +69,19 @@ Task<> InteractableObject::Run() {
         for (const Ref<IInteractionBehaviour>& behaviour : GetComponents<IInteractionBehaviour>()) {
             results.Add(co_await behaviour->OnInteraction(self));
         }
-        for (const Ref<IInteractionFinishedBehaviour>& behaviour : FinishedBehaviours()) {
-            co_await behaviour->OnInteractionFinished(results, self);
-        }
+        co_await InteractionFinished(results);
     } catch (...) {
         m_Interacting = false;
         throw;
     }
     m_Interacting = false;
+}
+
+Task<> InteractableObject::InteractionFinished(InteractionResultsCollection results) {
+    const Ref<IInteractable> self = this;
+    for (const Ref<IInteractionFinishedBehaviour>& behaviour : FinishedBehaviours()) {
+        co_await behaviour->OnInteractionFinished(results, self);
+    }
 }
 
 void MapInteractableObject::Describe(Class<MapInteractableObject>& type) {

@@ -41,6 +41,7 @@ protected:
 
 private:
     Engine::Task<> Run();
+    Engine::Task<> InteractionFinished(InteractionResultsCollection results);
 
     Engine::Ref<Engine::SpriteRenderer> m_Graphic;
     float m_InteractionRadius = 1;

@@ -51,20 +51,24 @@ public:
     virtual ~IInteractionResult() = default;
 };
 
-/// Empty where nothing happened.
-using InteractionResult = std::shared_ptr<IInteractionResult>;
+using InteractionOutcome = std::shared_ptr<IInteractionResult>;
+
+/// Nothing happened.
+struct InteractionResult final : public virtual IInteractionResult {
+    static InteractionOutcome Empty() { return std::make_shared<InteractionResult>(); }
+};
 
 /// Something was taken, paid for or opened.
 struct PickupResult final : public virtual IInteractionResult {};
 
 class InteractionResultsCollection {
 public:
-    void Add(InteractionResult result) { m_Results.push_back(std::move(result)); }
+    void Add(InteractionOutcome result) { m_Results.push_back(std::move(result)); }
 
     /// The first of that kind; none if there is no such.
     template <class T>
     std::shared_ptr<T> Get() const {
-        for (const InteractionResult& result : m_Results) {
+        for (const InteractionOutcome& result : m_Results) {
             if (auto typed = std::dynamic_pointer_cast<T>(result)) {
                 return typed;
             }
@@ -73,7 +77,7 @@ public:
     }
 
 private:
-    std::vector<InteractionResult> m_Results;
+    std::vector<InteractionOutcome> m_Results;
 };
 
 class IInteractionBehaviour {
@@ -82,7 +86,7 @@ public:
 
     /// Once, when the map has been loaded.
     virtual void Setup(IInteractable& interactable) {}
-    virtual Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) = 0;
+    virtual Engine::Task<InteractionOutcome> OnInteraction(Engine::Ref<IInteractable> interactable) = 0;
 };
 
 class IInteractionFinishedBehaviour {
@@ -95,16 +99,39 @@ public:
                                                  Engine::Ref<IInteractable> interactable) = 0;
 };
 
-struct InteractableProgressData {
-    bool Active = true; ///< It has not been used up.
+/// What is saved of one thing on a map.
+class IProgressData {
+public:
+    virtual ~IProgressData() = default;
 };
 
-/// Gives an object back the state that it was saved in.
-class IInteractableProgressTarget {
+class IInteractableProgressData : public virtual IProgressData {
 public:
-    virtual ~IInteractableProgressTarget() = default;
+    /// It has not been used up.
+    virtual bool Active() const = 0;
+};
 
-    virtual void LoadProgress(const InteractableProgressData& progress, IInteractable& target) = 0;
+class InteractableProgressData final : public virtual IInteractableProgressData {
+public:
+    explicit InteractableProgressData(bool active) : m_Active(active) {}
+
+    bool Active() const override { return m_Active; }
+
+private:
+    bool m_Active;
+};
+
+/// Gives a `T` back the state that it was saved in.
+template <std::derived_from<IProgressData> P, class T>
+class IProgressTarget {
+public:
+    virtual ~IProgressTarget() = default;
+
+    virtual void LoadProgress(const P& progress, T& target) = 0;
+};
+
+class IInteractableProgressTarget : public virtual IProgressTarget<IInteractableProgressData, IInteractable> {
+public:
     virtual bool IsPartOfTotalProgress() const = 0;
 };
 

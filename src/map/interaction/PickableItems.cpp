@@ -19,7 +19,7 @@ void CurrencyPickableItemType::Describe(Class<CurrencyPickableItemType>& type) {
 ENGINE_CLASS(CurrencyPickableItemType, PickableItemType);
 
 void PickableItem::Describe(Class<PickableItem>& type) {
-    type.Required("Type", &PickableItem::m_Type).Required("Count", &PickableItem::m_Count);
+    type.Required("Type", &PickableItem::m_PickableItemType).Required("Count", &PickableItem::m_Count);
 }
 
 } // namespace Dorevi

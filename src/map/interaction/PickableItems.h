@@ -46,13 +46,13 @@ public:
     static void Describe(Engine::Class<PickableItem>& type);
 
     PickableItem() = default;
-    PickableItem(Engine::Ref<PickableItemType> type, int count) : m_Type(std::move(type)), m_Count(count) {}
+    PickableItem(Engine::Ref<PickableItemType> type, int count) : m_PickableItemType(std::move(type)), m_Count(count) {}
 
-    Engine::Ref<PickableItemType> Type() const override { return m_Type; }
+    Engine::Ref<PickableItemType> Type() const override { return m_PickableItemType; }
     int Count() const override { return m_Count; }
 
 private:
-    Engine::Ref<PickableItemType> m_Type;
+    Engine::Ref<PickableItemType> m_PickableItemType;
     int m_Count = 0;
 };
 

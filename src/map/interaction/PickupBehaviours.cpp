@@ -48,8 +48,8 @@ void PickupInteractionBehaviour::Setup(IInteractable& interactable) {
     }
 }
 
-Task<InteractionResult> PickupInteractionBehaviour::OnInteraction(Ref<IInteractable> interactable) {
-    co_return OnPickup(*interactable) ? std::make_shared<PickupResult>() : nullptr;
+Task<InteractionOutcome> PickupInteractionBehaviour::OnInteraction(Ref<IInteractable> interactable) {
+    co_return OnPickup(*interactable) ? std::make_shared<PickupResult>() : InteractionResult::Empty();
 }
 
 ENGINE_CLASS(TriggerPickupEventPickupBehaviour, PickupInteractionBehaviour);
@@ -76,9 +76,9 @@ void CardPickupBehaviour::Initialize(IDoreviGameContext& context) {
     m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
 }
 
-Task<InteractionResult> CardPickupBehaviour::OnInteraction(Ref<IInteractable> interactable) {
+Task<InteractionOutcome> CardPickupBehaviour::OnInteraction(Ref<IInteractable> interactable) {
     if (IsGuarded()) {
-        co_return nullptr;
+        co_return InteractionResult::Empty();
     }
     int count = 0;
     for (const ConcreteCardReward& reward : m_Rewards.CardRewards) {
@@ -87,7 +87,7 @@ Task<InteractionResult> CardPickupBehaviour::OnInteraction(Ref<IInteractable> in
     AnnouncePickup(*m_EventAggregator, *interactable, {{m_PickableItemType, count}});
     co_await TaskHelper::DelayUnScaled(s_SecondsBeforePopup);
     if (!interactable) { // Its map is gone, and has not saved it as taken.
-        co_return nullptr;
+        co_return InteractionResult::Empty();
     }
     m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = m_Rewards.CreateConcreteCardRewards(),
                                                     .Source = RewardSource::Battle,
@@ -112,23 +112,23 @@ void OpenChestBehaviour::Setup(IInteractable& interactable) {
     interactable.SetGraphic(m_PickupChest->Chest.Type->Icon);
 }
 
-Task<InteractionResult> OpenChestBehaviour::OnInteraction(Ref<IInteractable> interactable) {
+Task<InteractionOutcome> OpenChestBehaviour::OnInteraction(Ref<IInteractable> interactable) {
     if (IsGuarded()) {
-        co_return nullptr;
+        co_return InteractionResult::Empty();
     }
     interactable->SetGraphic(m_PickupChest->Chest.Type->OpenedGraphic);
     const RewardList rewards = m_RewardService->GetRewards(*m_PickupChest, m_MapService->CurrentMap()->MapRank);
     co_await TaskHelper::DelayUnScaled(s_SecondsBeforePopup);
     if (!interactable) {
-        co_return nullptr;
+        co_return InteractionResult::Empty();
     }
     m_EventAggregator->Trigger(
         RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Chest, .SourceId = m_PickupChest->Id()});
     co_return std::make_shared<PickupResult>();
 }
 
-void OpenChestBehaviour::LoadProgress(const InteractableProgressData& progress, IInteractable& target) {
-    if (!progress.Active) {
+void OpenChestBehaviour::LoadProgress(const IInteractableProgressData& progress, IInteractable& target) {
+    if (!progress.Active()) {
         target.SetGraphic(m_PickupChest->Chest.Type->OpenedGraphic);
     }
 }

@@ -33,7 +33,7 @@ public:
     bool EffectOverride() const { return m_OverridesGraphic && !m_Items.empty(); }
 
     void Setup(IInteractable& interactable) override;
-    Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) override;
+    Engine::Task<InteractionOutcome> OnInteraction(Engine::Ref<IInteractable> interactable) override;
     void LoadFrom(const ResourceInteractableSettings& settings) override {
         m_Items = {{settings.Type, settings.Value}};
     }
@@ -66,7 +66,7 @@ public:
     static void Describe(Engine::Class<CardPickupBehaviour>& type);
 
     void Initialize(IDoreviGameContext& context) override;
-    Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) override;
+    Engine::Task<InteractionOutcome> OnInteraction(Engine::Ref<IInteractable> interactable) override;
     void DoSetup(IRewardsTarget& target) const override { m_Rewards.DoSetup(target); }
     std::shared_ptr<IRewardSetup> Clone() const override { return m_Rewards.Clone(); }
 
@@ -85,9 +85,9 @@ public:
 
     void Initialize(IDoreviGameContext& context) override;
     void Setup(IInteractable& interactable) override;
-    Engine::Task<InteractionResult> OnInteraction(Engine::Ref<IInteractable> interactable) override;
+    Engine::Task<InteractionOutcome> OnInteraction(Engine::Ref<IInteractable> interactable) override;
     void LoadFrom(const ChestInteractableSettings& settings) override { m_PickupChest = settings.Chest; }
-    void LoadProgress(const InteractableProgressData& progress, IInteractable& target) override;
+    void LoadProgress(const IInteractableProgressData& progress, IInteractable& target) override;
     bool IsPartOfTotalProgress() const override { return m_IsPartOfTotalProgress; }
 
 private:

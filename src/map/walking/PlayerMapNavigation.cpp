@@ -50,11 +50,14 @@ void PlayerMapNavigation::DeInitialize() {
 }
 
 void PlayerMapNavigation::OnGameClick(PointerData pointer) {
-    if (!GetSceneObject()->IsActive() || pointer.IsOverUI || m_Input->IsPointerOverUI() || !m_MapService->LoadedMap()) {
-        return;
+    if (GetSceneObject()->IsActive() && !pointer.IsOverUI && !m_Input->IsPointerOverUI() && m_MapService->LoadedMap()) {
+        ProcessClick(pointer.Position);
     }
+}
+
+void PlayerMapNavigation::ProcessClick(Vector2 screenPosition) {
     const Ref<Camera> camera = m_MapCamera ? m_MapCamera : Camera::Showing(*GetSceneObject());
-    const Vector3 point = camera->ScreenToPlane(pointer.Position);
+    const Vector3 point = camera->ScreenToPlane(screenPosition);
     if (!Collider::At(point)) { // Objects answer their own taps.
         MoveTo(point);
     }
@@ -81,10 +84,14 @@ Task<> PlayerMapNavigation::OnInteractableClick(InteractableClickEvent click) {
     SetFocus(object);
     s_Log.Info("Moving to {0}", object->Name());
     co_await MoveToAsync({Vector2(object->InteractionPoint()), 0}, token, object->InteractionRadius());
-    if (object) { // It may have been used up on the way.
-        object->Interact();
+    FocusedReached();
+}
+
+void PlayerMapNavigation::FocusedReached() {
+    if (m_FocusedObject) { // It may have been used up on the way.
+        m_FocusedObject->Interact();
     }
-    SetFocus(nullptr);
+    ClearFocus();
 }
 
 Task<> PlayerMapNavigation::MoveToAsync(Vector3 position, CancellationToken token, float reachDistance) {
@@ -101,10 +108,13 @@ Task<> PlayerMapNavigation::MoveToAsync(Vector3 position, CancellationToken toke
 }
 
 bool PlayerMapNavigation::ReachedTarget(Vector3 position, float reachDistance) const {
-    const Vector3 here = m_Movement->WorldPosition();
     const float distance =
-        std::min(glm::distance(here, position), glm::distance(here + Vector3(m_CenterOffset, 0), position));
+        std::min(glm::distance(m_Movement->WorldPosition(), position), glm::distance(OffsetPosition(), position));
     return (m_Movement->ReachedEnd() || !m_Movement->CanMove()) && distance <= reachDistance;
+}
+
+Vector3 PlayerMapNavigation::OffsetPosition() const {
+    return m_Movement->WorldPosition() + Vector3(m_CenterOffset, 0);
 }
 
 CancellationToken PlayerMapNavigation::BeginWalk() {
@@ -119,7 +129,7 @@ void PlayerMapNavigation::EndWalk() {
     }
     m_MovementInProgress.Cancel();
     m_Target->SetObjectActive(false);
-    SetFocus(nullptr);
+    ClearFocus();
 }
 
 void PlayerMapNavigation::SetFocus(Ref<IInteractable> object) {

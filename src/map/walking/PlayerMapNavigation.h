@@ -31,6 +31,7 @@ private:
     void EveryFrame() override;
 
     void OnGameClick(PointerData pointer);
+    void ProcessClick(Engine::Vector2 screenPosition);
     Engine::Task<> OnInteractableClick(InteractableClickEvent click);
     void OnMoveStart();
     Engine::Task<> MoveWithTarget(Engine::Vector3 position, Engine::CancellationToken token);
@@ -38,7 +39,10 @@ private:
     Engine::CancellationToken BeginWalk();
     void EndWalk();
     bool ReachedTarget(Engine::Vector3 position, float reachDistance) const;
+    Engine::Vector3 OffsetPosition() const;
+    void FocusedReached();
     void SetFocus(Engine::Ref<IInteractable> object);
+    void ClearFocus() { SetFocus(nullptr); }
 
     Engine::Ref<Engine::Camera> m_MapCamera; ///< The one that shows it, unless given.
     Engine::Ref<Engine::Transform> m_Target; ///< The mark on the ground.

@@ -57,9 +57,12 @@ void FogOfWarMapService::UncoverPlayerPositions() {
     m_FogOfWarMap->ClearTiles(GeneratePlayerCells(m_FogOfWarMap->WorldToCell(m_LastUncovered)));
 }
 
+std::optional<std::vector<bool>> FogOfWarMapService::GetArray() const {
+    return FogFile::Read(Platform::Files::Read(PersistentDataPath(m_MapId)).value_or(""));
+}
+
 void FogOfWarMapService::Load() {
-    const std::optional<std::vector<bool>> uncovered =
-        FogFile::Read(Platform::Files::Read(PersistentDataPath(m_MapId)).value_or(""));
+    const std::optional<std::vector<bool>> uncovered = GetArray();
     if (!uncovered) {
         return;
     }

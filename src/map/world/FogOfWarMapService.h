@@ -35,6 +35,8 @@ public:
 
 private:
     void Load();
+    /// Which cells the file has as uncovered; none without a sound file.
+    std::optional<std::vector<bool>> GetArray() const;
     void UncoverPlayerPositions();
     /// In the order of the file's bits: column by column.
     std::vector<Engine::Vector2Int> AllCells() const;

@@ -1,5 +1,6 @@
 #include "profile/army/BattleSetup.h"
 
+#include "economy/rewards/RewardSetups.h"
 #include "profile/cards/UnitDefinition.h"
 #include "profile/heroes/Hero.h"
 
@@ -11,6 +12,13 @@ void UnitSetup::Describe(Engine::Class<UnitSetup>& type) {
 
 void BattleSetup::Describe(Engine::Class<BattleSetup>& type) {
     type.Field("UnitSetup", &BattleSetup::UnitSetup).Field("Power", &BattleSetup::Power);
+}
+
+void BattleSetup::AddRewards(const std::vector<Engine::Ref<IRewardSetup>>& rewards) {
+    PossibleRewards = std::make_shared<RewardsSetupCollection>();
+    for (const Engine::Ref<IRewardSetup>& reward : rewards) {
+        PossibleRewards->AddRewards(*reward->Clone());
+    }
 }
 
 void HeroSetup::Describe(Engine::Class<HeroSetup>& type) {

@@ -5,6 +5,7 @@
 namespace Dorevi {
 
 class Hero;
+class IRewardSetup;
 class RewardsSetupCollection;
 class UnitDefinition;
 
@@ -20,6 +21,10 @@ struct UnitSetup {
 /// The enemy army of a fight on the map.
 struct BattleSetup {
     static void Describe(Engine::Class<BattleSetup>& type);
+
+    /// Makes copies of these the possible rewards, in place of any earlier ones.
+    void AddRewards(const std::vector<Engine::Ref<IRewardSetup>>& rewards);
+    void ClearRewards() { PossibleRewards.reset(); }
 
     std::vector<Dorevi::UnitSetup> UnitSetup;
     float Power = 0;                                         ///< At which the army generator aims.

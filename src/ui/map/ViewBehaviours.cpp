@@ -65,11 +65,11 @@ public:
         m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
     }
 
-    Task<InteractionResult> OnInteraction(Ref<IInteractable>) override {
+    Task<InteractionOutcome> OnInteraction(Ref<IInteractable>) override {
         const Ref<CurrencyConfirmPopup> popup = m_ScreenManager->ShowScreen<CurrencyConfirmPopup>();
         popup->WithCost(m_Cost).WithCaption(m_Caption.Value()).WithDescription(m_Description.Value());
         if (!co_await popup->WaitToFinish()) {
-            co_return nullptr;
+            co_return InteractionResult::Empty();
         }
         m_EventAggregator->Trigger(ChangeGameCurrencyEvent{.Change = {m_Cost.Currency, -m_Cost.Value}});
         co_return std::make_shared<PickupResult>();
@@ -96,9 +96,9 @@ public:
         m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
     }
 
-    Task<InteractionResult> OnInteraction(Ref<IInteractable>) override {
+    Task<InteractionOutcome> OnInteraction(Ref<IInteractable>) override {
         m_ScreenManager->ShowScreen<MapPortalPopup>()->WithNewMap(m_MapId);
-        return {};
+        co_return InteractionResult::Empty();
     }
 
 private:
@@ -116,9 +116,9 @@ public:
         }
     }
 
-    Task<InteractionResult> OnInteraction(Ref<IInteractable>) override {
+    Task<InteractionOutcome> OnInteraction(Ref<IInteractable>) override {
         Play();
-        return {};
+        co_return InteractionResult::Empty();
     }
 };
 ENGINE_CLASS(SoundEffectInteractionBehaviour, SoundEffect);

@@ -93,6 +93,21 @@ TEST_F(GoalsTest, ASetResetsOnlyWhenAllIsClaimedAndItsIntervalHasPassed) {
     EXPECT_TRUE(Daily().Active());
 }
 
+TEST_F(GoalsTest, DailyGoalsStartAgainAtFourInTheMorningClaimedOrNot) {
+    AddScore(40);
+    const auto goals = []() -> auto& { return Service<IDoreviDailyGoalSystem>(); };
+    const auto claimed = [&] { return goals().ActiveGoals().front()->Value.IsClaimed; };
+    const auto untilReset = [&] { return goals().GetTimer().As<ITimer>()->ExpireIn() - Time::LocalNow(); };
+    FinishAndClaim(goals(), 0);
+    Restart(untilReset() - TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(claimed());
+
+    Restart(TimeSpan::FromDays(3) + TimeSpan::FromHours(1));
+    EXPECT_FALSE(claimed());
+    EXPECT_NEAR(Time::LocalNow().TimeOfDay().TotalMinutes(), 5 * 60, 2);
+    EXPECT_NEAR(untilReset().TotalMinutes(), 23 * 60, 2);
+}
+
 TEST_F(GoalsTest, TheBoardReplacesOneClaimInEachPeriodInTheOrderOfItsSlots) {
     AddScore(40);
     const std::vector<int> before = BoardIds();

@@ -144,6 +144,58 @@ TEST_F(ScreenTest, AViewIsMadeFromItsPrefabAndAFadingOneIsReportedWhenItIsUncove
     EXPECT_THAT(m_Reports, ElementsAre("Home>Cellar"));
 }
 
+TEST_F(ScreenTest, ASlidingScreenIsReportedAtOnceAndArrivesFromTheSide) {
+    Content::AddFile("prefabs/Cellar.yaml", "{rect: {}, Cellar: {FadeInBlack: Cover}, children: {Cover: {Image: }}}");
+    m_Screens.As<ScreenManager>()->Setup(Color::Black(), FadeType::MoveScreen, m_Screens->Canvas());
+    const Ref<Transform> cellar = m_Screens->ShowScreen<Cellar>({}, false)->GetTransform();
+    EXPECT_THAT(m_Reports, ElementsAre("Home>Cellar"));
+    EXPECT_EQ(cellar->LocalPosition().x, -1920);
+    RunSeconds(0.5f);
+    EXPECT_EQ(cellar->LocalPosition().x, 0);
+}
+
+TEST_F(ScreenTest, AListedTemplateIsMadeAtStartUpWithItsComponents) {
+    Content::AddFile("prefabs/BackButton.yaml", "{rect: {}, Image: , Button: }");
+    Content::AddFile("prefabs/Porch.yaml", R"(
+rect: {anchor: stretch}
+Home: {ScreenLayout: .}
+ScreenComponentsLayout:
+  DynamicComponents: [{ComponentPrefab: BackButton, PlaceHolder: Slot, InheritParentDimensions: true}]
+children: {Slot: {rect: {size: 300}}})");
+    AddAssets("Views: {class: ScreenViewsInResources, Screens: [Porch]}");
+    const auto screens = Spawn<ScreenManager>("{rect: {}, Canvas: , ScreenManager: {InstantiateScreens: true}}");
+    Step();
+    ASSERT_EQ(screens->Views().size(), 1u);
+
+    int backs = 0;
+    screens->OnBackClick.Subscribe([&] { ++backs; });
+    screens->ShowScreen<Home>();
+    Step(2);
+    TapMiddle();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(ScreenTest, ADialogShowsOnlyWhatItsSetupGives) {
+    const auto screens = Spawn<ScreenManager>(R"(
+rect: {}
+Canvas:
+ScreenManager: {ScreenList: [Dialog]}
+children:
+  Dialog:
+    GenericPopup: {Panel: ., Caption: Caption, Description: Body, YesButton: "Yes", ConfirmButton: One, Confirm2Button: Two}
+    children: {Caption: {Text: }, Body: {Text: }, "Yes": {Button: }, One: {Button: }, Two: {Button: }})");
+    Step();
+    const GenericPopup& dialog =
+        GenericPopupHandler(screens).ShowGenericPopup({.Type = GenericPopupType::TwoActions, .Caption = "Well?"});
+    std::vector<std::string> shown;
+    for (const Ref<Transform>& part : dialog.GetTransform()->Children()) {
+        if (part->GetSceneObject()->IsActive()) {
+            shown.push_back(part->GetSceneObject()->Name());
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("Caption", "One", "Two", "TapShield"));
+}
+
 struct Row final : Component, virtual IIdentificable {
     int Id() const override { return Number; }
     void SetId(int id) override { Number = id; }

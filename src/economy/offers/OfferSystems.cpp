@@ -43,12 +43,13 @@ void ArenaSpecialOfferSettings::Initialize(IDoreviGameContext& context) {
                         [this](int rank) { m_ArenaOfferToAdd = rank; });
 }
 
-bool ArenaSpecialOfferSettings::ShouldAddOffer(const SpecialOfferConditionInput&) const {
+bool ArenaSpecialOfferSettings::ShouldAddOffer(DateTime, const ISpecialOfferConditions&) const {
     return m_ArenaOfferToAdd != NoRank;
 }
 
-Ref<ISpecialOffer> ArenaSpecialOfferSettings::GetNewOffer(const SpecialOfferList&) {
-    return OfferForRank(Definitions(), std::exchange(m_ArenaOfferToAdd, NoRank));
+Ref<ISpecialOffer> ArenaSpecialOfferSettings::SelectNewOffer(const std::vector<ArenaSpecialOffer>& definitions,
+                                                             const SpecialOfferList&) {
+    return OfferForRank(definitions, std::exchange(m_ArenaOfferToAdd, NoRank));
 }
 
 void MultipleSpecialOfferSettings::Describe(Class<MultipleSpecialOfferSettings>& type) {
@@ -56,13 +57,14 @@ void MultipleSpecialOfferSettings::Describe(Class<MultipleSpecialOfferSettings>&
 }
 ENGINE_CLASS(MultipleSpecialOfferSettings, Asset);
 
-bool MultipleSpecialOfferSettings::ShouldAddOffer(const SpecialOfferConditionInput& input) const {
-    return input.SinceLastOffer() > TimeSpan::FromDays(3) && DaysSinceFriday(input.Now).has_value();
+bool MultipleSpecialOfferSettings::ShouldAddOffer(DateTime now, const ISpecialOfferConditions& input) const {
+    return now - input.LastOfferAdded() > TimeSpan::FromDays(3) && DaysSinceFriday(now).has_value();
 }
 
-Ref<ISpecialOffer> MultipleSpecialOfferSettings::GetNewOffer(const SpecialOfferList& activeOffers) {
+Ref<ISpecialOffer> MultipleSpecialOfferSettings::SelectNewOffer(const std::vector<MultipleSpecialOffer>& definitions,
+                                                                const SpecialOfferList& activeOffers) {
     return ListExtensions::SelectRandom(
-        Filtered(Offers(), [&](const auto& offer) { return !FindOffer(activeOffers, offer->Id()); }));
+        Filtered(OffersOf(definitions), [&](const auto& offer) { return !FindOffer(activeOffers, offer->Id()); }));
 }
 
 void MultipleSpecialOfferSettings::StartOffer(ISpecialOffer& offer, DateTime startedAt) const {
@@ -79,12 +81,14 @@ void PaymentRangeSpecialOfferSettings::Initialize(IDoreviGameContext& context) {
     m_DoreviShopDataService = context.ServiceLocator().Require<IDoreviShopDataService>();
 }
 
-bool PaymentRangeSpecialOfferSettings::ShouldAddOffer(const SpecialOfferConditionInput& input) const {
-    return input.SinceLastOffer() >= m_TimedOfferInterval;
+bool PaymentRangeSpecialOfferSettings::ShouldAddOffer(DateTime now, const ISpecialOfferConditions& input) const {
+    return now - input.LastOfferAdded() >= m_TimedOfferInterval;
 }
 
-Ref<ISpecialOffer> PaymentRangeSpecialOfferSettings::GetNewOffer(const SpecialOfferList&) {
-    return OfferForPayment(Definitions(), m_DoreviShopDataService->Data().LastPurchase);
+Ref<ISpecialOffer>
+PaymentRangeSpecialOfferSettings::SelectNewOffer(const std::vector<PaymentRangeSpecialOffer>& definitions,
+                                                 const SpecialOfferList&) {
+    return OfferForPayment(definitions, m_DoreviShopDataService->Data().LastPurchase);
 }
 
 } // namespace Dorevi

@@ -24,8 +24,9 @@ public:
     static void Describe(Engine::Class<ArenaSpecialOfferSettings>& type);
 
     void Initialize(IDoreviGameContext& context) override;
-    bool ShouldAddOffer(const Zelkra::SpecialOfferConditionInput&) const override;
-    Engine::Ref<Zelkra::ISpecialOffer> GetNewOffer(const Zelkra::SpecialOfferList& activeOffers) override;
+    bool ShouldAddOffer(Engine::DateTime now, const Zelkra::ISpecialOfferConditions& input) const override;
+    Engine::Ref<Zelkra::ISpecialOffer> SelectNewOffer(const std::vector<ArenaSpecialOffer>& definitions,
+                                                      const Zelkra::SpecialOfferList& activeOffers) override;
 
 private:
     static constexpr int NoRank = -1;
@@ -39,8 +40,9 @@ class MultipleSpecialOfferSettings final : public Zelkra::SpecialOfferSettings<M
 public:
     static void Describe(Engine::Class<MultipleSpecialOfferSettings>& type);
 
-    bool ShouldAddOffer(const Zelkra::SpecialOfferConditionInput& input) const override;
-    Engine::Ref<Zelkra::ISpecialOffer> GetNewOffer(const Zelkra::SpecialOfferList& activeOffers) override;
+    bool ShouldAddOffer(Engine::DateTime now, const Zelkra::ISpecialOfferConditions& input) const override;
+    Engine::Ref<Zelkra::ISpecialOffer> SelectNewOffer(const std::vector<MultipleSpecialOffer>& definitions,
+                                                      const Zelkra::SpecialOfferList& activeOffers) override;
     void StartOffer(Zelkra::ISpecialOffer& offer, Engine::DateTime startedAt) const override;
 };
 
@@ -51,8 +53,9 @@ public:
     static void Describe(Engine::Class<PaymentRangeSpecialOfferSettings>& type);
 
     void Initialize(IDoreviGameContext& context) override;
-    bool ShouldAddOffer(const Zelkra::SpecialOfferConditionInput& input) const override;
-    Engine::Ref<Zelkra::ISpecialOffer> GetNewOffer(const Zelkra::SpecialOfferList& activeOffers) override;
+    bool ShouldAddOffer(Engine::DateTime now, const Zelkra::ISpecialOfferConditions& input) const override;
+    Engine::Ref<Zelkra::ISpecialOffer> SelectNewOffer(const std::vector<PaymentRangeSpecialOffer>& definitions,
+                                                      const Zelkra::SpecialOfferList& activeOffers) override;
 
 private:
     Engine::TimeSpan m_TimedOfferInterval;

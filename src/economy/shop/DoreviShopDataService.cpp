@@ -55,13 +55,16 @@ private:
     std::optional<ShopData> OnSave() override { return m_Data; }
 
     Task<> LogPurchase(Ref<ShopProduct> product) {
-        // Enough for any price and rate; rounding there takes away the noise of binary fractions.
-        constexpr int Decimals = 10;
         ++m_Data.Purchases;
         m_Data.LastPurchaseTime = Time::LocalNow();
-        const double price = product->Price;
         const double rate = co_await GetPrice(product);
-        m_Data.LastPurchase = rate > 0 ? RoundTo(rate * price, Decimals) : price;
+        LogLastPurchase(*product, rate);
+    }
+
+    void LogLastPurchase(const ShopProduct& product, double rate) {
+        // Enough for any price and rate; rounding there takes away the noise of binary fractions.
+        constexpr int Decimals = 10;
+        m_Data.LastPurchase = rate > 0 ? RoundTo(rate * product.Price, Decimals) : product.Price;
     }
 
     Ref<GameShopConfiguration> m_InAppProducts;

@@ -83,7 +83,11 @@ void MonoEnegrySystem::ShowEnergyChargePopup(EnergySystemType type) {
 }
 
 void MonoEnegrySystem::ShowEnergyLowPopup(Ref<EnergySystem> pool) {
-    After(NoticeDelay, [this, pool] { Change(pool, [this](EnergySystem& low) { LowEnergyPopup(low); }); });
+    After(NoticeDelay, [this, pool] { ShowLowEnergyPopup(pool); });
+}
+
+void MonoEnegrySystem::ShowLowEnergyPopup(const Ref<EnergySystem>& pool) {
+    Change(pool, [this](EnergySystem& low) { LowEnergyPopup(low); });
 }
 
 void MonoEnegrySystem::WhenStarted() {

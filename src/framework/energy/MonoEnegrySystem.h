@@ -46,6 +46,7 @@ protected:
 
 private:
     void EveryFrame() override;
+    void ShowLowEnergyPopup(const Engine::Ref<EnergySystem>& pool);
 
     /// Does nothing without a pool, and loads it again after an error.
     void Change(const Engine::Ref<EnergySystem>& pool, const std::function<void(EnergySystem&)>& change);

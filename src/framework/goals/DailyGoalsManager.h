@@ -20,7 +20,7 @@ public:
 
     void OnStart() override {
         this->Load();
-        this->m_Timer->Start(GetReamining());
+        this->m_MyTimer->Start(GetReamining());
         for (const auto& goal : this->m_ActiveGoals) {
             this->Watch(*goal);
         }
@@ -53,7 +53,7 @@ private:
     std::string TimerId() const override { return "DailyRewardTimer"; }
     void TimerExpired(Engine::TimeSpan) override {
         this->ResetGoals();
-        this->m_Timer->Start(GetReamining());
+        this->m_MyTimer->Start(GetReamining());
     }
 
     void OnLoadSuccessful(DailyGoalsData data) override { this->m_ActiveGoals = PairGoals(DailyGoals, data.Data); }

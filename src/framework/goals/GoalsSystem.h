@@ -44,9 +44,9 @@ class GoalListManager : public Dorevi::MigrationMonoPersistentObject<Record>, pu
 public:
     void Initialize(IGameContext& context) override {
         this->InitializePersistence(context);
-        m_Timer = std::make_shared<BasicManagedTimer>(TimerId(), context.ServiceLocator().Require<ITimersManager>());
-        m_Timer->OnTimerExpired.Subscribe(this,
-                                          [this](Engine::Ref<ITimer>, Engine::TimeSpan late) { TimerExpired(late); });
+        m_MyTimer = std::make_shared<BasicManagedTimer>(TimerId(), context.ServiceLocator().Require<ITimersManager>());
+        m_MyTimer->OnTimerExpired.Subscribe(this,
+                                            [this](Engine::Ref<ITimer>, Engine::TimeSpan late) { TimerExpired(late); });
     }
     void DeInitialize() override {
         if (m_Loaded) {
@@ -60,7 +60,7 @@ public:
     }
 
     const GoalList<T>& ActiveGoals() const override { return m_ActiveGoals; }
-    Engine::Ref<IManagedTimer> GetTimer() const override { return m_Timer; }
+    Engine::Ref<IManagedTimer> GetTimer() const override { return m_MyTimer; }
     bool IsClaimed(const GoalValue<T>& goal) const { return goal.Value.IsClaimed; }
 
     /// Clears the progress and the claim of every goal.
@@ -85,9 +85,8 @@ protected:
     void OnMigratedLoaded(Record data) override { this->OnLoadSuccessful(std::move(data)); }
     std::optional<Record> OnSave() override { return Record{.Data = ProgressOf<GoalData>(m_ActiveGoals)}; }
 
-    void Watch(GoalValue<T>& goal) {
-        goal.OnFinished.Subscribe(this, [this](GoalValue<T>& finished) { OnGoalFinished.Raise(finished); });
-    }
+    void Watch(GoalValue<T>& goal) { goal.OnFinished.Subscribe(this, &GoalListManager::GoalFinished); }
+    virtual void GoalFinished(GoalValue<T>& goal) { OnGoalFinished.Raise(goal); }
     /// Also those that are finished or claimed.
     void UpdateGoals() {
         for (const auto& goal : m_ActiveGoals) {
@@ -96,7 +95,7 @@ protected:
     }
 
     GoalList<T> m_ActiveGoals;
-    std::shared_ptr<BasicManagedTimer> m_Timer;
+    std::shared_ptr<BasicManagedTimer> m_MyTimer;
 
 private:
     bool m_Loaded = false;

@@ -24,7 +24,7 @@ public:
             this->Watch(*goal);
         }
         if (FirstClaimed()) {
-            m_Timer->Start(RefreshQuestTimer);
+            m_MyTimer->Start(RefreshQuestTimer);
         }
     }
     void OnUpdate() override {
@@ -37,8 +37,8 @@ public:
         if (!goal.TryClaim()) {
             return false;
         }
-        if (!m_Timer->Running()) {
-            m_Timer->Start(RefreshQuestTimer);
+        if (!m_MyTimer->Running()) {
+            m_MyTimer->Start(RefreshQuestTimer);
         }
         this->Save();
         this->OnGoalClaimed.Raise(goal);
@@ -67,14 +67,14 @@ protected:
 private:
     using Slot = std::shared_ptr<GoalValue<T>>;
     using GoalListManager<T, GoalSystem>::m_ActiveGoals;
-    using GoalListManager<T, GoalSystem>::m_Timer;
+    using GoalListManager<T, GoalSystem>::m_MyTimer;
 
     std::string TimerId() const override { return "MultipleGoalSystem" + this->Key(); }
 
     void TimerExpired(Engine::TimeSpan late) override {
         while (Slot* claimed = FirstClaimed()) {
             if (late.Ticks < 0) {
-                m_Timer->Start(-late);
+                m_MyTimer->Start(-late);
                 return;
             }
             ChangeGoal(*claimed);

@@ -64,7 +64,7 @@ public:
     }
     void OnStart() override {
         Load();
-        m_NextUpdate = m_TimeService->Time();
+        StartSetup();
     }
     void OnUpdate() override {
         if (m_TimeService->Time() >= m_NextUpdate) {
@@ -100,11 +100,7 @@ public:
 
 protected:
     virtual void DoUpdate() {
-        m_Active = AnyUnclaimed();
-        if (!m_Active && TimeToRefresh().Ticks < 0) {
-            ResetGoals();
-            this->OnGoalsReset.Raise();
-        }
+        CheckActive();
         UpdateGoals();
     }
 
@@ -116,7 +112,7 @@ private:
         m_LastCompleted = data.LastCompleted.DateTime();
         m_ActiveGoals = PairGoals(m_Settings->Goals, data.GoalValues);
         for (const auto& goal : m_ActiveGoals) {
-            goal->OnFinished.Subscribe(this, [this](GoalValue<G>& finished) { this->OnGoalFinished.Raise(finished); });
+            SetupHandlers(*goal);
         }
     }
     void OnLoadUnSuccessful() override { CreateGoals(); }
@@ -124,6 +120,19 @@ private:
         return TimedGoalData{m_LastCompleted, ProgressOf<GoalDynamicValue>(m_ActiveGoals)};
     }
 
+    /// Makes the first update due at once.
+    void StartSetup() { m_NextUpdate = m_TimeService->Time(); }
+    void SetupHandlers(GoalValue<G>& goal) {
+        goal.OnFinished.Subscribe(this, [this](GoalValue<G>& finished) { this->OnGoalFinished.Raise(finished); });
+    }
+    /// Begins the next round if this one is claimed and over.
+    void CheckActive() {
+        m_Active = AnyUnclaimed();
+        if (!m_Active && TimeToRefresh().Ticks < 0) {
+            ResetGoals();
+            this->OnGoalsReset.Raise();
+        }
+    }
     bool AnyUnclaimed() const {
         return std::ranges::any_of(m_ActiveGoals, [](const auto& goal) { return !goal->Value.IsClaimed; });
     }

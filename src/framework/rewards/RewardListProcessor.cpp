@@ -53,14 +53,19 @@ RewardList RewardListProcessor::Draw(ConditionType condition, const RewardList& 
     if (condition == ConditionType::And) {
         for (const auto& line : lines) {
             if (WinsRoll(*line)) {
-                drawn.push_back(ProcessReward(*line));
+                AddReward(*line, drawn);
             }
         }
     } else if (!lines.empty()) {
-        drawn.push_back(ProcessReward(SelectOneFromList(lines)));
+        AddReward(SelectOneFromList(lines), drawn);
     }
-    std::erase(drawn, nullptr);
     return MergeDuplicateRewards(drawn);
+}
+
+void RewardListProcessor::AddReward(const RewardAmount& line, RewardList& result) const {
+    if (std::shared_ptr<RewardAmount> reward = ProcessReward(line)) {
+        result.push_back(std::move(reward));
+    }
 }
 
 void RewardListProcessor::Preview(ConditionType condition, const RewardList& lines, RewardPreview& counts) const {

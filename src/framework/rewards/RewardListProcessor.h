@@ -30,6 +30,7 @@ private:
     virtual RewardTypeCount GetRewardTypeCount(const RewardAmount& line) const = 0;
 
     RewardList Draw(ConditionType condition, const RewardList& lines) const;
+    void AddReward(const RewardAmount& line, RewardList& result) const;
     void Preview(ConditionType condition, const RewardList& lines, RewardPreview& counts) const;
     void AddCount(RewardPreview& counts, const RewardAmount& line, bool isSure) const;
 };

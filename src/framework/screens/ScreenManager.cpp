@@ -111,7 +111,7 @@ void ScreenManager::SetupNewPrefab(ScreenView& newView) {
 }
 
 Ref<ScreenView> ScreenManager::CurrentScreen() const {
-    return m_OpenedPopups.empty() ? m_CurrentScreenItemView : Ref<ScreenView>(m_OpenedPopups.back());
+    return m_OpenedPopupDictionary.empty() ? m_CurrentScreenItemView : Ref<ScreenView>(m_OpenedPopupDictionary.back());
 }
 
 Ref<ScreenView> ScreenManager::GetView(ClassRef screen) {
@@ -119,7 +119,7 @@ Ref<ScreenView> ScreenManager::GetView(ClassRef screen) {
         m_CurrentScreenItemView->SetObjectActive(true);
         return m_CurrentScreenItemView;
     }
-    if (const Popup open = FirstOfClass(m_OpenedPopups, screen)) {
+    if (const Popup open = FirstOfClass(m_OpenedPopupDictionary, screen)) {
         return open;
     }
     const Ref<ScreenView> known = FirstOfClass(m_ScreenList, screen);
@@ -163,7 +163,7 @@ void ScreenManager::Open(const Ref<ScreenView>& view, bool directionForward) {
 }
 
 void ScreenManager::OpenPopup(const Popup& popup) {
-    if (!m_PopupBackground || m_OpenedPopups.empty()) {
+    if (!m_PopupBackground || m_OpenedPopupDictionary.empty()) {
         m_PopupBackground = popup->RenderBackground();
     } else {
         popup->SetBackground(m_PopupBackground);
@@ -174,10 +174,12 @@ void ScreenManager::OpenPopup(const Popup& popup) {
         m_CurrentScreenItemView->SetObjectActive(false);
     }
     ScreenChange(CurrentScreen(), popup);
-    popup->FadeIn(Guarded(this, [this, popup] {
-        RemoveFirst(m_OpenedPopups, popup);
-        m_OpenedPopups.push_back(popup);
-    }));
+    popup->FadeIn(Guarded(this, [this, popup] { PopupFadeInFinish(popup); }));
+}
+
+void ScreenManager::PopupFadeInFinish(const Popup& popup) {
+    RemoveFirst(m_OpenedPopupDictionary, popup);
+    m_OpenedPopupDictionary.push_back(popup);
 }
 
 void ScreenManager::OpenScreen(const Ref<ScreenView>& screen, bool directionForward) {
@@ -188,29 +190,30 @@ void ScreenManager::OpenScreen(const Ref<ScreenView>& screen, bool directionForw
 }
 
 void ScreenManager::CloseLastPopup() {
-    if (!m_OpenedPopups.empty()) {
-        ProcessClosePopup(m_OpenedPopups.back());
+    if (!m_OpenedPopupDictionary.empty()) {
+        ProcessClosePopup(m_OpenedPopupDictionary.back());
     }
 }
 
 void ScreenManager::ClosePopup(ClassRef type) {
-    if (const Popup popup = FirstOfClass(m_OpenedPopups, type)) {
+    if (const Popup popup = FirstOfClass(m_OpenedPopupDictionary, type)) {
         ProcessClosePopup(popup);
     }
 }
 
 void ScreenManager::ClosePopupThatIs(TypeTest wanted) {
-    if (const Popup* popup = FindIf(m_OpenedPopups, [&](const Popup& each) { return wanted.Accepts(*each); })) {
+    if (const Popup* popup =
+            FindIf(m_OpenedPopupDictionary, [&](const Popup& each) { return wanted.Accepts(*each); })) {
         ProcessClosePopup(*popup);
     }
 }
 
 void ScreenManager::CloseAllPopups() {
-    if (m_OpenedPopups.empty()) {
+    if (m_OpenedPopupDictionary.empty()) {
         return;
     }
-    const Popup top = m_OpenedPopups.back();
-    const std::vector<Popup> lower(m_OpenedPopups.begin(), m_OpenedPopups.end() - 1);
+    const Popup top = m_OpenedPopupDictionary.back();
+    const std::vector<Popup> lower(m_OpenedPopupDictionary.begin(), m_OpenedPopupDictionary.end() - 1);
     for (const Popup& popup : lower) {
         Hide(popup);
     }
@@ -232,7 +235,7 @@ void ScreenManager::ProcessClosePopup(const Popup& popup) {
 
 void ScreenManager::Hide(const Popup& popup) {
     popup->SetObjectActive(false);
-    RemoveFirst(m_OpenedPopups, popup);
+    RemoveFirst(m_OpenedPopupDictionary, popup);
 }
 
 void ScreenManager::FinishClosing(const Popup& popup) {

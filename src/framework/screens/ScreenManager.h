@@ -58,6 +58,7 @@ private:
 
     void Open(const Engine::Ref<ScreenView>& view, bool directionForward);
     void OpenPopup(const Popup& popup);
+    void PopupFadeInFinish(const Popup& popup);
     void OpenScreen(const Engine::Ref<ScreenView>& screen, bool directionForward);
 
     void ProcessClosePopup(const Popup& popup);
@@ -73,7 +74,7 @@ private:
     bool m_InstantiateScreens = false;
     Engine::Ref<Engine::Canvas> m_Canvas;
     Engine::Ref<ScreenView> m_CurrentScreenItemView;
-    std::vector<Popup> m_OpenedPopups; ///< The lowest first.
+    std::vector<Popup> m_OpenedPopupDictionary; ///< The stack, from the lowest up.
     ScreenPrefabs m_Prefabs;
     Engine::Ref<Engine::Image> m_PopupBackground; ///< Holds the picture that stacked popups share.
 };

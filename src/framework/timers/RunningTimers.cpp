@@ -48,6 +48,11 @@ void RunningTimers::Tick(const ITimeService& time, const TimerAction& expiring, 
         return;
     }
     m_NextTick = time.Time() + TickSeconds;
+    UpdateEveryXSecond(time, expiring, canceled);
+}
+
+void RunningTimers::UpdateEveryXSecond(const ITimeService& time, const TimerAction& expiring,
+                                       const TimerAction& canceled) {
     UpdateAll(time);
     while (!m_Expired.empty()) {
         if (const auto timer = TakeFirst(m_Expired)) {

@@ -34,6 +34,7 @@ public:
 private:
     static constexpr float TickSeconds = 0.1f;
 
+    void UpdateEveryXSecond(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled);
     void UpdateAll(const ITimeService& time);
     std::shared_ptr<ITimer> TakeFirst(std::deque<int>& ids) const;
 

@@ -4,7 +4,7 @@ using namespace Engine;
 
 namespace Zelkra {
 
-TimeComponentData TimeComponentData::Of(const ITimer& timer) {
+TimeComponentData ToData(const ITimer& timer) {
     return {.Id = timer.Identification(),
             .UniqueId = timer.UniqueId(),
             .ExpireIn = timer.ExpireIn(),
@@ -14,12 +14,12 @@ TimeComponentData TimeComponentData::Of(const ITimer& timer) {
             .Paused = timer.Paused()};
 }
 
-void TimeComponentData::ApplyTo(ITimer& timer) const {
-    timer.SetExpireIn(ExpireIn);
-    timer.SetStartedTime(StartedTime);
-    timer.SetLastRefreshed(LastRefreshed);
-    timer.SetPaused(Paused);
-    timer.SetPauseTime(PausedTime);
+void InitComponentFromData(ITimer& timer, const TimeComponentData& data) {
+    timer.SetExpireIn(data.ExpireIn);
+    timer.SetStartedTime(data.StartedTime);
+    timer.SetLastRefreshed(data.LastRefreshed);
+    timer.SetPaused(data.Paused);
+    timer.SetPauseTime(data.PausedTime);
 }
 
 void TimeComponentData::Describe(Class<TimeComponentData>& type) {
@@ -64,7 +64,7 @@ bool TimersManager::LoadTimer(ITimer& timer) {
     }
     const int id = timer.UniqueId();
     if (const TimeComponentData* stored = m_Pending.Find(id)) {
-        stored->ApplyTo(timer);
+        InitComponentFromData(timer, *stored);
         m_Running.Hold(timer);
         m_Pending.Remove(id);
     }
@@ -125,7 +125,7 @@ void TimersManager::OnLoadSuccessful(TimeComponentsCollection collection) {
 std::optional<TimeComponentsCollection> TimersManager::OnSave() {
     TimeComponentsCollection collection;
     for (const auto& timer : m_Running.All()) {
-        collection.TimeComponents.push_back(TimeComponentData::Of(*timer));
+        collection.TimeComponents.push_back(ToData(*timer));
     }
     for (auto& [id, stored] : m_Pending) {
         stored.LastRefreshed = m_TimeService->Now();

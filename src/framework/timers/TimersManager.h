@@ -7,9 +7,6 @@ namespace Zelkra {
 
 struct TimeComponentData {
     static void Describe(Engine::Class<TimeComponentData>& type);
-    static TimeComponentData Of(const ITimer& timer);
-    /// Gives the timer its dates and its pause.
-    void ApplyTo(ITimer& timer) const;
 
     std::string Id;
     int UniqueId = 0;
@@ -19,6 +16,10 @@ struct TimeComponentData {
     SerializableDateTime PausedTime;
     bool Paused = false;
 };
+
+TimeComponentData ToData(const ITimer& timer);
+/// Gives the timer its stored dates and pause.
+void InitComponentFromData(ITimer& timer, const TimeComponentData& data);
 
 struct TimeComponentsCollection {
     static void Describe(Engine::Class<TimeComponentsCollection>& type);

@@ -1,4 +1,6 @@
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
 #include "framework/components/FocusedRectView.h"
 #include "framework/components/InternetChecker.h"
 #include "framework/components/input/DragHandler.h"
@@ -168,6 +170,26 @@ TEST_F(ComponentsTest, FollowersLinesAndPopsEndWhereTheyShould) {
     EXPECT_EQ(At("Line")->Size(), Vector2(300, 8));
     EXPECT_EQ(At("Line")->LocalPosition(), Vector3(10, 150, 0));
     EXPECT_NEAR(At("Line")->LocalAngles().z, 90, 0.01f);
+}
+
+TEST_F(ComponentsTest, ACirclerGoesClockwiseFromAboveItsTarget) {
+    Show(R"({Sun: {rect: {pos: [100, 0]}},
+             Moon: {rect: {}, CirclingComponent: {Radius: 50, TargetToCircleAround: Sun, RotationSpeed: 1.5708}}})");
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(At("Moon")->LocalPosition(), Vector3(150, 0, 0)), 3);
+}
+
+TEST_F(ComponentsTest, AButtonGivesItsFurtherImagesTheirSpritesBackAfterEachPress) {
+    Show(R"({Buy: {rect: {size: 200}, Image: {}, children: {Icon: {Image: {Sprite: icons/gem, CatchesPointer: false}}},
+                   MultiImageButton: {AditionalGraphics: [Icon], PressedSwitchSprites: [chests/wooden]}}})");
+    for (int press = 0; press < 2; ++press) {
+        Input::FeedPointerDown(Point(0, 0));
+        Step();
+        EXPECT_EQ(At<Image>("Buy/Icon")->GetSprite()->AssetName(), "chests/wooden");
+        Input::FeedPointerUp(Point(0, 0));
+        Step();
+        EXPECT_EQ(At<Image>("Buy/Icon")->GetSprite()->AssetName(), "icons/gem");
+    }
 }
 
 } // namespace

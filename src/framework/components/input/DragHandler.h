@@ -19,20 +19,20 @@ public:
 
     void OnBeginDrag(const Engine::PointerEvent& pointer) override {
         const Engine::Ref<Engine::SceneObject> selected = Engine::Input::Selected();
-        m_Dragged = selected ? selected->GetComponent<TSource>() : nullptr;
-        if (m_Dragged) {
-            OnDragStarted(m_Dragged, pointer);
+        m_DragingObjectData = selected ? selected->GetComponent<TSource>() : nullptr;
+        if (m_DragingObjectData) {
+            OnDragStarted(m_DragingObjectData, pointer);
         }
     }
 
     void OnDrag(const Engine::PointerEvent& pointer) override {
-        if (m_Dragged) {
-            OnDragging(m_Dragged, pointer);
+        if (m_DragingObjectData) {
+            OnDragging(m_DragingObjectData, pointer);
         }
     }
 
     void OnEndDrag(const Engine::PointerEvent& pointer) override {
-        const Engine::Ref<TSource> source = std::exchange(m_Dragged, nullptr);
+        const Engine::Ref<TSource> source = std::exchange(m_DragingObjectData, nullptr);
         if (!source.WasSet()) {
             return;
         }
@@ -53,7 +53,7 @@ protected:
     virtual void OnUnSucesfullDragFinished(Engine::Ref<TSource> source, const Engine::PointerEvent& pointer) = 0;
 
 private:
-    Engine::Ref<TSource> m_Dragged;
+    Engine::Ref<TSource> m_DragingObjectData;
 };
 
 } // namespace Zelkra

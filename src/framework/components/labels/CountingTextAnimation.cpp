@@ -6,42 +6,43 @@ using namespace Engine;
 
 namespace Zelkra {
 
-void CountingTextAnimation::Describe(Class<CountingTextAnimation>& type) {
-    type.Field("AnimationTime", &CountingTextAnimation::m_AnimationTime)
-        .Field("Delay", &CountingTextAnimation::m_Delay)
-        .Field("Lerp", &CountingTextAnimation::m_Lerp)
-        .Field("WithSign", &CountingTextAnimation::m_WithSign)
-        .Method("Stop", &CountingTextAnimation::Stop);
+void CountingTextAnimationBase::Describe(Class<CountingTextAnimationBase>& type) {
+    type.Field("AnimationTime", &CountingTextAnimationBase::m_AnimationTime)
+        .Field("Delay", &CountingTextAnimationBase::m_Delay)
+        .Field("Lerp", &CountingTextAnimationBase::m_Lerp)
+        .Field("WithSign", &CountingTextAnimationBase::m_WithSign)
+        .Method("Stop", &CountingTextAnimationBase::Stop);
 }
-ENGINE_CLASS(CountingTextAnimation, Component);
-ENGINE_CLASS(CountingRichTextAnimation, CountingTextAnimation);
+ENGINE_CLASS(CountingTextAnimationBase, Component);
+ENGINE_CLASS(CountingTextAnimation, CountingTextAnimationBase);
+ENGINE_CLASS(CountingRichTextAnimation, CountingTextAnimationBase);
 
-Ref<Text> CountingTextAnimation::Text() const {
+Ref<Text> CountingTextAnimationBase::Text() const {
     return GetComponent<Engine::Text>();
 }
 
-CountingTextAnimation& CountingTextAnimation::WithAnimationTime(float seconds) {
+CountingTextAnimationBase& CountingTextAnimationBase::WithAnimationTime(float seconds) {
     m_AnimationTime = seconds;
     return *this;
 }
 
-CountingTextAnimation& CountingTextAnimation::WithDealay(float seconds) {
+CountingTextAnimationBase& CountingTextAnimationBase::WithDealay(float seconds) {
     m_Delay = seconds;
     return *this;
 }
 
-CountingTextAnimation& CountingTextAnimation::AddChangeCallback(std::function<void(int)> callback) {
+CountingTextAnimationBase& CountingTextAnimationBase::AddChangeCallback(std::function<void(int)> callback) {
     m_ChangeCallback = std::move(callback);
     return *this;
 }
 
-void CountingTextAnimation::AddCount(int count, bool animate) {
+void CountingTextAnimationBase::AddCount(int count, bool animate) {
     if (const std::optional<int> current = Parsed()) {
         SetNewCount(SaturateToInt(std::int64_t{*current} + count), animate);
     }
 }
 
-void CountingTextAnimation::SetNewCount(int count, bool animate) {
+void CountingTextAnimationBase::SetNewCount(int count, bool animate) {
     if (!animate) {
         Stop();
         Show(count);
@@ -50,15 +51,15 @@ void CountingTextAnimation::SetNewCount(int count, bool animate) {
     }
 }
 
-std::optional<int> CountingTextAnimation::Parsed() const {
+std::optional<int> CountingTextAnimationBase::Parsed() const {
     return ParseInt(Text()->GetText());
 }
 
-void CountingTextAnimation::Show(int count) {
+void CountingTextAnimationBase::Show(int count) {
     Text()->SetText((m_WithSign && count > 0 ? "+" : "") + ToText(count));
 }
 
-void CountingTextAnimation::StartCounting(int from, int to) {
+void CountingTextAnimationBase::StartCounting(int from, int to) {
     m_PreviusCount = from;
     m_NewCount = to;
     m_Increase = from < to;
@@ -67,7 +68,7 @@ void CountingTextAnimation::StartCounting(int from, int to) {
     m_Interval = m_Animate ? m_AnimationTime / static_cast<float>(Difference()) : 0;
 }
 
-void CountingTextAnimation::EveryFrame() {
+void CountingTextAnimationBase::EveryFrame() {
     m_Animate = m_Animate && Difference() != 0;
     if (!m_Animate) {
         return;
@@ -83,7 +84,7 @@ void CountingTextAnimation::EveryFrame() {
     }
 }
 
-void CountingTextAnimation::AdvanceClock() {
+void CountingTextAnimationBase::AdvanceClock() {
     // An eased clock only nears its goal, so the delay is waited out on an even one.
     const bool eases = m_Lerp && m_Clock >= m_Delay;
     m_Clock = eases ? Lerp(m_Clock, m_Delay + m_AnimationTime, Time::Delta()) : m_Clock + Time::Delta();

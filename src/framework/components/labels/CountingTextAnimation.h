@@ -9,9 +9,9 @@ class Text;
 namespace Zelkra {
 
 /// Counts the text on its object to another number, by ones and at most one a frame.
-class CountingTextAnimation : public Engine::Component {
+class CountingTextAnimationBase : public Engine::Component {
 public:
-    static void Describe(Engine::Class<CountingTextAnimation>& type);
+    static void Describe(Engine::Class<CountingTextAnimationBase>& type);
 
     Engine::Ref<Engine::Text> Text() const;
     /// The number that it shows; 0 if its text is none.
@@ -21,10 +21,10 @@ public:
     int Difference() const { return m_Increase ? m_NewCount - m_PreviusCount : m_PreviusCount - m_NewCount; }
     float AnimationTime() const { return m_AnimationTime; }
 
-    CountingTextAnimation& WithAnimationTime(float seconds);
-    CountingTextAnimation& WithDealay(float seconds);
+    CountingTextAnimationBase& WithAnimationTime(float seconds);
+    CountingTextAnimationBase& WithDealay(float seconds);
     /// Is given the steps that are left after each one. It replaces an earlier callback.
-    CountingTextAnimation& AddChangeCallback(std::function<void(int)> callback);
+    CountingTextAnimationBase& AddChangeCallback(std::function<void(int)> callback);
 
     /// Does nothing while the text is no number.
     void AddCount(int count, bool animate);
@@ -54,7 +54,8 @@ private:
     std::function<void(int)> m_ChangeCallback;
 };
 
-/// Every text understands tags, so this differs in name only.
-class CountingRichTextAnimation final : public CountingTextAnimation {};
+// Every text understands tags, so the two that content can name are alike.
+class CountingTextAnimation final : public CountingTextAnimationBase {};
+class CountingRichTextAnimation final : public CountingTextAnimationBase {};
 
 } // namespace Zelkra

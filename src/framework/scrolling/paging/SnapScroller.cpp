@@ -55,20 +55,23 @@ void SnapScroller::GoToGroup(int index) {
         return;
     }
     m_CurrentIndex = index;
-    m_GlidePosition = m_ScrollDetails->Content->AnchoredPosition();
+    m_TempAnchoredPostion = m_ScrollDetails->Content->AnchoredPosition();
     if (m_InfinityScroller) {
         m_InfinityScroller->ForceReload(index);
     }
 }
 
 void SnapScroller::EveryFrame() {
-    if (!m_GlidePosition) {
-        return;
+    if (m_TempAnchoredPostion) {
+        SnapToGroup();
     }
+}
+
+void SnapScroller::SnapToGroup() {
     const Vector2 target = Calculations().CalculateAnchorPosition(m_CurrentIndex, m_ScrollObjectsCount, true);
-    m_GlidePosition = Lerp(*m_GlidePosition, target, m_LerpSpeed * Time::Delta());
-    const bool arrived = glm::distance(*m_GlidePosition, target) <= m_SnapTreshold;
-    m_ScrollDetails->Content->SetAnchoredPosition(arrived ? target : *m_GlidePosition);
+    m_TempAnchoredPostion = Lerp(*m_TempAnchoredPostion, target, m_LerpSpeed * Time::Delta());
+    const bool arrived = glm::distance(*m_TempAnchoredPostion, target) <= m_SnapTreshold;
+    m_ScrollDetails->Content->SetAnchoredPosition(arrived ? target : *m_TempAnchoredPostion);
     if (arrived) {
         DisableLerping();
     }
@@ -76,12 +79,12 @@ void SnapScroller::EveryFrame() {
 
 void SnapScroller::DisableLerping() {
     m_ScrollDetails->ScrollRect->StopMovement();
-    m_GlidePosition.reset();
+    m_TempAnchoredPostion.reset();
     OnGroupChanged.Raise(m_CurrentIndex);
 }
 
 void SnapScroller::OnDragEnd() {
-    if (m_GlidePosition) {
+    if (m_TempAnchoredPostion) {
         return;
     }
     const float velocity = m_ScrollDetails->GetVelocity();

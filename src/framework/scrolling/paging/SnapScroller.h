@@ -36,6 +36,7 @@ private:
     void WhenCreated() override;
     void WhenStarted() override;
     void EveryFrame() override;
+    void SnapToGroup();
     ScrollerAnchorCalculations Calculations() const { return {m_ScrollDetails, m_ScrollItemDetails}; }
 
     float m_LerpSpeed = 50;         ///< The share of the way left that it covers, per second.
@@ -48,7 +49,7 @@ private:
 
     int m_ScrollObjectsCount = 0;
     int m_CurrentIndex = 0;
-    std::optional<Engine::Vector2> m_GlidePosition; ///< None at rest.
+    std::optional<Engine::Vector2> m_TempAnchoredPostion; ///< Of a glide; none at rest.
 };
 
 } // namespace Zelkra

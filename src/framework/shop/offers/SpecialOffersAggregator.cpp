@@ -13,7 +13,7 @@ void SpecialOffersAggregateData::Describe(Class<SpecialOffersAggregateData>& typ
 
 SpecialOffersAggregator::SpecialOffersAggregator(const std::vector<Ref<ISpecialOffersSetting>>& settings) {
     for (const Ref<ISpecialOffersSetting>& setting : settings) {
-        m_OfferSystems.push_back({.Settings = setting});
+        m_OfferSystems.emplace_back(setting);
     }
 }
 
@@ -25,7 +25,7 @@ void SpecialOffersAggregator::Initialize(IGameContext& context) {
 void SpecialOffersAggregator::OnUpdate() {
     UpdateOfferTimes();
     for (SpecialOfferSystem& system : m_OfferSystems) {
-        if (system.Settings->ShouldAddOffer({.LastOfferAdded = system.LastOfferAdded, .Now = m_TimeService->Now()})) {
+        if (system.Settings->ShouldAddOffer(m_TimeService->Now(), system)) {
             AddNewOffer(system);
         }
     }
@@ -48,7 +48,8 @@ void SpecialOffersAggregator::AddNewOffer(SpecialOfferSystem& system) {
 void SpecialOffersAggregator::AddOffer(Ref<ISpecialOffer> offer, SpecialOfferSystem& system) {
     const DateTime now = m_TimeService->Now();
     system.Settings->StartOffer(*offer, now);
-    system.LastOfferAdded = m_LastOfferAdded = now;
+    system.SetLastOfferAdded(now);
+    m_LastOfferAdded = now;
     m_ActiveOffers.Add(offer, now);
     OnOfferAdded.Raise(offer);
     Save();
@@ -65,7 +66,7 @@ void SpecialOffersAggregator::OnLoadSuccessful(SpecialOffersAggregateData data) 
     if (!data.LastOfferAddedBySystem.empty()) {
         data.LastOfferAddedBySystem.resize(m_OfferSystems.size(), data.LastOfferShow);
         for (std::size_t index = 0; index < m_OfferSystems.size(); ++index) {
-            m_OfferSystems[index].LastOfferAdded = data.LastOfferAddedBySystem[index].DateTime();
+            m_OfferSystems[index].SetLastOfferAdded(data.LastOfferAddedBySystem[index].DateTime());
         }
     }
 }
@@ -74,14 +75,14 @@ void SpecialOffersAggregator::OnLoadUnSuccessful() {
     m_ActiveOffers = {};
     m_LastOfferAdded = m_TimeService->Now();
     for (SpecialOfferSystem& system : m_OfferSystems) {
-        system.LastOfferAdded = m_LastOfferAdded;
+        system.SetLastOfferAdded(m_LastOfferAdded);
     }
 }
 
 std::optional<SpecialOffersAggregateData> SpecialOffersAggregator::OnSave() {
     SpecialOffersAggregateData data{{.ActiveOffers = m_ActiveOffers.ToFlatData(), .LastOfferShow = m_LastOfferAdded}};
     for (const SpecialOfferSystem& system : m_OfferSystems) {
-        data.LastOfferAddedBySystem.emplace_back(system.LastOfferAdded);
+        data.LastOfferAddedBySystem.emplace_back(system.LastOfferAdded());
     }
     return data;
 }

@@ -69,7 +69,7 @@ bool TimedComponentsManager::LoadTimer(ITimer& timer) {
     if (!record || m_Running.Find(timer.UniqueId())) {
         return false;
     }
-    record->ApplyTo(timer);
+    InitComponentFromData(timer, *record);
     m_Running.Hold(timer);
     return true;
 }
@@ -112,7 +112,7 @@ void TimedComponentsManager::OnLoadSuccessful(TimeComponentsCollection collectio
 
 std::optional<TimeComponentsCollection> TimedComponentsManager::OnSave() {
     const auto recordOf = [](const ITimer& timer, int uniqueId) {
-        TimeComponentData record = TimeComponentData::Of(timer);
+        TimeComponentData record = ToData(timer);
         record.UniqueId = uniqueId;
         return record;
     };

@@ -38,8 +38,14 @@ float FlipUnits(bool flip, Ref<IUnitAnimator> myself, Ref<IUnitAnimator> other, 
     return interval;
 }
 
-/// Starts the lunge, and returns the seconds until the blow lands.
-float AttackAnimation(IUnit& myself, IUnit& other, bool willCounter) {
+/// In seconds from the start of a lunge.
+struct AttackAnimationTime {
+    float HitTime = 0;
+    float FinishTime = 0; ///< When both units stand as they did before.
+};
+
+/// Starts the lunge.
+AttackAnimationTime AttackAnimation(IUnit& myself, IUnit& other, bool willCounter) {
     const Ref<Transform> body = myself.MonoObject()->GetTransform();
     const Ref<IUnitAnimator> animator = myself.Animator();
     const Vector3 home = body->LocalPosition();
@@ -58,7 +64,7 @@ float AttackAnimation(IUnit& myself, IUnit& other, bool willCounter) {
         sequence.AppendInterval((willCounter ? CounterPause : 0) + TurnPause);
         FlipUnits(false, animator, other.Animator(), sequence);
     }
-    return start + hit;
+    return {.HitTime = start + hit, .FinishTime = sequence.Duration()};
 }
 
 } // namespace
@@ -199,7 +205,7 @@ Task<> BasicAttack::AnimateAttack(Unit myself, Unit other) {
             CreateAttackEffect(myself, other->UnitGraphicRoot());
         }
     };
-    return myself->WaitInBattle(AttackAnimation(*myself, *other, other->DefensePoints() > 0));
+    return myself->WaitInBattle(AttackAnimation(*myself, *other, other->DefensePoints() > 0).HitTime);
 }
 
 void BasicAttack::OnUnitHitTarget(Unit) {

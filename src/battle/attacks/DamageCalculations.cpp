@@ -56,6 +56,12 @@ float UnitsCalculations::CalcDamageCoefficient(const UnitStats& attacker, const 
     return Clamp(1 - 0.0025f * (defender.Defense - attacker.Attack), 0.3f, 1.0f);
 }
 
+template <class Buff>
+float UnitsCalculations::BuffPercentageCoeficient(IUnit& unit) {
+    const auto buff = BuffBase::GetBuff<Buff>(unit.Buffs());
+    return buff ? static_cast<float>(buff->BuffValue()) / 100 : 0;
+}
+
 DamageResult UnitsCalculations::GetDamage(float minimalDamage, float maximalDamage, IUnit& attacker,
                                           IUnit& defender) const {
     DamageResult damage{Random::Range(minimalDamage, maximalDamage), maximalDamage, minimalDamage};
@@ -64,11 +70,8 @@ DamageResult UnitsCalculations::GetDamage(float minimalDamage, float maximalDama
     } else if (BuffBase::ContainsBuff<MaximumDamageBuff>(attacker.Buffs())) {
         damage.RolledDamage = damage.MinimalDamage = maximalDamage;
     }
-    if (const auto reduction = BuffBase::GetBuff<DamageReductionBuff>(defender.Buffs())) {
-        const float share = 1 - static_cast<float>(reduction->BuffValue()) / 100;
-        damage = {damage.RolledDamage * share, damage.MaximalDamage * share, damage.MinimalDamage * share};
-    }
-    return damage;
+    const float share = 1 - BuffPercentageCoeficient<DamageReductionBuff>(defender);
+    return {damage.RolledDamage * share, damage.MaximalDamage * share, damage.MinimalDamage * share};
 }
 
 AttackResult UnitsCalculations::CalculateAttack(IUnit& attacker, IUnit& defender, const IDoreviPlayer& playerHero,

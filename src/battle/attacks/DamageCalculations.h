@@ -35,6 +35,11 @@ public:
     /// Leaves luck out.
     AttackPrewiev CalculateAttackPreview(IUnit& attacker, IUnit& defender, float modifier) const;
     DamageResult GetDamage(float minimalDamage, float maximalDamage, IUnit& attacker, IUnit& defender) const;
+
+private:
+    /// The value of the unit's first buff of that class, as a share of the whole; 0 without one.
+    template <class Buff>
+    static float BuffPercentageCoeficient(IUnit& unit);
 };
 
 /// A spell deals its card's value, whatever the caster's magic and the target's defence.

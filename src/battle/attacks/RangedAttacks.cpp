@@ -81,7 +81,7 @@ Task<> RangedAttack::Shoot(Unit fromUnit, Unit to) {
     projectile->SetOrientation(fromUnit->Orientation());
     projectile->GetTransform()->SetPosition(shooter->Position());
     const Vector3 chestHeight(0, fromUnit->Template()->UnitHeight() * 0.65f, 0);
-    projectile->Launch(target, chestHeight, chestHeight);
+    projectile->LocalShoot(target, chestHeight, chestHeight);
 
     fromUnit->Animator()->SetAttacking(true);
     co_await fromUnit->WaitInBattle(projectile->WaitTime());

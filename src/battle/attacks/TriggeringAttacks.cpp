@@ -61,9 +61,8 @@ ENGINE_CLASS(SpellTrigerringBasicAttack, AbilityTrigerringBasicAttack);
 Task<> SpellTrigerringBasicAttack::AttackAsync(Battle battleGrid, Unit myself, Unit target, AttackResult result) {
     co_await BeforeAttack(battleGrid, myself, target, result);
     co_await Strike(myself, target, result);
-    if (const Unit receiver = Receiver(myself, target);
-        !result.IsCounter && RollPercent(m_Chance) && receiver->Alive()) {
-        co_await CastOn(battleGrid, myself, receiver);
+    if (!result.IsCounter && RollPercent(m_Chance) && IsTargetAlive(target, myself)) {
+        co_await CastOn(battleGrid, myself, Receiver(myself, target));
     }
     AttackComplete(battleGrid, myself, result);
 }

@@ -56,6 +56,9 @@ public:
     static void Describe(Engine::Class<SpellTrigerringBasicAttack>& type);
 
     Engine::Task<> AttackAsync(Battle battleGrid, Unit myself, Unit target, AttackResult result) override;
+
+private:
+    bool IsTargetAlive(Unit target, Unit myself) const { return Receiver(myself, target)->Alive(); }
 };
 
 /// Casts only after a shot that its target survived. Unlike other shooters, it keeps its movement points.

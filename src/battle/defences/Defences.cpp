@@ -48,10 +48,18 @@ Task<> BasicDefense::Defend(Battle battleGrid, AttackResult attackResult, Unit m
 }
 
 Task<> BasicDefense::DefenseAsync(Battle, Unit myself, Unit, AttackResult) {
+    return GetHit(myself);
+}
+
+void BasicDefense::CreateDamageEffect(Unit myself) const {
+    m_HitEffect->ShowUnder(myself->UnitGraphicRoot());
+}
+
+Task<> BasicDefense::GetHit(Unit myself) const {
     const Ref<IUnitAnimator> animator = myself->Animator();
     animator->SetDefending(true);
     Tweens::DelayedCall(myself->MonoObject(), FlinchSeconds, [animator] { animator->SetDefending(false); });
-    m_HitEffect->ShowUnder(myself->UnitGraphicRoot());
+    CreateDamageEffect(myself);
     return myself->WaitInBattle(m_HitEffect->WaitTime());
 }
 

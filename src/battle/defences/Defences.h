@@ -25,6 +25,10 @@ public:
     Engine::Task<> DefenseAsync(Battle battleGrid, Unit myself, Unit attacker, AttackResult result) override;
 
 private:
+    /// Has the unit flinch, and ends when the hit has been shown.
+    Engine::Task<> GetHit(Unit myself) const;
+    void CreateDamageEffect(Unit myself) const;
+
     Engine::Ref<UnitEffectPrefab> m_HitEffect; ///< The hit lasts for its wait time.
 };
 

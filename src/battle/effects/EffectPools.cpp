@@ -25,7 +25,7 @@ void EffectsPool::WhenCreated() {
     *s_Instance = this;
     for (int id = 0; const Effect& prefab : m_EffectsPrefabs) {
         prefab->SetId(++id);
-        std::generate_n(std::back_inserter(m_Free[id]), m_PreloadCount, [&] { return CreateInstance(prefab); });
+        std::generate_n(std::back_inserter(m_PoolDict[id]), m_PreloadCount, [&] { return CreateInstance(prefab); });
     }
 }
 
@@ -37,7 +37,7 @@ EffectsPool::Effect EffectsPool::CreateInstance(const Effect& prefab) {
 }
 
 EffectsPool::Effect EffectsPool::GetEffect(const Effect& prefab, const Ref<Transform>& parent) {
-    Effect effect = Zelkra::TakeOldest(m_Free[prefab->Id()]);
+    Effect effect = Zelkra::TakeOldest(m_PoolDict[prefab->Id()]);
     if (!effect) {
         effect = CreateInstance(prefab);
     }
@@ -55,7 +55,7 @@ void EffectsPool::Release(const Effect& effect) {
     effect->Retire();
     effect->Reset();
     effect->GetTransform()->SetParent(GetTransform(), Keep::LocalPlacement);
-    if (const auto free = m_Free.find(effect->Id()); free != m_Free.end()) {
+    if (const auto free = m_PoolDict.find(effect->Id()); free != m_PoolDict.end()) {
         free->second.push_back(effect);
     } else {
         effect->GetSceneObject()->Destroy();

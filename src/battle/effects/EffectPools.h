@@ -43,7 +43,7 @@ private:
     static inline Engine::Global<Engine::Ref<EffectsPool>> s_Instance;
     std::vector<Effect> m_EffectsPrefabs; ///< Numbered from 1.
     int m_PreloadCount = 0;               ///< For each prefab.
-    std::map<int, std::deque<Effect>> m_Free;
+    std::map<int, std::deque<Effect>> m_PoolDict;
 };
 
 } // namespace Dorevi

@@ -87,7 +87,7 @@ void ProjectilePrefab::SetOrientation(UnitOrientation orientation) {
     }
 }
 
-void ProjectilePrefab::Launch(Target target, Vector3 toShift, Vector3 fromShift) {
+void ProjectilePrefab::LocalShoot(Target target, Vector3 toShift, Vector3 fromShift) {
     Aim(target, toShift, fromShift);
     const float distance = DistanceTo(target);
     SetAliveTime(distance * m_Speed);

@@ -53,8 +53,9 @@ public:
 
     /// Turns it half round for a shooter of the right-hand side, if it is `OrientationBased`.
     void SetOrientation(UnitOrientation orientation);
-    /// Flies at an even speed, while its offset parts rise and fall in an arc.
-    void Launch(Target target, Engine::Vector3 toShift, Engine::Vector3 fromShift);
+    /// Flies at an even speed, while its offset parts rise and fall in an arc. A caller that knows it only as a
+    /// `TargettedEffectPrefab` gets the plain flight.
+    void LocalShoot(Target target, Engine::Vector3 toShift, Engine::Vector3 fromShift);
     void Reset() override;
 
 private:

@@ -10,7 +10,8 @@ using namespace Engine;
 namespace Dorevi {
 
 void AttackSpell::Describe(Class<AttackSpell>& type) {
-    type.Required("Projectile", &AttackSpell::m_Projectile)
+    type.Field("DamageModifier", &AttackSpell::m_DamageModifier)
+        .Required("Projectile", &AttackSpell::m_Projectile)
         .Required("DamageCalcualtaions", &AttackSpell::m_DamageCalcualtaions);
 }
 ENGINE_CLASS(AttackSpell, HeroSpell);

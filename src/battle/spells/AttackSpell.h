@@ -29,6 +29,7 @@ private:
     /// Ends when the projectile has struck.
     Engine::Task<> Shoot(Origin from, Engine::Ref<IUnit> to) const;
 
+    float m_DamageModifier = 1; ///< For designers; the card alone sets the damage.
     Engine::Ref<TargettedEffectPrefab> m_Projectile;
     Engine::Ref<SpellsCalculation> m_DamageCalcualtaions;
 };

@@ -47,11 +47,14 @@ AttackPrewiev BuffSpell::CalcualtePrewiev(const SpellTarget& target, int) const 
     return {.AttackIcon = Icon(), .Resistance = target.Resistance};
 }
 
+int BuffSpell::GetBuffValue(const SpellCardStats& row) const {
+    return RoundToInt(Type() == SpellType::Debuff ? -row.Value : row.Value);
+}
+
 std::shared_ptr<IUnitBuff> BuffSpell::CreateBuff(int level) const {
     const SpellCardStats& row = Card()->GetCardAttributes(level);
     const int duration = HasDuration() ? row.Duration() : 0;
-    const int value = RoundToInt(Type() == SpellType::Debuff ? -row.Value : row.Value);
-    const std::shared_ptr<IUnitBuff> buff = BuffBase::Create(m_BuffTypeReference, duration, value);
+    const std::shared_ptr<IUnitBuff> buff = BuffBase::Create(m_BuffTypeReference, duration, GetBuffValue(row));
     buff->SetColor(m_BuffColor);
     buff->SetIcon(Icon());
     buff->SetDescription(Card()->Description());

@@ -4,6 +4,8 @@
 
 namespace Dorevi {
 
+struct SpellCardStats;
+
 /// Puts a buff on one unit: a friend if it is a `Buff` or a `Heal`, else an enemy.
 class BuffSpell : public HeroSpell {
 public:
@@ -30,6 +32,9 @@ protected:
     Engine::Ref<UnitEffectPrefab> m_SpellEffect; ///< Shown on each unit that gets the buff.
 
 private:
+    /// Negative for a debuff.
+    int GetBuffValue(const SpellCardStats& row) const;
+
     Engine::ClassRef m_BuffTypeReference;
     Engine::Color m_BuffColor = Engine::Color::Clear(); ///< The unit's tint; clear for none.
 };

@@ -96,7 +96,7 @@ public:
     CellList FindPath(Engine::Ref<Cell> destination) override;
     Engine::Task<> Move(Engine::Ref<Cell> destinationCell, CellList path) override;
     void OnUnitMoved(Engine::Ref<Cell> origin, Engine::Ref<Cell> destination, const CellList& path,
-                     bool stillMoving) override;
+                     bool stillMovving) override;
 
     // Fighting.
     bool CanAttack() override;

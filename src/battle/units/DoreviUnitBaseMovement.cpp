@@ -85,14 +85,14 @@ Task<> DoreviUnitBase::Move(Ref<Cell> destinationCell, CellList path) {
     co_await Movement()->MoveAsync(m_BattleGrid, this, destinationCell, std::move(path));
 }
 
-void DoreviUnitBase::OnUnitMoved(Ref<Cell> origin, Ref<Cell> destination, const CellList& path, bool stillMoving) {
+void DoreviUnitBase::OnUnitMoved(Ref<Cell> origin, Ref<Cell> destination, const CellList& path, bool stillMovving) {
     SetFrontCell(m_BattleGrid->Cells(), destination);
-    if (!stillMoving) {
+    if (!stillMovving) {
         m_CachedPaths.Clear(); // They began at the cell that it has left.
         Attack()->UnitMoved(m_BattleGrid, this, path);
         GetTransform()->SetPosition(destination->GetTransform()->Position());
     }
-    UnitMoved.Raise(this, {origin, destination, path, stillMoving});
+    UnitMoved.Raise(this, {origin, destination, path, stillMovving});
 }
 
 } // namespace Dorevi

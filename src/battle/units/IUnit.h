@@ -87,7 +87,7 @@ public:
     virtual Engine::Task<> Move(Engine::Ref<Cell> destinationCell, CellList path) = 0;
     /// The movement behaviour reports each step, and then the arrival.
     virtual void OnUnitMoved(Engine::Ref<Cell> origin, Engine::Ref<Cell> destination, const CellList& path,
-                             bool stillMoving) = 0;
+                             bool stillMovving) = 0;
 };
 
 class IUnitCombat {

@@ -36,11 +36,11 @@ UnitAnimator::Clip UnitAnimator::FindClip(const Clip& preset, std::string_view w
 }
 
 void UnitAnimator::SetOrienationFlip(bool flipped) {
-    m_Animator->SetBool(AnimationStates::Orientation, flipped);
+    m_Animator->SetBool(AnimationStates::Orientation.Name, flipped);
 }
 
 void UnitAnimator::SetRandomSeed() {
-    m_Animator->SetFloat(AnimationStates::RandomOffset, Random::Cosmetic().Range(0.0f, 1.0f));
+    m_Animator->SetFloat(AnimationStates::RandomOffset.Name, Random::Cosmetic().Range(0.0f, 1.0f));
 }
 
 void UnitAnimator::OvverideClip(const std::string& clipName, Ref<AnimationClip> clip) {
@@ -63,25 +63,26 @@ float UnitAnimator::GetFlippingLenght() const {
 }
 
 void UnitAnimator::SetAttacking(bool attacking) {
-    m_Animator->SetBool(AnimationStates::Attack, attacking);
+    m_Animator->SetBool(AnimationStates::Attack.Name, attacking);
 }
 
 void UnitAnimator::SetDefending(bool defending) {
-    m_Animator->SetBool(AnimationStates::Defend, defending);
+    m_Animator->SetBool(AnimationStates::Defend.Name, defending);
 }
 
 void UnitAnimator::SetFlipped(bool flip) {
-    m_Animator->SetBool(AnimationStates::Flip, flip);
+    m_Animator->SetBool(AnimationStates::Flip.Name, flip);
 }
 
 bool UnitAnimator::IsFlipped() const {
-    return m_Animator->GetBool(AnimationStates::Flip);
+    return m_Animator->GetBool(AnimationStates::Flip.Name);
 }
 
 void UnitAnimator::SetMoving(bool moving, float speed) {
     const bool paced = moving && m_MoveClip && speed > 0;
-    m_Animator->SetFloat(AnimationParameters::Speed, paced ? m_MoveClip->Length() / speed : 1);
-    m_Animator->SetBool(AnimationStates::Move, moving);
+    const auto& [trigger, defaultPace] = AnimationParameters::Speed;
+    m_Animator->SetFloat(trigger, paced ? m_MoveClip->Length() / speed : defaultPace);
+    m_Animator->SetBool(AnimationStates::Move.Name, moving);
 }
 
 void UnitAnimator::Reset() {

@@ -12,18 +12,29 @@ namespace Dorevi {
 class IUnitTemplate;
 class UnitTemplateCard;
 
-/// The parameters that a unit's controller must have.
+/// A parameter of a unit's controller that picks what it plays.
+struct AnimationState {
+    const char* Name;
+};
+
+/// One that tunes how it plays.
+struct AnimationParameter {
+    const char* Trigger;
+    float DefaultValue;
+};
+
+/// Every unit's controller must have these.
 namespace AnimationStates {
-constexpr const char* Attack = "Attack";
-constexpr const char* Defend = "Defend";
-constexpr const char* Move = "Move";
-constexpr const char* Flip = "Flip";
-constexpr const char* Orientation = "Orientation";
-constexpr const char* RandomOffset = "RandomOffset"; ///< A float; the others are bools.
+constexpr AnimationState Attack{"Attack"};
+constexpr AnimationState Defend{"Defend"};
+constexpr AnimationState Move{"Move"};
+constexpr AnimationState Flip{"Flip"};
+constexpr AnimationState Orientation{"Orientation"};
+constexpr AnimationState RandomOffset{"RandomOffset"}; ///< A float; the others are bools.
 } // namespace AnimationStates
 
 namespace AnimationParameters {
-constexpr const char* Speed = "Speed"; ///< A float: how fast the move clip plays.
+constexpr AnimationParameter Speed{"Speed", 1}; ///< How fast the move clip plays.
 }
 
 /// Drives the `Animator` beside it. It knows the attack, move and flip clips by those words in their names.

@@ -9,12 +9,18 @@ namespace Dorevi {
 
 namespace {
 
-/// Those of the cells that lie in the rows of an army slot. The first and the last slot get two rows.
-CellList BandOf(const CellList& cells, int rows, int slot, int slotCount) {
+/// Those of the cells that lie in the rows of an army slot; all, without a slot or if none does. The first and the last
+/// slot get two rows.
+CellList GetPossibleCells(const CellList& cells, int rows, int slot, int slotCount) {
+    if (slot == IPlayerSetup::NoPosition) {
+        return cells;
+    }
     const bool isLast = slot == slotCount - 1;
     const int height = slot == 0 || isLast ? 2 : slotCount == 0 ? 0 : rows / slotCount;
     const int end = isLast ? rows : (slot + 1) * height;
-    return Filtered(cells, [&](const Ref<Cell>& cell) { return end - height <= cell->Row() && cell->Row() < end; });
+    const CellList band =
+        Filtered(cells, [&](const Ref<Cell>& cell) { return end - height <= cell->Row() && cell->Row() < end; });
+    return band.empty() ? cells : band;
 }
 
 } // namespace
@@ -37,9 +43,7 @@ CellList UnitSpawnPositionSelector::GetUnitCells(CellList playerCellRange, const
             throw Error("The deployment range has no free cell left; give the side more cells or fewer stacks.");
         }
         const int slot = playerSetup.GetUnitPosition(*stack->UnitTemplate());
-        const CellList band =
-            slot == IPlayerSetup::NoPosition ? CellList() : BandOf(free, rows, slot, playerSetup.MaxArmySize());
-        const CellList& possible = band.empty() ? free : band;
+        const CellList possible = GetPossibleCells(free, rows, slot, playerSetup.MaxArmySize());
         chosen.push_back(possible.at(Random::Range(0, CountOf(possible))));
         RemoveFirst(free, chosen.back());
     }

@@ -20,22 +20,33 @@ public:
     }
 };
 
-/// An owned card of the definition type `CardT`. The store makes a new one for each request; the caller owns it.
+/// An owned card of the definition type `CardT`.
 template <class CardT>
-class CardInstance : public Engine::Object, public virtual IConcreteCard {
+class ICardInstance : public virtual IConcreteCard {
 public:
     using Definition = CardT;
 
-    void Setup(Engine::Ref<CardT> card, std::shared_ptr<GameCardDynamicStats> stats, CardUpgradeDetails details) {
+    virtual void Setup(Engine::Ref<CardT> card, std::shared_ptr<GameCardDynamicStats> stats,
+                       CardUpgradeDetails details) = 0;
+    virtual const Engine::Ref<CardT>& Card() const = 0;
+    /// The row of the level at which the player has it.
+    const typename CardT::Attributes& CurrentAtributes() const {
+        return Card()->GetCardAttributes(CurrentState().Level);
+    }
+};
+
+/// The store makes a new one for each request; the caller owns it.
+template <class CardT>
+class CardInstance : public Engine::Object, public virtual ICardInstance<CardT> {
+public:
+    void Setup(Engine::Ref<CardT> card, std::shared_ptr<GameCardDynamicStats> stats,
+               CardUpgradeDetails details) override {
         m_Card = std::move(card);
         m_CurrentStats = std::move(stats);
         m_UpgradeDetails = details;
     }
 
-    const Engine::Ref<CardT>& Card() const { return m_Card; }
-    const typename CardT::Attributes& CurrentAtributes() const {
-        return m_Card->GetCardAttributes(m_CurrentStats->Level);
-    }
+    const Engine::Ref<CardT>& Card() const override { return m_Card; }
     const GameCardDynamicStats& CurrentState() const override { return *m_CurrentStats; }
     const CardUpgradeDetails& UpgradeDetails() const override { return m_UpgradeDetails; }
 

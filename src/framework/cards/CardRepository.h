@@ -7,9 +7,12 @@ namespace Zelkra {
 
 /// All card definitions of one kind.
 template <class CardT>
-class IGameCardRepositoryService : public virtual IService {
+class IGameCardRepository {
 public:
     using CardList = std::vector<Engine::Ref<CardT>>;
+    using Row = typename CardT::Attributes;
+
+    virtual ~IGameCardRepository() = default;
 
     /// Throws for an id that it does not hold.
     virtual Engine::Ref<CardT> GetCard(int cardId) const = 0;
@@ -29,22 +32,30 @@ public:
         return cards;
     }
     /// Unlike a card's own look-up, this one counts levels from 0.
-    const typename CardT::Attributes& GetCardStaticStats(const CardT& card, int level) const {
+    const Row& GetCardStaticStats(const IGameCardWithAttributes<Row>& card, int level) const {
         return card.GetCardAttributes(level + 1);
     }
+    /// For callers that know only the kind of their rows.
+    std::vector<Engine::Ref<IGameCardWithAttributes<Row>>> GetAllCardsAbstract() const {
+        const CardList cards = GetAllCards();
+        return {cards.begin(), cards.end()};
+    }
 };
+
+template <class CardT>
+class IGameCardRepositoryService : public virtual IService, public virtual IGameCardRepository<CardT> {};
 
 template <class CardT>
 class GameCardRepositoryScriptableService : public Engine::Asset, public virtual IGameCardRepositoryService<CardT> {
 public:
     /// Indexes the cards, once. Throws if two share an id.
     void Init() {
-        if (m_CardCache) {
+        if (m_CardCashe) {
             return;
         }
-        m_CardCache.emplace();
+        m_CardCashe.emplace();
         for (const Engine::Ref<CardT>& card : this->GetAllCards()) {
-            if (!m_CardCache->emplace(card->Id(), card).second) {
+            if (!m_CardCashe->emplace(card->Id(), card).second) {
                 throw Engine::Error(DuplicateMessage(*card));
             }
         }
@@ -57,8 +68,8 @@ public:
         throw Engine::ArgumentError(Engine::Format("{0} holds no card {1}.", AssetName(), cardId));
     }
     Engine::Ref<CardT> FindCard(int cardId) const override {
-        const auto found = m_CardCache.value().find(cardId);
-        return found == m_CardCache->end() ? nullptr : found->second;
+        const auto found = m_CardCashe.value().find(cardId);
+        return found == m_CardCashe->end() ? nullptr : found->second;
     }
 
     void CheckContent(std::vector<std::string>& problems) const override {
@@ -75,7 +86,7 @@ private:
         return Engine::Format("Id duplicate {0} card {1} {2}", card.Id(), card.Name(), card.Description());
     }
 
-    std::optional<std::unordered_map<int, Engine::Ref<CardT>>> m_CardCache; ///< From `Init` on.
+    std::optional<std::unordered_map<int, Engine::Ref<CardT>>> m_CardCashe; ///< From `Init` on.
 };
 
 } // namespace Zelkra

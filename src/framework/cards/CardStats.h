@@ -19,6 +19,7 @@ struct GameCardDynamicStats {
 struct CardStatsData {
     static void Describe(Engine::Class<CardStatsData>& type);
 
+    static CardStatsData FromData(const GameCardDynamicStats& state) { return {state.Id, state.Count, state.Level}; }
     GameCardDynamicStats ToData() const { return {Id, Count, Level}; }
 
     int Id = 0;

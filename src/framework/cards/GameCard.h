@@ -72,25 +72,33 @@ struct GameCardLevelAtributes {
     int Level = 0; ///< Only shown; rows are found by their position.
 };
 
-/// A card definition with one `Row` for each level.
+/// A card with one `Row` of numbers for each level.
 template <class Row>
-class GameCard : public ScriptableGameCard {
+class IGameCardWithAttributes : public virtual IGameCard {
 public:
     using Attributes = Row;
 
+    /// Levels count from 1, and those past the last row share it.
+    virtual const Row& GetCardAttributes(int level) const = 0;
+    virtual const std::vector<Row>& GetLevelAttributes() const = 0;
+    virtual void SetLevelAtributes(std::vector<Row> attributes) = 0;
+};
+
+template <class Row>
+class GameCard : public ScriptableGameCard, public virtual IGameCardWithAttributes<Row> {
+public:
     static void Describe(Engine::Class<GameCard>& type) {
         type.Field("CardLevelAttributes", &GameCard::m_CardLevelAttributes);
     }
 
-    /// Levels count from 1, and those past the last row share it.
-    const Row& GetCardAttributes(int level) const {
+    const Row& GetCardAttributes(int level) const override {
         if (level < 1 || m_CardLevelAttributes.empty()) {
             throw Engine::ArgumentError(Engine::Format("The card {0} has no level {1}.", AssetName(), level));
         }
         return m_CardLevelAttributes.at(std::min(level, Engine::CountOf(m_CardLevelAttributes)) - 1);
     }
-    const std::vector<Row>& GetLevelAttributes() const { return m_CardLevelAttributes; }
-    void SetLevelAtributes(std::vector<Row> attributes) { m_CardLevelAttributes = std::move(attributes); }
+    const std::vector<Row>& GetLevelAttributes() const override { return m_CardLevelAttributes; }
+    void SetLevelAtributes(std::vector<Row> attributes) override { m_CardLevelAttributes = std::move(attributes); }
 
     void CheckContent(std::vector<std::string>& problems) const override {
         if (m_CardLevelAttributes.empty()) {

@@ -10,7 +10,7 @@ void PlayerCards::Describe(Class<PlayerCards>& type) {
 
 std::shared_ptr<GameCardDynamicStats> PlayerCardsDatabseScriptableService::GetCardCurrentStats(int cardId) const {
     const auto* stored = m_PlayerCards.Find(cardId);
-    return stored ? *stored : std::make_shared<GameCardDynamicStats>(cardId, 1, 1);
+    return stored ? *stored : ConstructDefault(cardId, 1, 1);
 }
 
 void PlayerCardsDatabseScriptableService::AddCard(int cardId, int count) {
@@ -61,10 +61,15 @@ std::optional<PlayerCards> PlayerCardsDatabseScriptableService::OnSave() {
     return record;
 }
 
+std::shared_ptr<GameCardDynamicStats> PlayerCardsDatabseScriptableService::ConstructDefault(int cardId, int count,
+                                                                                            int level) {
+    return std::make_shared<GameCardDynamicStats>(cardId, count, level);
+}
+
 GameCardDynamicStats& PlayerCardsDatabseScriptableService::Own(int cardId) {
     auto& card = m_PlayerCards[cardId];
     if (!card) {
-        card = std::make_shared<GameCardDynamicStats>(cardId, 0, 1);
+        card = ConstructDefault(cardId, 0, 1);
     }
     return *card;
 }

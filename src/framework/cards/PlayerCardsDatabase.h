@@ -14,8 +14,10 @@ struct PlayerCards {
 };
 
 /// How many the player has of each card of one kind, and at which level. Every change is saved, and then announced.
-class IOwnedCardCounts : public virtual IService {
+class IOwnedCardCounts {
 public:
+    virtual ~IOwnedCardCounts() = default;
+
     virtual const IGameCardCalculations& UpgradeCalculations() const = 0;
 
     /// Also with a count of 0.
@@ -33,7 +35,7 @@ public:
 
 /// The same by cards, which are handed out as an `Instance`, or as an `UnOwned` entry while the player has none.
 template <class Instance, class UnOwned = UnOwnedCard>
-class IPlayerCardsDatabaseService : public virtual IOwnedCardCounts {
+class IPlayerCardsDatabase : public virtual IOwnedCardCounts {
 public:
     using Definition = typename Instance::Definition;
     using CardList = std::vector<Engine::Ref<Definition>>;
@@ -43,7 +45,7 @@ public:
 
     /// Whether it is owned or not.
     std::shared_ptr<Instance> GetConcreteCard(Engine::Ref<Definition> card) const {
-        auto instance = std::make_shared<Instance>();
+        auto instance = InstantiateConcreteCard();
         Setup(*instance, std::move(card));
         return instance;
     }
@@ -93,18 +95,24 @@ public:
 
 protected:
     virtual void AddUnownedCardDetails(UnOwned& card) const { card.Unlocked = true; }
+    virtual std::shared_ptr<Instance> InstantiateConcreteCard() const { return std::make_shared<Instance>(); }
 
 private:
-    void Setup(Instance& instance, Engine::Ref<Definition> card) const {
+    void Setup(ICardInstance<Definition>& instance, Engine::Ref<Definition> card) const {
         const auto stats = GetCardCurrentStats(card->Id());
         instance.Setup(card, stats, UpgradeCalculations().GetNextLevelUpgradeDetails(*card, stats->Level));
     }
     void Refresh(IConcreteCard& card) const {
-        if (auto* instance = dynamic_cast<Instance*>(&card)) {
+        if (auto* instance = dynamic_cast<ICardInstance<Definition>*>(&card)) {
             Setup(*instance, instance->Card());
         }
     }
 };
+
+template <class Instance, class UnOwned = UnOwnedCard>
+class IPlayerCardsDatabaseService : public virtual IService,
+                                    public virtual IPlayerCardsDatabase<Instance, UnOwned>,
+                                    public virtual IStarteable {};
 
 /// Keeps and stores the counts and levels. A subclass gives the key and the rules, and announces the changes.
 class PlayerCardsDatabseScriptableService : public PersistenceScriptableAssetBase<PlayerCards>,
@@ -128,6 +136,7 @@ protected:
     virtual void OnCardLevelChange(int cardId, int levelChange) {}
 
 private:
+    static std::shared_ptr<GameCardDynamicStats> ConstructDefault(int cardId, int count, int level);
     /// Its stored state, which starts without cards at level 1.
     GameCardDynamicStats& Own(int cardId);
 

@@ -10,16 +10,29 @@ using StackList = std::vector<std::shared_ptr<IUnitStack>>;
 
 /// Stacks in the order in which they joined. Armies share stacks: what one loses, all that hold the stack lose.
 template <class S>
-class BaseArmy {
+class IUnitArmy {
+public:
+    virtual ~IUnitArmy() = default;
+
+    virtual const std::vector<std::shared_ptr<S>>& Army() const = 0;
+    StackList Stacks() const { return {Army().begin(), Army().end()}; }
+
+    /// Merges it into a stack of the very same template object, or else appends it.
+    virtual void AddStack(std::shared_ptr<S> stack) = 0;
+    virtual void RemoveDead() = 0;
+    /// Removes the first stack of that kind of creature, if there is one.
+    virtual void Remove(const IUnitTemplate& unit) = 0;
+};
+
+template <class S>
+class BaseArmy : public virtual IUnitArmy<S> {
 public:
     using Stack = std::shared_ptr<S>;
 
     BaseArmy() = default;
     explicit BaseArmy(std::vector<Stack> stacks) : m_Stacks(std::move(stacks)) {}
-    virtual ~BaseArmy() = default;
 
-    const std::vector<Stack>& Army() const { return m_Stacks; }
-    StackList Stacks() const { return {m_Stacks.begin(), m_Stacks.end()}; }
+    const std::vector<Stack>& Army() const override { return m_Stacks; }
     /// The first stack of that kind of creature, or none.
     Stack Find(int unitId) const {
         const Stack* found =
@@ -27,8 +40,7 @@ public:
         return found ? *found : nullptr;
     }
 
-    /// Merges it into a stack of the very same template object, or else appends it.
-    void AddStack(Stack stack) {
+    void AddStack(Stack stack) override {
         const auto isSame = [&](const Stack& each) { return each->UnitTemplate() == stack->UnitTemplate(); };
         if (const Stack* held = Engine::FindIf(m_Stacks, isSame)) {
             (*held)->SetCount(MergedCount(**held, *stack));
@@ -36,12 +48,11 @@ public:
             m_Stacks.push_back(std::move(stack));
         }
     }
-    void RemoveDead() {
+    void RemoveDead() override {
         std::erase_if(m_Stacks, [](const Stack& each) { return each->Count() <= 0; });
     }
-    /// Removes the first stack of that kind of creature, if there is one.
     void Remove(int unitId) { Engine::RemoveFirst(m_Stacks, Find(unitId)); }
-    void Remove(const IUnitTemplate& unit) { Remove(unit.Id()); }
+    void Remove(const IUnitTemplate& unit) override { Remove(unit.Id()); }
 
     std::size_t size() const { return m_Stacks.size(); }
     bool empty() const { return m_Stacks.empty(); }

@@ -44,8 +44,8 @@ public:
     bool ShowHero() const override { return m_ShowHero; }
     void SetShowHero(bool show) { m_ShowHero = show; }
     /// The hero's own army, not a copy.
-    const std::shared_ptr<BaseArmy<S>>& Units() const { return m_Units; }
-    void SetUnits(std::shared_ptr<BaseArmy<S>> army) { m_Units = std::move(army); }
+    const std::shared_ptr<IUnitArmy<S>>& Units() const { return m_Units; }
+    void SetUnits(std::shared_ptr<IUnitArmy<S>> army) { m_Units = std::move(army); }
 
     StackList GetArmy() const override { return m_Units ? m_Units->Stacks() : StackList(); }
     int GetUnitLevel(const IUnitTemplate&) const override { return 1; }
@@ -58,7 +58,7 @@ private:
     bool m_ShowHero = true;
     int m_MaxArmySize = 0;
     float m_PlayerArmyScore = 0;
-    std::shared_ptr<BaseArmy<S>> m_Units;
+    std::shared_ptr<IUnitArmy<S>> m_Units;
 };
 
 class DoreviPlayerSetup final : public BasePlayerSetup<UnitStack> {};

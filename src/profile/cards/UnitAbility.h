@@ -71,6 +71,8 @@ struct Ability {
         bool operator()(const Ability& a, const Ability& b) const { return a.Id == b.Id; }
     };
 
+    static constexpr NameEqualityComparer NameComparer{};
+
     bool operator==(const Ability& other) const { return Name == other.Name; }
 
     Engine::Ref<Engine::Sprite> Icon;

@@ -38,7 +38,7 @@ Ref<UnitAttackType> DoreviUnitTemplate::UnitAttack() const {
 }
 
 Ref<UnitDefenseType> DoreviUnitTemplate::UnitDefense() const {
-    return m_SpecialDefense ? Ref(m_SpecialDefense) : m_Definition->DeffaultDefense;
+    return m_SecialDefense ? Ref(m_SecialDefense) : m_Definition->DeffaultDefense;
 }
 
 } // namespace Dorevi

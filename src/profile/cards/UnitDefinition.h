@@ -36,7 +36,7 @@ public:
     const Engine::Ref<UnitCard>& Card() const { return m_Card; }
     /// None brings back the definition's default.
     void SetSpecialAttack(std::shared_ptr<UnitAttackType> attack) { m_SpecialAttack = std::move(attack); }
-    void SetSpecialDefense(std::shared_ptr<UnitDefenseType> defense) { m_SpecialDefense = std::move(defense); }
+    void SetSpecialDefense(std::shared_ptr<UnitDefenseType> defense) { m_SecialDefense = std::move(defense); }
 
     int Id() const override { return m_Card->Id(); }
     std::string Name() const override { return m_Card->Name(); }
@@ -58,7 +58,7 @@ private:
     Engine::Ref<UnitCard> m_Card;
     int m_Level;
     std::shared_ptr<UnitAttackType> m_SpecialAttack;
-    std::shared_ptr<UnitDefenseType> m_SpecialDefense;
+    std::shared_ptr<UnitDefenseType> m_SecialDefense;
 };
 
 } // namespace Dorevi

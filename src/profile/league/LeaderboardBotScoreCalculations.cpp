@@ -33,16 +33,21 @@ namespace LeaderboardConstants {
 
 constexpr int Any = std::numeric_limits<int>::max();
 
-const LeaderboardPerformance GrowthByScore{{{0, 50, {1.1f}}, {50, 100, {1.06f}}, {100, 600, {1.02f}}, {600, Any, {1}}}};
-const LeaderboardPerformance EffectivityByDifference{
+/// By a rival's trophies.
+const LeaderboardPerformance CoefficientOfMultiplicationBasedOnScore{
+    {{0, 50, {1.1f}}, {50, 100, {1.06f}}, {100, 600, {1.02f}}, {600, Any, {1}}}};
+/// By the change of the player's trophies.
+const LeaderboardPerformance CoefficientOfBotEffectivityBasedOnScore{
     {{0, 5, {0.56f}}, {5, 20, {0.36f}}, {20, 100, {0.26f}}, {100, Any, {0.16f}}}};
-const LeaderboardPerformance SlowZoneByPlayerPlace{
+/// By the player's place.
+const LeaderboardPerformance SlowZoneBasedOnRank{
     {{0, 5, {0.26f}}, {5, 15, {0.36f}}, {15, 30, {0.46f}}, {30, 500, {0.66f}}}};
-const LeaderboardPerformance PerformanceByPlace{{{1, 10, {1, 1.5f, 1.5f, 0.5f, 0.5f, 1, 2, 1, 1, 2}},
-                                                 {11, 20, {1, 2, 0, 1, 1, 2, 0, 3, 0, 0}},
-                                                 {21, 30, {3, 3, 0, 0, 0, 0, 1, 1, 2, 0}},
-                                                 {31, 40, {4, 0, 0, 0, 2, 0, 3, 0, 0, 1}},
-                                                 {41, 500, {4, 0, 0, 0, 3, 0, 0, 1, 1, 1}}}};
+/// By a rival's place.
+const LeaderboardPerformance BotPerformances{{{1, 10, {1, 1.5f, 1.5f, 0.5f, 0.5f, 1, 2, 1, 1, 2}},
+                                              {11, 20, {1, 2, 0, 1, 1, 2, 0, 3, 0, 0}},
+                                              {21, 30, {3, 3, 0, 0, 0, 0, 1, 1, 2, 0}},
+                                              {31, 40, {4, 0, 0, 0, 2, 0, 3, 0, 0, 1}},
+                                              {41, 500, {4, 0, 0, 0, 3, 0, 0, 1, 1, 1}}}};
 
 } // namespace LeaderboardConstants
 
@@ -108,14 +113,14 @@ PlayerLeaderboard RefreshLeaderbord(const PlayerLeaderboard& board, int scoreDif
     PlayerLeaderboard next = board;
     next.LastRefreshPlayerScore = next.Player().Score;
 
-    const float slowZoneSize = SlowZoneByPlayerPlace.GetPerformance(next.Player().Rank());
+    const float slowZoneSize = SlowZoneBasedOnRank.GetPerformance(next.Player().Rank());
     UpdateScore(next, scoreDiff, StackDay(next), GetPlayerRankMultiplier(next.Player(), CountOf(next.Players)),
                 slowZoneSize, next.Players.front());
     SortByDescending(next.Players, &PlayerLeaderboardScore::Score);
     Overtake(next);
     for (auto* rows : {&next.NextLeaguePlayers, &next.PreviousLeaguePlayers}) {
         for (PlayerLeaderboardScore& row : *rows) {
-            const float effectivity = EffectivityByDifference.GetPerformance(scoreDiff);
+            const float effectivity = CoefficientOfBotEffectivityBasedOnScore.GetPerformance(scoreDiff);
             Gain(row, TruncateToInt(GetNewBaseScore(row, effectivity, scoreDiff)));
         }
     }
@@ -142,8 +147,9 @@ void UpdateScore(PlayerLeaderboard& board, int scoreDiff, float stackDay, float 
 }
 
 float GetNewScore(const PlayerLeaderboardScore& row, int scoreDiff, float stackDay, float playerRankMultiplier) {
-    const float base = GetNewBaseScore(row, EffectivityByDifference.GetPerformance(scoreDiff), scoreDiff);
-    return (base + stackDay) * PerformanceByPlace.GetPerformance(row.Rank()) * playerRankMultiplier;
+    const float base =
+        GetNewBaseScore(row, CoefficientOfBotEffectivityBasedOnScore.GetPerformance(scoreDiff), scoreDiff);
+    return (base + stackDay) * BotPerformances.GetPerformance(row.Rank()) * playerRankMultiplier;
 }
 
 float GetNewBaseScore(const PlayerLeaderboardScore& row, float playerEfectivityCoefficient, int scoreDiff) {
@@ -151,7 +157,8 @@ float GetNewBaseScore(const PlayerLeaderboardScore& row, float playerEfectivityC
     const auto difference = static_cast<float>(scoreDiff);
     const auto score = static_cast<float>(row.Score);
     const float following = Random::Range(difference * effectivity, difference - difference * effectivity);
-    return (1 - effectivity) * following + (GrowthByScore.GetPerformance(row.Score) * score - score) * effectivity;
+    return (1 - effectivity) * following +
+           (CoefficientOfMultiplicationBasedOnScore.GetPerformance(row.Score) * score - score) * effectivity;
 }
 
 float GetPlayerRankMultiplier(const PlayerLeaderboardScore& player, int numberOfPlayers) {

@@ -38,18 +38,18 @@ public:
         const auto& services = context.ServiceLocator();
         m_PlayerDetails = services.Require<IPlayerDetails>();
         m_BattleProgressService = services.Require<IBattleProgressService>();
-        m_Timer = std::make_shared<BasicManagedTimer>("Leaderboard_time", services.Require<ITimersManager>());
+        m_MyTimer = std::make_shared<BasicManagedTimer>("Leaderboard_time", services.Require<ITimersManager>());
 
         m_PlayerDetails->OnScoreChange.Subscribe(this, &PlayerLeaderboardState::OnPlayerScoreChange);
         m_PlayerDetails->OnUsernameChanged.Subscribe(this, &PlayerLeaderboardState::UsernameChanged);
         services.Require<IEventAggregator>()->Register<PlayerMovedArenaRankEvent>(this,
                                                                                   &PlayerLeaderboardState::ArenaChange);
-        m_Timer->OnTimerExpired.Subscribe(this, &PlayerLeaderboardState::TimerExpired);
+        m_MyTimer->OnTimerExpired.Subscribe(this, &PlayerLeaderboardState::TimerExpired);
     }
     void OnStart() override { Load(); }
 
     const PlayerLeaderboard& LeaderBoard() const override { return m_Leaderboard; }
-    Ref<BasicManagedTimer> LeaderBoardTimer() const override { return m_Timer; }
+    Ref<BasicManagedTimer> LeaderBoardTimer() const override { return m_MyTimer; }
 
     std::optional<PlayerLeaderboardScore> GetRandomOpponent() const override {
         const auto rivals = Filtered(m_Leaderboard.Players, std::not_fn(&PlayerLeaderboardScore::IsPlayer));
@@ -58,7 +58,7 @@ public:
 
     void RegenerateLeaderBoard() override {
         m_Leaderboard = NewPlayerLeaderboard();
-        m_Timer->StartNew(GetLeaguTimer(m_Leaderboard.CurrentRank));
+        m_MyTimer->StartNew(GetLeaguTimer(m_Leaderboard.CurrentRank));
         Save();
     }
 
@@ -68,8 +68,8 @@ private:
         m_Leaderboard.JoinStoredPlayer();
         // The table stays on the device, while the profile may have come from the cloud.
         m_Leaderboard.Player().Username = m_PlayerDetails->Username();
-        m_Timer->Start(GetLeaguTimer(m_Leaderboard.CurrentRank));
-        if (m_Timer->ExpireIn().DateTime() > Time::LocalNow()) {
+        m_MyTimer->Start(GetLeaguTimer(m_Leaderboard.CurrentRank));
+        if (m_MyTimer->ExpireIn().DateTime() > Time::LocalNow()) {
             RefreshLeaderboard();
         }
     }
@@ -159,7 +159,7 @@ private:
     int m_RefreshTreshold = 0;                ///< The trophies that the player gains before the rivals move.
 
     PlayerLeaderboard m_Leaderboard;
-    std::shared_ptr<BasicManagedTimer> m_Timer;
+    std::shared_ptr<BasicManagedTimer> m_MyTimer;
     int m_ScoreChange = 0; ///< Since the rivals last moved.
 
     Ref<IPlayerDetails> m_PlayerDetails;

@@ -95,7 +95,7 @@ void OponentsChoserFactory::Initialize(IDoreviGameContext& context) {
     const ArmyGeneratorSetup& setup = *m_GenerationSetup;
     const auto random = std::make_shared<EngineRandom>();
     m_Scores = std::make_shared<CardPowerScores>(setup);
-    m_HeroGenerator = std::make_unique<OpponentHeroGenerator>(random, HeroStat::PointsPerLevel);
+    m_HereoGenerator = std::make_unique<OpponentHeroGenerator>(random, HeroStat::PointsPerLevel);
     m_SpellBookGenerator = std::make_unique<OpponentSpellBookGenerator>(random);
     m_ArmyGenerator = std::make_unique<OpponentArmyGenerator>(
         setup.SlotVariance,
@@ -146,7 +146,7 @@ GeneratedOponent OponentsChoserFactory::FromPowerCurve(const RankOponentsPreset&
     for (const ArenaRankCards& row : m_CardUnlocking->GetUnlockedCardsToRank(rank + 1)) {
         cards.insert(cards.end(), row.UnitCards.begin(), row.UnitCards.end());
     }
-    const auto hero = m_HeroGenerator->GenerateHero(HeroesOf(preset), GetLevel());
+    const auto hero = m_HereoGenerator->GenerateHero(HeroesOf(preset), GetLevel());
     hero->SetUnits(ToArmy(m_ArmyGenerator->GetOpponentArmy(
         m_ArenaProgressConfig->GetRange(rank), m_PlayerDetails->Score(), m_HeroConfig->GetUnitSlotCount(rank), cards)));
 
@@ -179,13 +179,24 @@ Vector2 OponentsChoserFactory::GetTolerance() const {
     return progress.LoseStreak >= 1 ? Vector2(-2000, -700) : isWinning ? Vector2(500, 2000) : Vector2(-1500, -100);
 }
 
-float OponentsChoserFactory::TargetPower(int presetIndex) const {
-    const RankOponentsPreset& preset = m_RankOponents.at(presetIndex);
+ArmyPowerModificator OponentsChoserFactory::ModificatorOf(int presetIndex) const {
     const auto* listed = FindIf(m_Modificators, [&](const auto& each) { return each.IsInRange(presetIndex); });
-    const ArmyPowerModificator scale = listed ? *listed : ArmyPowerModificator{};
-    const int low = RoundToInt(scale.MinModificator * static_cast<float>(preset.ArmyScoreMin));
-    const int high = RoundToInt(scale.MaxModificator * static_cast<float>(preset.ArmyScoreMax));
+    return listed ? *listed : ArmyPowerModificator{};
+}
 
+int OponentsChoserFactory::PresetArmyScoreMin(int presetIndex) const {
+    const auto score = static_cast<float>(m_RankOponents.at(presetIndex).ArmyScoreMin);
+    return RoundToInt(ModificatorOf(presetIndex).MinModificator * score);
+}
+
+int OponentsChoserFactory::ArmyScorePresetMax(int presetIndex) const {
+    const auto score = static_cast<float>(m_RankOponents.at(presetIndex).ArmyScoreMax);
+    return RoundToInt(ModificatorOf(presetIndex).MaxModificator * score);
+}
+
+float OponentsChoserFactory::TargetPower(int presetIndex) const {
+    const int low = PresetArmyScoreMin(presetIndex);
+    const int high = ArmyScorePresetMax(presetIndex);
     const float base = m_RandomPower ? static_cast<float>(Random::Range(low, high))
                                      : ComputeHeroArmyScore(*m_PlayerDorevi->PlayerHero());
     const Vector2 tolerance = GetTolerance();

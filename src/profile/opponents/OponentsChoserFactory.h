@@ -52,6 +52,10 @@ private:
     GeneratedOponent FromPreset(int presetIndex) const;
     /// By how much the opponent's power may differ from the player's: (lowest, highest).
     Engine::Vector2 GetTolerance() const;
+    /// The first that holds the preset, or else one that changes nothing.
+    ArmyPowerModificator ModificatorOf(int presetIndex) const;
+    int PresetArmyScoreMin(int presetIndex) const;
+    int ArmyScorePresetMax(int presetIndex) const;
     float TargetPower(int presetIndex) const;
     void FillArmy(CardsPlayerHero& hero, const OponentArmyPreset& shape, float power) const;
     void FillSpellbook(CardsPlayerHero& hero, const OponentSpellbookPreset& spells) const;
@@ -66,7 +70,7 @@ private:
     std::vector<RankOponentsPreset> m_RankOponents;
     std::vector<ArmyPowerModificator> m_Modificators;
 
-    std::unique_ptr<IOpponentHeroGenerator> m_HeroGenerator;
+    std::unique_ptr<IOpponentHeroGenerator> m_HereoGenerator;
     std::unique_ptr<IOpponentArmyGenerator> m_ArmyGenerator;
     std::unique_ptr<IOpponentSpellBookGenerator> m_SpellBookGenerator;
     std::shared_ptr<CardPowerScores> m_Scores;

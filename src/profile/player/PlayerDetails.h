@@ -51,7 +51,8 @@ public:
     void AddHeroExperience(int heroExperience) override { GainExperience(*m_PlayerHero, heroExperience); }
     void ChangeHero(std::shared_ptr<CardsPlayerHero> hero) override;
     void AddHero(const Hero& rewardHero) override;
-    std::vector<ArmyStackCard> GetHeroCardArmy() const override { return CardsOf(*m_PlayerHero->Units()); }
+    std::vector<ArmyStackCard> GetHeroCardArmy() const override { return GetHeroCardArmy(*m_PlayerHero); }
+    std::vector<ArmyStackCard> GetHeroCardArmy(const CardsPlayerHero& hero) const { return CardsOf(*hero.Units()); }
     std::vector<std::shared_ptr<DoreviSpellCard>> GetHeroCardSpellBook() const override {
         return CardsOf(m_PlayerHero->Spells());
     }

@@ -71,11 +71,13 @@ class SpellCardsPlayerDatabaseService final : public DoreviCardStore, public vir
 public:
     static void Describe(Engine::Class<SpellCardsPlayerDatabaseService>& type);
 
-    void WhenLoaded() override { m_SpellRules.emplace(m_UpgradeCalculations); }
+    void WhenLoaded() override { m_OvverideUpgradeCalculations.emplace(m_UpgradeCalculations); }
 
     std::string Key() const override { return "Player_Spell_Cards"; }
     std::string MigrationKey() const override { return "Spell_Cards"; }
-    const Zelkra::IGameCardCalculations& UpgradeCalculations() const override { return m_SpellRules.value(); }
+    const Zelkra::IGameCardCalculations& UpgradeCalculations() const override {
+        return m_OvverideUpgradeCalculations.value();
+    }
 
 private:
     void OnCardCountChange(int cardId, int from, int to) override;
@@ -84,7 +86,7 @@ private:
     Engine::Ref<Zelkra::IGameCard> FindDefinition(int cardId) const override;
 
     Engine::Ref<SpellCardsRepositoryScriptableService> m_SpellRepository;
-    std::optional<SpellCardOwerrideCalcluation> m_SpellRules;
+    std::optional<SpellCardOwerrideCalcluation> m_OvverideUpgradeCalculations;
 };
 
 namespace MigrationHelper {

@@ -56,8 +56,8 @@ public:
     void UpgradeDoreviCard(Zelkra::IConcreteCard& card) { Store().UpgradeCard(card); }
 
 private:
-    virtual Zelkra::IPlayerCardsDatabaseService<Instance, UnOwnedDoreviCard>& Store() const = 0;
-    virtual const Zelkra::IGameCardRepositoryService<Definition>& Repository() const = 0;
+    virtual Zelkra::IPlayerCardsDatabase<Instance, UnOwnedDoreviCard>& Store() const = 0;
+    virtual const Zelkra::IGameCardRepository<Definition>& Repository() const = 0;
 };
 
 /// The assets by the id of their card. Throws if two share one.

@@ -50,8 +50,8 @@ void ShopCardOffersManager::Initialize(IDoreviGameContext& context) {
     m_Pricing = Guard::ThrowIfNull(GetComponent<IShopCardOfferPricingStrategy>());
     m_Counting->Initialize(context);
 
-    m_Timer = std::make_shared<BasicManagedTimer>(Key(), services.Require<ITimersManager>());
-    m_Timer->OnTimerExpired.Subscribe(this, &ShopCardOffersManager::RefreshOffers);
+    m_MyTimer = std::make_shared<BasicManagedTimer>(Key(), services.Require<ITimersManager>());
+    m_MyTimer->OnTimerExpired.Subscribe(this, &ShopCardOffersManager::RefreshOffers);
 }
 
 void ShopCardOffersManager::OnStart() {
@@ -63,14 +63,14 @@ void ShopCardOffersManager::OnStart() {
     }
     InitializePersistence(*m_Context);
     Load();
-    m_Timer->Start(m_CardfferInterval);
+    m_MyTimer->Start(m_CardfferInterval);
 }
 
 void ShopCardOffersManager::OnArenaRankMove(const PlayerMovedArenaRankEvent& move) {
     if (move.IsNewArena && move.MovedTo == 1 && m_SlotsUnlocked == 0) {
         CreateOffers();
         InitializePersistence(*m_Context);
-        m_Timer->Start(m_CardfferInterval);
+        m_MyTimer->Start(m_CardfferInterval);
     }
 }
 
@@ -94,7 +94,7 @@ void ShopCardOffersManager::UnlockSlot() {
 void ShopCardOffersManager::RefreshOffers() {
     m_Offers.clear();
     FillSlots();
-    m_Timer->StartNew(m_CardfferInterval);
+    m_MyTimer->StartNew(m_CardfferInterval);
     OnOffersRefreshed.Raise(m_SlotsUnlocked);
 }
 

@@ -45,7 +45,7 @@ public:
     int UnlockedSlotCount() const override { return m_SlotsUnlocked; }
     const CardOfferList& GetOffers() const override { return m_Offers; }
     void OnOfferPurchased(ShopCardOffer& offer) override;
-    Zelkra::IManagedTimer& GetTimer() const override { return *m_Timer; }
+    Zelkra::IManagedTimer& GetTimer() const override { return *m_MyTimer; }
     void CreateOffers() override { OnLoadSuccessful({}); }
     void UnlockSlot() override;
 
@@ -67,7 +67,7 @@ private:
 
     int m_SlotsUnlocked = 0;
     CardOfferList m_Offers;
-    std::shared_ptr<Zelkra::BasicManagedTimer> m_Timer;
+    std::shared_ptr<Zelkra::BasicManagedTimer> m_MyTimer;
 
     Engine::Ref<IDoreviGameContext> m_Context;
     Engine::Ref<IDoreviSpellCardService> m_SpellCards;

@@ -47,16 +47,13 @@ void BattleService::Initialize(IDoreviGameContext& context) {
 }
 
 Task<> BattleService::StartFight(int battleRank, BattleSource source) {
-    // Before the screen opens, so that a failure leaves the player in the hub.
-    PlayerSetups players{m_PlayerSetupFactory->ConstructDefaultPlayer(0)};
-    players.push_back(m_PlayerSetupFactory->ConstructDefaultOpponent(1, m_OpponentGeneratorService->GetMeOpponent()));
-
-    CombatScreen& screen = OpenBattle(std::move(players), battleRank).WithBackScreen<BattleScreen>();
+    // The sides come first, so that a failure leaves the player in the hub.
+    CombatScreen& screen = OpenBattle(ConstructPlayers(), battleRank).WithBackScreen<BattleScreen>();
     if (battleRank <= 0) {
         screen.DisableAutoFight();
     }
-    BattleResult result = ProcessResult(co_await screen.WaitToFinish(), source);
-    AddArenaBattleRewards(result);
+    const BattleStatistics stats = co_await screen.WaitToFinish();
+    const BattleResult result = ProcessResult(stats, source, CreateArenaBattleRewards(stats));
     co_await ProcessBattleRewards(result);
     co_await ShowResult(result, ClassRef::Of<BattleScreen>());
 }
@@ -64,32 +61,41 @@ Task<> BattleService::StartFight(int battleRank, BattleSource source) {
 Task<BattleResult> BattleService::StartFight(int battleRank, PlayerSetups players, BattleSource source) {
     CombatScreen& screen = OpenBattle(std::move(players), battleRank);
     source == BattleSource::Campaign ? screen.WithBackScreen<CampaignScreen>() : screen.WithBackScreen<MapScreen>();
-    const BattleResult result = ProcessResult(co_await screen.WaitToFinish(), source);
-    const CombatEndedEvent& outcome = result.BattleStats.Result;
-    result.RewardsObtained->AddRewards(
-        CurrencyRewardSetup(GameCurrencyRewards{.Rewards = {m_Configuration->BattleRewardsConfig()->GetBattleXP(
-                                                    outcome.PlayerOneResult, outcome.PlayerTwoResult)}}));
-    co_return result;
+    const BattleStatistics stats = co_await screen.WaitToFinish();
+    const CurrencyChange experience =
+        m_Configuration->BattleRewardsConfig()->GetBattleXP(stats.Result.PlayerOneResult, stats.Result.PlayerTwoResult);
+    RewardsSetupCollection rewards;
+    rewards.AddRewards(CurrencyRewardSetup(GameCurrencyRewards{.Rewards = {experience}}));
+    co_return ProcessResult(stats, source, std::move(rewards));
+}
+
+void BattleService::OnBattleStart() {
+    m_MainUi->ShowBackground(true);
+}
+
+PlayerSetups BattleService::ConstructPlayers() {
+    return {m_PlayerSetupFactory->ConstructDefaultPlayer(0),
+            m_PlayerSetupFactory->ConstructDefaultOpponent(1, m_OpponentGeneratorService->GetMeOpponent())};
 }
 
 CombatScreen& BattleService::OpenBattle(PlayerSetups players, int battleRank) {
-    m_MainUi->ShowBackground(true);
+    OnBattleStart();
     return m_ScreenManager->ShowScreen<CombatScreen>()->WithParams(std::move(players), battleRank);
 }
 
-BattleResult BattleService::ProcessResult(BattleStatistics stats, BattleSource source) {
+BattleResult BattleService::ProcessResult(BattleStatistics stats, BattleSource source, RewardsSetupCollection rewards) {
     m_BattleProgressService->Progress().UnitsKilled += stats.Result.PlayerTwoResult.GetUnitsKilled();
-    return {std::move(stats), source, std::make_shared<RewardsSetupCollection>()};
+    return {std::move(stats), source, std::make_shared<RewardsSetupCollection>(std::move(rewards))};
 }
 
-void BattleService::AddArenaBattleRewards(BattleResult& result) {
-    const CombatEndedEvent& outcome = result.BattleStats.Result;
-    if (outcome.PlayerOneResult.Win && m_SlotService->IsChestSlotAvailable()) {
-        result.RewardsObtained->AddRewards(
-            ChestRewardsSetup(m_ChestRewardsService->GetBattleChest(*m_BattleProgressService)));
+RewardsSetupCollection BattleService::CreateArenaBattleRewards(const BattleStatistics& stats) {
+    RewardsSetupCollection rewards;
+    if (stats.Result.PlayerOneResult.Win && m_SlotService->IsChestSlotAvailable()) {
+        rewards.AddRewards(ChestRewardsSetup(m_ChestRewardsService->GetBattleChest(*m_BattleProgressService)));
     }
-    result.RewardsObtained->AddRewards(
-        CurrencyRewardSetup(m_Configuration->BattleRewardsConfig()->GetRewards(outcome, *m_BattleProgressService)));
+    rewards.AddRewards(CurrencyRewardSetup(
+        m_Configuration->BattleRewardsConfig()->GetRewards(stats.Result, *m_BattleProgressService)));
+    return rewards;
 }
 
 Task<> BattleService::ProcessBattleRewards(BattleResult result) {

@@ -41,10 +41,13 @@ public:
     void SetCardRewards(const Zelkra::RewardList& cards) override;
 
 private:
+    void OnBattleStart();
+    /// The player, and a generated opponent.
+    PlayerSetups ConstructPlayers();
     CombatScreen& OpenBattle(PlayerSetups players, int battleRank);
-    /// Counts the wiped-out stacks into the player's record. The result has no rewards yet.
-    BattleResult ProcessResult(BattleStatistics stats, BattleSource source);
-    void AddArenaBattleRewards(BattleResult& result);
+    /// Counts the wiped-out stacks into the player's record.
+    BattleResult ProcessResult(BattleStatistics stats, BattleSource source, RewardsSetupCollection rewards);
+    RewardsSetupCollection CreateArenaBattleRewards(const BattleStatistics& stats);
 
     Engine::Ref<Zelkra::IScreenManager> m_ScreenManager;
     Engine::Ref<IPlayerSetupFactory> m_PlayerSetupFactory;

@@ -5,7 +5,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
 #include "framework/animation/TransformAnimatorUltimate.h"
-#include "framework/assets/IdTables.h"
 #include "framework/core/time/DateTimeHelper.h"
 #include "framework/core/time/TaskHelper.h"
 #include "framework/currencies/GameCurrency.h"
@@ -61,6 +60,10 @@ ENGINE_CLASS(DoreviChestSlot, MonoChestSlot);
 
 void DoreviChestSlot::Fill(RewardChest chest, TimeSpan openTime) {
     MonoChestSlot::Fill(std::move(chest), openTime);
+    DisplayOpenTime(openTime);
+}
+
+void DoreviChestSlot::DisplayOpenTime(TimeSpan openTime) {
     m_Remainig->SetText(std::string(Trim(DateTimeHelper::FormatTimeIntervalCountdown(openTime))));
 }
 
@@ -90,36 +93,75 @@ void DoreviChestSlot::ChestCollected() {
     Cancel();
 }
 
-void DoreviChestSlot::OnChangeState(ChestSlotState, ChestSlotState) {
-    ShowState();
+void DoreviChestSlot::OnChangeState(ChestSlotState, ChestSlotState to) {
+    m_EmptyInfo->SetActive(!Filled());
+    switch (to) {
+    case ChestSlotState::Locked:
+        LockedState();
+        break;
+    case ChestSlotState::ReadyForUnlock:
+        ReadyForUnlockState();
+        break;
+    case ChestSlotState::Unlocking:
+        UnlockingState();
+        break;
+    case ChestSlotState::Unlocked:
+        UnlockedState();
+        break;
+    default:
+        EmptyState();
+    }
+    RefreshTexts();
 }
 
-void DoreviChestSlot::ShowState() {
-    const ItemProgressState progress = Unlocked() ? ItemProgressState::Completed
-                                       : Active() ? ItemProgressState::Unlocked
-                                                  : ItemProgressState::Locked;
+void DoreviChestSlot::EmptyState() {
+    ShowProgress(ItemProgressState::Locked);
+    MoveChest(0);
+}
+
+void DoreviChestSlot::LockedState() {
+    ShowProgress(ItemProgressState::Locked);
+    MoveChest(m_LockedOffset.y);
+    ScaleButton(0, ChangeStateAnimationsDuration);
+}
+
+void DoreviChestSlot::ReadyForUnlockState() {
+    ShowProgress(ItemProgressState::Locked);
+    MoveChest(0);
+    ScaleButton(1, ChangeStateAnimationsDuration);
+}
+
+void DoreviChestSlot::UnlockingState() {
+    ShowProgress(ItemProgressState::Unlocked);
+    MoveChest(0);
+    ScaleButton(1, ChangeStateAnimationsDuration);
+}
+
+void DoreviChestSlot::UnlockedState() {
+    ShowProgress(ItemProgressState::Completed);
+    MoveChest(0);
+    ScaleButton(1, ChangeStateAnimationsDuration);
+    Chest->Open = true;
+}
+
+void DoreviChestSlot::ShowProgress(ItemProgressState progress) {
+    const bool unlocking = progress == ItemProgressState::Unlocked;
+    const bool completed = progress == ItemProgressState::Completed;
     m_SlotBackground->SetSprite(m_SlotStateBased->GetGraphic(progress));
     m_ButtonImageToChange->SetSprite(m_ButtonStateBased->GetGraphic(progress));
     for (const Ref<Text>& text : {m_ButtonText, m_UnlockPriceTime}) {
-        text->SetColor(progress == ItemProgressState::Locked ? m_DarkText : m_BrightText);
+        text->SetColor(unlocking || completed ? m_BrightText : m_DarkText);
     }
-    m_EmptyInfo->SetActive(!Filled());
-    m_Remainig->SetObjectActive(!Unlocked());
-    m_UnlockPriceTime->SetObjectActive(Active());
-    m_SpeedUpCurrency->SetObjectActive(Active() && SpeedUpCost > 0);
+    m_Remainig->SetObjectActive(!completed);
+    m_UnlockPriceTime->SetObjectActive(unlocking);
+    m_SpeedUpCurrency->SetObjectActive(unlocking && SpeedUpCost > 0);
+    ChestView().AnimateUnlocking(unlocking);
+    ChestView().AnimateCompleted(completed);
+}
 
-    ChestView().AnimateUnlocking(Active());
-    ChestView().AnimateCompleted(Unlocked());
-    if (Unlocked()) {
-        Chest->Open = true;
-    }
-    const bool locked = State() == ChestSlotState::Locked;
+void DoreviChestSlot::MoveChest(float height) {
     Tweens::Kill(Chest->GetRect());
-    Tweens::AnchoredMove(Chest->GetRect(), {0, locked ? m_LockedOffset.y : 0}, ChangeStateAnimationsDuration);
-    if (Filled()) {
-        ScaleButton(locked ? 0 : 1, ChangeStateAnimationsDuration);
-    }
-    RefreshTexts();
+    Tweens::AnchoredMove(Chest->GetRect(), {0, height}, ChangeStateAnimationsDuration);
 }
 
 void DoreviChestSlot::RefreshTexts() {
@@ -138,13 +180,17 @@ void DoreviChestSlot::ScaleButton(float scale, float seconds) {
 
 Task<> DoreviChestSlot::NewChestState() {
     m_ButtonText->SetTerm("Info/New");
+    return WaitAndDropChest();
+}
+
+Task<> DoreviChestSlot::WaitAndDropChest() {
     ChestView().AnimateUnlocking(false);
     ScaleButton(0, HideButtonSeconds);
     SetChestDrop(true);
     co_await TaskHelper::DelayScaled(ChestView().DropWait());
     if (!IsDestroyed()) {
         SetChestDrop(false);
-        ShowState();
+        OnChangeState(State(), State());
     }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "framework/assets/IdTables.h"
 #include "framework/rewards/MonoChestSlot.h"
 #include "ui/rewards/DoreviChest.h"
 
 namespace Engine {
 class Text;
-}
-
-namespace Zelkra {
-class ProgressStateBasedGraphic;
 }
 
 namespace Dorevi {
@@ -33,10 +30,20 @@ private:
     void ChestCollected() override;
 
     DoreviChest& ChestView() const { return *Chest.As<DoreviChest>(); }
-    void ShowState();
-    void RefreshTexts();
-    void SetChestDrop(bool enabled);
+    void EmptyState();
+    void LockedState();
+    void ReadyForUnlockState();
+    void UnlockingState();
+    void UnlockedState();
+    /// Sets the plate, the colours, the price and the chest's effects.
+    void ShowProgress(Zelkra::ItemProgressState progress);
+    void MoveChest(float height);
     void ScaleButton(float scale, float seconds);
+    void DisplayOpenTime(Engine::TimeSpan openTime);
+    void RefreshTexts();
+
+    Engine::Task<> WaitAndDropChest();
+    void SetChestDrop(bool enabled);
 
     Engine::Ref<Engine::Image> m_SlotBackground;
     Engine::Ref<Zelkra::ProgressStateBasedGraphic> m_SlotStateBased;

@@ -36,7 +36,7 @@ void ShopVideoRewardsManager::OnStart() {
 void ShopVideoRewardsManager::CreatePortions() {
     for (int index = 0; index < CountOf(m_RewardDefinitions); ++index) {
         if (!FindPortion(index)) {
-            m_Portions.emplace_back(LoadPortion(index, nullptr))->Start(m_PortionInterval);
+            m_Portions.emplace_back(CreatePortion(index))->Start(m_PortionInterval);
         }
     }
 }
@@ -46,14 +46,22 @@ std::shared_ptr<VideoRewardWithDelayPortion> ShopVideoRewardsManager::LoadPortio
     if (index < 0 || index >= CountOf(m_RewardDefinitions)) {
         return nullptr;
     }
-    const auto portion =
-        std::make_shared<VideoRewardWithDelayPortion>(Format("VideoRewardPortion{0}", index), m_TimersManager);
+    const auto portion = CreatePortion(index);
+    if (data) {
+        portion->RewardId = data->RewardId;
+        portion->Claimed = data->Claimed;
+        // One whose wait was lost is available at once.
+        portion->Expired = data->Expired || !portion->StartExisting();
+    }
+    return portion;
+}
+
+std::shared_ptr<VideoRewardWithDelayPortion> ShopVideoRewardsManager::CreatePortion(int index) {
+    const auto portion = std::make_shared<VideoRewardWithDelayPortion>(Format(VideoPortionKey, index), m_TimersManager);
     portion->Index = index;
-    portion->Definition = m_RewardDefinitions[index];
-    portion->RewardId = data ? data->RewardId : portion->Definition->Id();
-    portion->Claimed = data && data->Claimed;
-    // One whose wait was lost is available at once.
-    portion->Expired = !data || data->Expired || !portion->StartExisting();
+    portion->Definition = m_RewardDefinitions.at(index);
+    portion->RewardId = portion->Definition->Id();
+    portion->Expired = true;
     portion->OnPortionExpired.Subscribe(this, &ShopVideoRewardsManager::OnPortionExpired);
     return portion;
 }

@@ -64,6 +64,11 @@ public:
 private:
     using RewardPortionDataHolder::Initialize;
 
+    /// The id of a portion's timer, by its index.
+    static constexpr const char* VideoPortionKey = "VideoRewardPortion{0}";
+
+    /// One that is available, for the definition at that position.
+    std::shared_ptr<VideoRewardWithDelayPortion> CreatePortion(int index);
     void CreatePortions() override;
     std::shared_ptr<VideoRewardWithDelayPortion> LoadPortion(int index, const Zelkra::RewardPortionData* data) override;
     void OnPortionExpired(Engine::Ref<VideoRewardWithDelayPortion> portion);

@@ -9,6 +9,8 @@ namespace {
 
 /// In place of the active portion's index, between two sets.
 constexpr int NoPortion = -1;
+/// The id of a portion's timer, by its index.
+constexpr const char* PortionKey = "RewardPortion_{0}";
 
 } // namespace
 
@@ -33,7 +35,7 @@ void TimedRewardsManger::Describe(Class<TimedRewardsManger>& type) {
 ENGINE_CLASS(TimedRewardsManger, PersistentKeyComponent);
 
 std::shared_ptr<TimedRewardPortion> TimedRewardsManger::LoadPortion(int index, const RewardPortionData* data) {
-    const auto portion = std::make_shared<TimedRewardPortion>(Format("RewardPortion_{0}", index), m_TimersManager);
+    const auto portion = std::make_shared<TimedRewardPortion>(Format(PortionKey, index), m_TimersManager);
     portion->Index = index;
     portion->SetReward(m_Chests->Take(data));
     if (data) {

@@ -69,7 +69,7 @@ ENGINE_CLASS(MultipleSpecialOfferPrefab, SpecialOfferPrefab);
 
 void MultipleSpecialOfferPrefab::WhenStarted() {
     for (const Ref<SingleProductSpecialOfferPrefab>& view : m_Offers) {
-        view->OnSpecialOfferClick.Subscribe(this, &MultipleSpecialOfferPrefab::Choose);
+        view->OnSpecialOfferClick.Subscribe(this, &MultipleSpecialOfferPrefab::OnOfferClick);
     }
 }
 
@@ -82,9 +82,9 @@ void MultipleSpecialOfferPrefab::Show(Ref<ISpecialOffer> offer) {
     }
 }
 
-void MultipleSpecialOfferPrefab::Choose(Ref<GameProduct> product) {
+void MultipleSpecialOfferPrefab::OnOfferClick(Ref<GameProduct> product) {
     m_Offer->ChoseProduct(std::move(product));
-    OnOfferClick();
+    SpecialOfferPrefab::OnOfferClick();
 }
 
 void DoreviSpecialOfferPrefab::Describe(Class<DoreviSpecialOfferPrefab>& type) {

@@ -41,9 +41,11 @@ public:
     void Show(Engine::Ref<Zelkra::ISpecialOffer> offer) override;
     Engine::Ref<Zelkra::GameProduct> GetProduct() const override { return m_Offer ? m_Offer->GetProduct() : nullptr; }
 
+    /// Chooses that product, and reports the click as its own.
+    void OnOfferClick(Engine::Ref<Zelkra::GameProduct> product);
+
 private:
     void WhenStarted() override;
-    void Choose(Engine::Ref<Zelkra::GameProduct> product);
 
     std::vector<Engine::Ref<SingleProductSpecialOfferPrefab>> m_Offers;
     Engine::Ref<Zelkra::IMultipleProductsSpecialOffer> m_Offer;

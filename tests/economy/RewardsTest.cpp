@@ -234,6 +234,27 @@ TEST_F(RewardsTest, EveryWinHasAChest) {
     }
 }
 
+TEST_F(RewardsTest, TheOlderCatalogueHasChestsForEachRank) {
+    Content::AddFile("assets/Older.yaml", R"(
+Older:
+  class: ChestRewardsConfig
+  ChestCycle: [ChestTypeSilver]
+  TutorialChests: [FirstTrainingChest]
+  ChestProgressRewards: [{Rank: 1, Chests: [WoodenChest, SilverChest]}, {Rank: 3, Chests: [ShopSilverChest]}]
+  KillerChest: [{Rank: 1, Chests: [HunterChest]}]
+)");
+    const auto older = Content::Get<ChestRewardsConfig>("Older");
+    auto& progress = Service<IBattleProgressService>();
+    for (const auto [rank, id] : {std::pair(0, 201), {1, 102}, {2, 501}}) {
+        SetRank(rank);
+        EXPECT_EQ(older->GetRewardChest(progress)->Id(), id) << rank;
+    }
+    const RewardChest hunter = older->GetChest(301).value();
+    EXPECT_EQ(older->GetFillerChest(progress, hunter.Type)->Id(), 301);
+    EXPECT_FALSE(older->GetFillerChest(progress, older->ChestCycle().front()));
+    EXPECT_FALSE(older->GetChest(302));
+}
+
 TEST_F(RewardsTest, ABattlePaysForTheFallenAndMovesTrophies) {
     const auto unit = Service<IPlayerArmy>().Army().Stacks().front()->UnitTemplate();
     CombatEndedEvent ended;

@@ -114,6 +114,24 @@ TEST_F(ShopTest, BasicCountingFollowsWhatTheNextLevelNeeds) {
     }
 }
 
+TEST_F(ShopTest, BasicPricingAsksGemsOnlyForEpicAndRarerCards) {
+    const auto pricing =
+        Spawn<BasicShopCardOfferPricing>("BasicShopCardOfferPricing: {SoftCurrency: Gold, HardCurrency: Gems}");
+    const auto card = Service<IDoreviUnitCardService>().GeOwnedCards().at(0);
+    const std::string gold = Format("{0} Gold", 10 * card->UpgradeDetails().UpgradeCost);
+    const std::pair<const char*, std::set<std::string>> cases[] = {{"RarityRare", {gold}},
+                                                                   {"RarityEpic", {gold, "100 Gems"}}};
+    for (const auto& [rarity, expected] : cases) {
+        card->Card()->CardRarity = Content::Get<GameCardRarity>(rarity);
+        std::set<std::string> prices;
+        for (int draw = 0; draw < 50; ++draw) {
+            const CurrencyChange price = pricing->GetPrice(10, *card);
+            prices.insert(Format("{0} {1}", price.Value, price.Currency->AssetName()));
+        }
+        EXPECT_EQ(prices, expected) << rarity;
+    }
+}
+
 TEST_F(ShopTest, ARankedBundleIsMergedIntoItsChest) {
     const auto product = Content::Get<ChestAndCurrencyRankedShopProduct>("WeekendRoyalProduct");
     product->RankRewards.erase(product->RankRewards.begin() + 1, product->RankRewards.begin() + 3);

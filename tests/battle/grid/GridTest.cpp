@@ -6,6 +6,9 @@
 #include "battle/grid/UnitState.h"
 #include "battle/grid/spawning/PositionSelectors.h"
 #include "battle/grid/spawning/RandomUnitGenerator.h"
+#include "battle/grid/spawning/UnitGenerators.h"
+#include "profile/army/PlayerSetup.h"
+#include "profile/army/UnitArmy.h"
 #include "profile/heroes/IPlayerHero.h"
 #include "profile/progress/Arenas.h"
 
@@ -148,6 +151,42 @@ TEST_F(GridTest, ScatteredUnitsTakeFreeCellsOnly) {
     }
     EXPECT_EQ(sides, (std::vector{0, 0, 1}));
     EXPECT_TRUE(std::ranges::all_of(cells, &Cell::IsTaken));
+}
+
+TEST_F(GridTest, PlainTemplatesHaveASpawnerAndUnitsOfTheirOwn) {
+    AddAssets("Rat: {class: UnitTemplate, Type: TypeMelee, Attack: AttackMelee, Defense: DefenseBasic, "
+              "Movement: WalkMovement, Stats: {Health: 7, AttackRange: 1}}");
+    const auto generator = Spawn<DoreviUnitGenerator>(R"(
+DoreviUnitGenerator: {CanvasParent: ., PlayerRanges: DeploymentRanges, UnitPool: .}
+DoreviUnitPool: {Prefab: Plain, InitPoolSize: 1}
+children:
+  Plain:
+    active: false
+    rect: {size: 100}
+    DoreviUnit: {PlayerColors: SideColors, TargetGraphic: Figure, TargetGraphicsSource: TargetMarks, UnitGraphicRoot: .,
+                 UnitImage: Figure, Animators: UnitAnimators, StackCount: Count, HealthImage: Figure}
+    UnitAnimator: {Animator: .}
+    Animator: {Controller: WalkerAnimator}
+    children: {Figure: {rect: {}, Image: {}}, Count: {rect: {}, Text: {}}}
+)");
+    Step();
+    const auto rats = std::make_shared<UnitStack>(Content::Get<UnitTemplate>("Rat"), 5);
+    const auto side = std::make_shared<DoreviPlayerSetup>();
+    side->SetUnits(std::make_shared<UnitArmy>(std::vector{rats}));
+    side->SetPlayer(std::make_shared<DoreviPlayer>(std::make_shared<DoreviHumanPlayerBrain>()));
+    generator->Init(*m_Machine);
+
+    const Unit unit = generator->SpawnPlayerUnits(m_Machine->Cells(), {side}).at(0);
+    unit->Initialise(m_Machine);
+    unit->Die(2);
+    EXPECT_EQ(unit->FrontCell()->Column(), 0);
+    EXPECT_EQ(unit->CurrentHealth(), 7);
+    EXPECT_EQ(std::pair(unit->UnitStackCount(), rats->Count()), std::pair(3, 5));
+
+    // What is left on the field is cleared, and serves again.
+    EXPECT_EQ(generator->SpawnPlayerUnits(m_Machine->Cells(), {side}), UnitList{unit});
+    EXPECT_NO_THROW(unit->Initialise(m_Machine));
+    EXPECT_EQ(unit->UnitStackCount(), 5);
 }
 
 } // namespace

@@ -160,7 +160,11 @@ TEST_F(CardStoreTest, TheHighestRankReachedUnlocks) {
     }
     EXPECT_EQ(missing, (decltype(missing){{3, 0, true}, {5, 2, true}, {7, 4, false}}));
     // The stores take a card that no rank lists as unlocked; the table itself does not.
-    EXPECT_FALSE(Content::Get<CardUnlocking>("Unlocks")->ConstructUnOwned(Content::Get<UnitCard>("Rat")).Unlocked);
+    const auto unlocks = Content::Get<CardUnlocking>("Unlocks");
+    EXPECT_FALSE(unlocks->ConstructUnOwned(Content::Get<UnitCard>("Rat")).Unlocked);
+    for (const auto& card : Content::All<UnitCard>()) {
+        EXPECT_EQ(unlocks->IsUnitUnlocked(*card), card->Id() == 5) << card->AssetName();
+    }
 }
 
 TEST_F(CardStoreTest, RowsGrowAndAbilitiesArriveByLevel) {

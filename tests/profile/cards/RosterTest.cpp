@@ -1,6 +1,7 @@
 #include "battle/attacks/UnitAttackType.h"
 #include "battle/defences/UnitDefenseType.h"
 #include "battle/spells/HeroSpell.h"
+#include "battle/units/UnitTemplate.h"
 #include "battle/units/UnitType.h"
 #include "engine/render/Sprite.h"
 #include "profile/army/UnitConfigurations.h"
@@ -10,6 +11,7 @@
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/heroes/HeroCardsService.h"
 #include "profile/heroes/HeroConfigurations.h"
+#include "profile/heroes/PlayerHero.h"
 #include "profile/opponents/PowerCalculators.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
@@ -184,6 +186,44 @@ TEST_F(RosterTest, ANewPlayerHasWhatTheTutorialNeeds) {
     EXPECT_LT(CountOf(m_Configuration->DefaultCards), m_Configuration->HeroConfig()->GetUnitSlotCount(0));
     EXPECT_EQ(m_Configuration->DefaultSpells.at(0).Card->Id(), 6);
     EXPECT_EQ(m_Spells->GetHeroSpell(6)->Spell->Type(), SpellType::Attack);
+}
+
+TEST_F(RosterTest, ATemplateCardTakesTheLastListedBehaviourThatItsLevelHasReached) {
+    Content::AddFile("assets/Veteran.yaml", R"(
+Veteran:
+  class: UnitTemplateCard
+  Card: Footman
+  DeffaultDefense: DefenseBasic
+  LevelBasedDefense: [{Level: 2, DefenseType: DefenseRetaliation}]
+  LevelBasedAttack: [{Level: 3, AttackType: AttackMelee}, {Level: 2, AttackType: AttackRanged}]
+Brawler: {like: Veteran, OwerrideAttack: AttackMelee}
+)");
+    const auto veteran = Content::Get<UnitTemplateCard>("Veteran");
+    EXPECT_EQ(veteran->UnitDefense()->AssetName(), "DefenseBasic");
+    EXPECT_EQ(veteran->GetDeffense(2)->AssetName(), "DefenseRetaliation");
+    EXPECT_EQ(veteran->GetAttack(3)->AssetName(), "AttackRanged");
+    EXPECT_EQ(Content::Get<UnitTemplateCard>("Brawler")->GetAttack(3)->AssetName(), "AttackMelee");
+}
+
+TEST_F(RosterTest, APlainArmyIsValuedByItsCostsAndItsMoraleFallsWithEachFaction) {
+    Content::AddFile("assets/Plain.yaml", R"(
+TestGuard: {class: UnitTemplate, Fraction: FactionCrown, Type: TypeMelee, Attack: AttackMelee, Defense: DefenseBasic,
+        Movement: WalkMovement}
+TestLeech: {like: TestGuard, Fraction: FactionMire}
+TestCrab: {like: TestGuard, Fraction: FactionTide}
+Prices: {class: UnitCosts, Costs: [{Unit: TestGuard, Cost: 2.5}, {Unit: TestLeech, Cost: 10}]}
+)");
+    const auto hero = std::make_shared<PlayerHero>();
+    const auto enlist = [&](const char* name, int count) {
+        hero->Units()->AddStack(std::make_shared<UnitStack>(Content::Get<UnitTemplate>(name), count));
+        return hero->GetArmyMorale();
+    };
+    const UnitCosts& prices = *Content::Get<UnitCosts>("Prices");
+    EXPECT_EQ(enlist("TestGuard", 4), 0.1f);
+    EXPECT_EQ(enlist("TestLeech", 3), 0);
+    EXPECT_EQ(hero->Units()->GetArmyPower(prices), 40);
+    EXPECT_EQ(enlist("TestCrab", 1), -0.1f);
+    EXPECT_THROW(hero->Units()->GetArmyPower(prices), ArgumentError);
 }
 
 } // namespace

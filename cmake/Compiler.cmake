@@ -14,7 +14,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The rules are exact in single precision, so a multiply and an add are never fused.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
-add_link_options(-fuse-ld=mold)
+# A library whose functions are all looked up late (see LateLibrary.h) must not be loaded at the start.
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+# A smaller program launches sooner, and takes less memory.
+add_link_options("$<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe>")
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 if(DOREVI_SANITIZE)

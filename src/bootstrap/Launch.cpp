@@ -1,13 +1,45 @@
 #include "bootstrap/Launch.h"
 
+#include "engine/app/MainLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Renderer.h"
+#include "framework/core/Services.h"
+#include "platform/Settings.h"
 #include "platform/storage/LocalStore.h"
 
-#include "platform/Settings.h"
 #include <malloc.h>
+
+#include <future>
 
 using namespace Engine;
 
 namespace Dorevi {
+
+namespace {
+
+/// For how long the game may load unseen. A loading screen that went sooner would only flash.
+const TimeSpan s_HeadStart = TimeSpan::FromSeconds(0.3);
+
+/// The large ones that both the loading screen and the hub show.
+constexpr std::array s_FirstTextures{"atlases/skin-1", "textures/backdrops/hub"};
+
+bool IsGameRunning() {
+    const auto context = IDoreviGameContext::Instance();
+    return context && context->GameRunning();
+}
+
+/// Loading is a chain of frames that wait for each other, so without a picture they follow without a pause.
+std::unique_ptr<Runtime> LoadUnseen(const LaunchOptions& options, const std::function<void()>& prepare) {
+    std::unique_ptr<Runtime> runtime = Launch(options);
+    prepare();
+    Scenes::Load(FirstScene);
+    for (FramePacer pacer; !IsGameRunning() && Time::RealSinceStart() < s_HeadStart;) {
+        runtime->Step(pacer.Hurry());
+    }
+    return runtime;
+}
+
+} // namespace
 
 std::filesystem::path DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
@@ -20,9 +52,6 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 std::unique_ptr<Runtime> Launch(const LaunchOptions& options) {
-    // Pictures come and go by the megabyte. With a fixed threshold their memory returns to the system when they do.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-
     std::error_code failure;
     std::filesystem::create_directories(options.DataFolder, failure);
     if (failure) {
@@ -34,6 +63,26 @@ std::unique_ptr<Runtime> Launch(const LaunchOptions& options) {
     Platform::Settings::Get();
     Platform::LocalStore::Get();
     return runtime;
+}
+
+WindowedGame LaunchInWindow(Window::Kind kind, const LaunchOptions& options, const std::function<void()>& prepare) {
+    // Pictures come and go by the megabyte. With a fixed threshold their memory returns to the system when they do.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // The heap grows in large steps, as each is a system call that also stops the other thread.
+    mallopt(M_TOP_PAD, 2 << 20);
+
+    Window::Connect(kind);
+    // Until it is done, this thread touches nothing of the game.
+    auto loading = std::async(std::launch::async, LoadUnseen, options, prepare);
+    auto window = std::make_unique<Window>(kind, GameTitle, options);
+    auto renderer = std::make_unique<Renderer>(*window, Renderer::Drawing::EveryChange);
+    renderer->WarmUp(s_FirstTextures);
+
+    WindowedGame game{std::move(window), loading.get()};
+    game.Runtime->Add(std::move(renderer));
+    game.Runtime->Step({});
+    Audio::OpenDevice();
+    return game;
 }
 
 } // namespace Dorevi

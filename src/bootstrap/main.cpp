@@ -1,8 +1,6 @@
 #include "bootstrap/CommandLine.h"
 #include "bootstrap/Launch.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Window.h"
-#include "engine/audio/Audio.h"
 
 #include <iostream>
 
@@ -18,11 +16,8 @@ int main(int count, char** arguments) try {
         options.DataFolder = DefaultDataFolder();
     }
 
-    Window window(Window::Kind::Desktop, GameTitle, options);
-    const std::unique_ptr<Runtime> runtime = Launch(options);
-    Audio::OpenDevice();
-    Scenes::Load(FirstScene);
-    RunMainLoop(*runtime, window);
+    const WindowedGame game = LaunchInWindow(Window::Kind::Desktop, options);
+    RunMainLoop(*game.Runtime, *game.Window);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

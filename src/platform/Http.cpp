@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include "engine/Engine.h"
+#include "engine/core/LateLibrary.h"
 #include "platform/Settings.h"
 
 #include <curl/curl.h>
@@ -18,6 +19,22 @@ struct Http::Request {
 };
 
 namespace {
+
+/// Loaded by the first request. By default there is none.
+struct CurlLibrary : LateLibrary {
+    CurlLibrary() : LateLibrary("libcurl.so.4") { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+    ENGINE_LATE_FUNCTION(curl_easy_cleanup);
+    ENGINE_LATE_FUNCTION(curl_easy_escape);
+    ENGINE_LATE_FUNCTION(curl_easy_getinfo);
+    ENGINE_LATE_FUNCTION(curl_easy_init);
+    ENGINE_LATE_FUNCTION(curl_easy_perform);
+    ENGINE_LATE_FUNCTION(curl_easy_setopt);
+    ENGINE_LATE_FUNCTION(curl_easy_strerror);
+    ENGINE_LATE_FUNCTION(curl_free);
+    ENGINE_LATE_FUNCTION(curl_global_init);
+};
+constexpr auto Curl = Loaded<CurlLibrary>;
 
 constexpr std::size_t LongestBody = 16 << 20;
 constexpr long MostRedirects = 5;
@@ -41,10 +58,6 @@ int StopIfAbandoned(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_of
 }
 
 } // namespace
-
-Http::Http() {
-    [[maybe_unused]] static const CURLcode s_Started = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
 
 Http::~Http() {
     *m_Abandoned = true;
@@ -78,8 +91,8 @@ std::string Http::Escape(std::string_view text) {
     if (text.empty()) {
         return {};
     }
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), CountOf(text)),
-                                                              &curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        Curl().curl_easy_escape(nullptr, text.data(), CountOf(text)), Curl().curl_free);
     if (!escaped) {
         throw ArgumentError("The text is too long for an address.");
     }
@@ -103,30 +116,32 @@ Http::Request Http::Completed(Request request) const {
 }
 
 HttpResponse Http::Perform(const Request& request) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session(curl_easy_init(), &curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session(Curl().curl_easy_init(),
+                                                                      Curl().curl_easy_cleanup);
     CURL* const curl = session.get();
+    const auto set = std::bind_front(Curl().curl_easy_setopt, curl);
     Download download{request.WantedBytes.value_or(LongestBody)};
-    curl_easy_setopt(curl, CURLOPT_URL, request.Address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MostRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.TimeoutMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &StopIfAbandoned);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, request.Abandoned.get());
+    set(CURLOPT_URL, request.Address.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, MostRedirects);
+    set(CURLOPT_TIMEOUT_MS, request.TimeoutMilliseconds);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_WRITEFUNCTION, &Receive);
+    set(CURLOPT_WRITEDATA, &download);
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, &StopIfAbandoned);
+    set(CURLOPT_XFERINFODATA, request.Abandoned.get());
     if (request.Form) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.Form->c_str());
+        set(CURLOPT_POSTFIELDS, request.Form->c_str());
     }
 
-    const CURLcode outcome = curl_easy_perform(curl);
+    const CURLcode outcome = Curl().curl_easy_perform(curl);
     if (outcome != CURLE_OK && !(download.WasCut && request.WantedBytes)) {
-        return {.NetworkError = download.WasCut ? "The reply is too long." : curl_easy_strerror(outcome)};
+        return {.NetworkError = download.WasCut ? "The reply is too long." : Curl().curl_easy_strerror(outcome)};
     }
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     return {.Status = static_cast<int>(status), .Body = std::move(download.Body)};
 }
 

@@ -25,7 +25,6 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 ///     const HttpResponse reply = co_await Http::Get().Fetch(Settings::Get().Text("Toll.Address"));
 class Http final : public RemoteService {
 public:
-    Http();
     ~Http() override;
     static Http& Get() { return Engine::Runtime::Get<Http>(); }
 

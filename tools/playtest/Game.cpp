@@ -26,16 +26,22 @@ std::filesystem::path MakeFreshFolder() {
 } // namespace
 
 Game::Game(LaunchOptions options, Mode mode) : m_Options(std::move(options)), m_Mode(mode) {
-    if (mode != Mode::Blind) {
-        m_Window.emplace(Window::Kind::Offscreen, Dorevi::GameTitle, m_Options);
-    }
-    if (mode != Mode::RealTime && !m_Options.VirtualClock) {
+    if (!IsRealTime() && !m_Options.VirtualClock) {
         m_Options.VirtualClock = DateTime::FromDate(2030, 1, 8, 12);
     }
     if (m_Options.DataFolder.empty()) {
         m_Options.DataFolder = m_FreshFolder = MakeFreshFolder();
     }
-    Launch();
+    if (mode == Mode::AsPlayer) {
+        auto started = Dorevi::LaunchInWindow(Window::Kind::Offscreen, m_Options, [this] { SetUpTutorials(); });
+        m_Window = std::move(started.Window);
+        m_Runtime = std::move(started.Runtime);
+    } else {
+        if (mode != Mode::Blind) {
+            m_Window = std::make_unique<Window>(Window::Kind::Offscreen, Dorevi::GameTitle, m_Options);
+        }
+        Launch();
+    }
     Console::SetSink(std::bind_front(&Game::Log, this));
 }
 
@@ -50,7 +56,7 @@ void Game::Launch() {
     m_Runtime = Dorevi::Launch(m_Options);
     if (m_Window) {
         using enum Renderer::Drawing;
-        m_Runtime->Add(std::make_unique<Renderer>(*m_Window, m_Mode == Mode::RealTime ? EveryChange : CapturesOnly));
+        m_Runtime->Add(std::make_unique<Renderer>(*m_Window, IsRealTime() ? EveryChange : CapturesOnly));
     }
 }
 
@@ -70,8 +76,12 @@ bool Game::Expect(std::string_view error) {
     return std::erase_if(m_Errors, [&](const std::string& each) { return each.find(error) != each.npos; }) > 0;
 }
 
-void Game::Start() {
+void Game::SetUpTutorials() const {
     Platform::Settings::Get().Override("Tutorial.CountAsDone", WithTutorials ? 0 : 1);
+}
+
+void Game::Start() {
+    SetUpTutorials();
     Scenes::Load(Dorevi::FirstScene);
 }
 
@@ -98,7 +108,7 @@ void Game::Step(int frames) {
         if (m_Runtime->QuitRequested()) {
             throw Error("the game has quit");
         }
-        m_Runtime->Step(m_Mode == Mode::RealTime ? m_Pacer.Wait(FramesPerSecond) : frame);
+        m_Runtime->Step(IsRealTime() ? m_Pacer.Wait(FramesPerSecond) : frame);
     }
 }
 

@@ -11,9 +11,10 @@ namespace Playtest {
 class Game {
 public:
     enum class Mode {
-        Blind,   ///< On the virtual clock, with nothing to draw on.
-        Shots,   ///< On the virtual clock, drawn only for screenshots.
-        RealTime ///< Every frame is waited for and drawn.
+        Blind,    ///< On the virtual clock, with nothing to draw on.
+        Shots,    ///< On the virtual clock, drawn only for screenshots.
+        RealTime, ///< Every frame is waited for and drawn.
+        AsPlayer  ///< The same, but started already, exactly as a player's launch does it.
     };
 
     static constexpr int FramesPerSecond = 60;
@@ -69,7 +70,9 @@ public:
     void Quit() { m_Runtime.reset(); }
 
 private:
+    bool IsRealTime() const { return m_Mode == Mode::RealTime || m_Mode == Mode::AsPlayer; }
     void Launch();
+    void SetUpTutorials() const;
     void Log(Engine::Console::Level level, std::string_view message);
 
     Engine::LaunchOptions m_Options;
@@ -77,7 +80,7 @@ private:
     std::filesystem::path m_FreshFolder; ///< Removed at the end.
     std::vector<std::string> m_Errors;
     Engine::FramePacer m_Pacer;
-    std::optional<Engine::Window> m_Window;
+    std::unique_ptr<Engine::Window> m_Window;
     std::unique_ptr<Engine::Runtime> m_Runtime;
 };
 

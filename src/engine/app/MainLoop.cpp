@@ -13,6 +13,8 @@ namespace Engine {
 
 namespace {
 
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+
 /// How often a paused game looks for events.
 constexpr std::chrono::milliseconds s_PausedInterval(100);
 
@@ -122,17 +124,19 @@ private:
 } // namespace
 
 TimeSpan FramePacer::Wait(int framesPerSecond) {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     m_Due = std::max(m_Due + Ticks(TimeSpan::TicksPerSecond / std::max(framesPerSecond, 1)), Clock::now());
     std::this_thread::sleep_until(m_Due);
+    return Hurry();
+}
+
+TimeSpan FramePacer::Hurry() {
     const Ticks elapsed = std::chrono::duration_cast<Ticks>(Clock::now() - m_Last);
     m_Last += elapsed;
     return {elapsed.count()};
 }
 
 void RunMainLoop(Runtime& runtime, Window& window) {
-    Renderer& renderer = runtime.Add(std::make_unique<Renderer>(window, Renderer::Drawing::EveryChange));
-    EventPump events(runtime, window, renderer);
+    EventPump events(runtime, window, *Runtime::Find<Renderer>());
     FramePacer pacer;
     while (!runtime.QuitRequested()) {
         if (runtime.IsPaused()) {

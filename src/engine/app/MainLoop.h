@@ -12,18 +12,20 @@ class Window;
 /// Spaces frames evenly on the real clock.
 class FramePacer {
 public:
-    /// Sleeps until the next frame is due, and gives the time since the last.
+    /// Sleeps until the next frame is due, which the first is at once, and gives the time since the last.
     TimeSpan Wait(int framesPerSecond);
+    /// The same without sleeping.
+    TimeSpan Hurry();
 
 private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point m_Last = Clock::now();
-    Clock::time_point m_Due = m_Last;
+    Clock::time_point m_Due;
 };
 
 /// Plays the game in the window on the real clock, until it quits, the window is closed or a signal asks for the end.
-/// While the window is minimised the game is paused.
+/// While the window is minimised the game is paused. The runtime must have a `Renderer`.
 void RunMainLoop(Runtime& runtime, Window& window);
 
 } // namespace Engine

@@ -50,14 +50,20 @@ void KeepLibrariesLoaded() {
 
 } // namespace
 
-Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
+void Window::Connect(Kind kind) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        return;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!(kind == Kind::Desktop ? ConnectToDisplay() : StartOffscreen())) {
         throw Error(kind == Kind::Desktop ? "There is no display to open a window on; start the game from a desktop."
                                           : "This SDL cannot draw without a display.");
     }
+}
 
+Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
+    Connect(kind);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

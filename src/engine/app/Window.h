@@ -14,6 +14,9 @@ public:
         Offscreen ///< Needs no display.
     };
 
+    /// The quick first half of opening a window, for those who want to know early. Throws if there is no display.
+    static void Connect(Kind kind);
+
     /// Throws an `Error` of one sentence if there is no display or no OpenGL ES 3.
     Window(Kind kind, const char* title, const LaunchOptions& options);
     Window(const Window&) = delete;

@@ -70,7 +70,7 @@ public:
         }
     }
 
-    std::unique_ptr<Mixer> Device;
+    std::shared_ptr<Mixer> Device;
     Event<Ref<AudioClip>, float> OnPlayed;
     std::unordered_set<Ref<AudioClip>> StartedThisFrame;
     std::string Music;
@@ -98,10 +98,10 @@ AudioModule& State() {
 
 ENGINE_CLASS(AudioClip, Asset);
 
-void Audio::OpenDevice() {
+Task<> Audio::OpenDevice() {
     AudioModule& state = State();
     if (!state.Device) {
-        state.Device = Mixer::Open();
+        state.Device = co_await RunOnWorker(&Mixer::Open);
     }
     if (!state.Device) {
         Console::Info("There is no sound device, so the game is silent.");

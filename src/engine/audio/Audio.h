@@ -6,8 +6,8 @@
 /// in silence. Volumes run from 0 to 1, on top of the level that each clip was made with.
 namespace Engine::Audio {
 
-/// Starts real output, if this computer has any.
-void OpenDevice();
+/// Starts real output, if this computer has any. Drivers take their time, and the game runs on silently meanwhile.
+Task<> OpenDevice();
 
 /// Plays a sound effect once; an empty clip is silence. Starting a clip several times in one frame sounds as once.
 void Play(const Ref<AudioClip>& clip, float volume = 1);

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/Engine.h"
+#include "engine/core/LateLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,6 +12,33 @@ namespace Engine {
 
 namespace {
 
+/// Loaded while the game is already on the screen.
+struct MixerLibrary : LateLibrary {
+    MixerLibrary() : LateLibrary("libSDL2_mixer-2.0.so.0") {}
+
+    ENGINE_LATE_FUNCTION(Mix_AllocateChannels);
+    ENGINE_LATE_FUNCTION(Mix_CloseAudio);
+    ENGINE_LATE_FUNCTION(Mix_FadeInMusic);
+    ENGINE_LATE_FUNCTION(Mix_FadeOutMusic);
+    ENGINE_LATE_FUNCTION(Mix_FadingMusic);
+    ENGINE_LATE_FUNCTION(Mix_FreeChunk);
+    ENGINE_LATE_FUNCTION(Mix_FreeMusic);
+    ENGINE_LATE_FUNCTION(Mix_GroupAvailable);
+    ENGINE_LATE_FUNCTION(Mix_GroupOldest);
+    ENGINE_LATE_FUNCTION(Mix_HaltChannel);
+    ENGINE_LATE_FUNCTION(Mix_HaltMusic);
+    ENGINE_LATE_FUNCTION(Mix_LoadMUS);
+    ENGINE_LATE_FUNCTION(Mix_LoadWAV);
+    ENGINE_LATE_FUNCTION(Mix_OpenAudio);
+    ENGINE_LATE_FUNCTION(Mix_PauseMusic);
+    ENGINE_LATE_FUNCTION(Mix_PlayChannel);
+    ENGINE_LATE_FUNCTION(Mix_PlayingMusic);
+    ENGINE_LATE_FUNCTION(Mix_ResumeMusic);
+    ENGINE_LATE_FUNCTION(Mix_Volume);
+    ENGINE_LATE_FUNCTION(Mix_VolumeMusic);
+};
+constexpr auto Mix = Loaded<MixerLibrary>;
+
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
 constexpr int Channels = 24;
@@ -19,10 +47,11 @@ constexpr int FadeInMilliseconds = 700;
 constexpr int AnyChannel = -1;
 
 [[noreturn]] void FailToLoad(const std::filesystem::path& file) {
-    throw Error(Format("The sound {0} cannot be played: {1}", file.string(), std::string(Mix_GetError())));
+    throw Error(Format("The sound {0} cannot be played: {1}", file.string(), std::string(SDL_GetError())));
 }
 
 /// Silences the error stream while it lives. Sound drivers fill it with their own notes when they find no card.
+/// The console is not affected.
 class QuietDrivers {
 public:
     QuietDrivers() {
@@ -42,40 +71,40 @@ private:
 
 } // namespace
 
-std::unique_ptr<Mixer> Mixer::Open() {
+std::shared_ptr<Mixer> Mixer::Open() {
     const QuietDrivers quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
+    if (Mix().Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(Channels);
-    return std::unique_ptr<Mixer>(new Mixer());
+    Mix().Mix_AllocateChannels(Channels);
+    return std::shared_ptr<Mixer>(new Mixer());
 }
 
 Mixer::~Mixer() {
-    Mix_HaltMusic();
+    Mix().Mix_HaltMusic();
     m_Music.reset();
     m_Effects.clear();
-    Mix_CloseAudio();
+    Mix().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::PlayEffect(const std::filesystem::path& file, float volume) {
     std::shared_ptr<Mix_Chunk>& effect = m_Effects[file];
     if (!effect) {
-        Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* loaded = Mix().Mix_LoadWAV(file.c_str());
         if (!loaded) {
             FailToLoad(file);
         }
-        effect.reset(loaded, Mix_FreeChunk);
+        effect.reset(loaded, Mix().Mix_FreeChunk);
     }
-    const int idle = Mix_GroupAvailable(AnyChannel);
-    const int channel = idle >= 0 ? idle : Mix_GroupOldest(AnyChannel);
-    Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(channel, effect.get(), 0);
+    const int idle = Mix().Mix_GroupAvailable(AnyChannel);
+    const int channel = idle >= 0 ? idle : Mix().Mix_GroupOldest(AnyChannel);
+    Mix().Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix().Mix_PlayChannel(channel, effect.get(), 0);
 }
 
 void Mixer::StopEffect(const std::filesystem::path& file) {
@@ -83,40 +112,40 @@ void Mixer::StopEffect(const std::filesystem::path& file) {
 }
 
 void Mixer::StopEffects() {
-    Mix_HaltChannel(AnyChannel);
+    Mix().Mix_HaltChannel(AnyChannel);
 }
 
 void Mixer::PlayMusic(const std::filesystem::path& file, bool repeat) {
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    Mix_Music* music = Mix().Mix_LoadMUS(file.c_str());
     if (!music) {
         FailToLoad(file);
     }
-    m_Music.reset(music, Mix_FreeMusic);
-    if (Mix_FadeInMusic(music, repeat ? -1 : 1, FadeInMilliseconds) != 0) {
+    m_Music.reset(music, Mix().Mix_FreeMusic);
+    if (Mix().Mix_FadeInMusic(music, repeat ? -1 : 1, FadeInMilliseconds) != 0) {
         FailToLoad(file);
     }
 }
 
 void Mixer::FadeOutMusic() {
-    if (Mix_FadingMusic() != MIX_FADING_OUT) {
-        Mix_FadeOutMusic(FadeOutMilliseconds);
+    if (Mix().Mix_FadingMusic() != MIX_FADING_OUT) {
+        Mix().Mix_FadeOutMusic(FadeOutMilliseconds);
     }
 }
 
 bool Mixer::IsMusicPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return Mix().Mix_PlayingMusic() != 0;
 }
 
 void Mixer::SetMusicMuted(bool muted) {
-    Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+    Mix().Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
 }
 
 void Mixer::SetPaused(bool paused) {
     if (paused) {
         StopEffects();
-        Mix_PauseMusic();
+        Mix().Mix_PauseMusic();
     } else {
-        Mix_ResumeMusic();
+        Mix().Mix_ResumeMusic();
     }
 }
 

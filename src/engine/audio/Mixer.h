@@ -11,8 +11,8 @@ namespace Engine {
 /// The sound device: many effects at once, held in memory, and one track of music, streamed.
 class Mixer {
 public:
-    /// None if there is no device.
-    static std::unique_ptr<Mixer> Open();
+    /// None if there is no device. May be called on any thread.
+    static std::shared_ptr<Mixer> Open();
     Mixer(const Mixer&) = delete;
     ~Mixer();
 

@@ -46,6 +46,27 @@ void Merge(Value& target, const Value& changes) {
     target.SetWhere(changes.Where());
 }
 
+bool SharedMap::Has(std::string_view key) const {
+    return std::ranges::any_of(m_Items, [&](const auto& item) { return item->Key() == key; });
+}
+
+void SharedMap::Change(const Value& change) {
+    const auto existing = std::ranges::find(m_Items, change.Key(), &Value::Key);
+    if (existing == m_Items.end()) {
+        if (!IsRemoval(change)) {
+            m_Items.push_back(std::make_shared<Value>(change));
+        }
+    } else if (IsRemoval(change)) {
+        m_Items.erase(existing);
+    } else if ((*existing)->IsMap() && change.IsMap()) {
+        const auto merged = std::make_shared<Value>(**existing);
+        Merge(*merged, change);
+        *existing = merged;
+    } else {
+        *existing = std::make_shared<Value>(change);
+    }
+}
+
 void Blueprint::Apply(const Value& object, Library& library) {
     if (const Value* prefab = object.Find("prefab")) {
         library.Attempt(*prefab, [&] {
@@ -59,15 +80,15 @@ void Blueprint::Apply(const Value& object, Library& library) {
         const std::string& key = item.Key();
         library.Attempt(item, [&] {
             if (std::isupper(static_cast<unsigned char>(key[0]))) {
-                if (!item.IsNull() || !Components.Find(key)) {
-                    MergeKey(Components, item);
+                if (!item.IsNull() || !Components.Has(key)) {
+                    Components.Change(item);
                 }
             } else if (key == "children") {
                 ApplyChildren(item, library);
             } else if (key == "name") {
                 Name = item.AsText();
             } else if (key == "active" || key == "tag" || key == "rect" || key == "transform") {
-                MergeKey(Settings, item);
+                Settings.Change(item);
             } else if (key != "prefab" && key != "before" && key != "abstract") {
                 throw FormatError(fmt::format("expected a component, or one of children, prefab, active, tag, name, "
                                               "before, abstract, rect and transform, not \"{}\"",
@@ -115,12 +136,13 @@ Blueprint* Blueprint::FindChild(std::string_view path) {
 void Blueprint::MakeObjects(const Ref<Scene>& scene, Library& library) {
     if (!Name.empty()) {
         const Ref<SceneObject> parent = Parent ? Parent->Built : nullptr;
-        const bool withRect = Settings.Find("rect") || (parent && parent->GetRect() && !Settings.Find("transform"));
+        const bool withRect = Settings.Has("rect") || (parent && parent->GetRect() && !Settings.Has("transform"));
         Built = World::Current().NewObject(Name, withRect);
         World::Current().Attach(*Built, parent ? parent->GetTransform() : nullptr, scene);
 
         ContentReader reader(library, this);
-        for (const Value& setting : Settings.Items()) {
+        for (const auto& shared : Settings.Items()) {
+            const Value& setting = *shared;
             library.Attempt(setting, [&] {
                 if (setting.Key() == "active") {
                     Built->SetActive(setting.AsBool());
@@ -131,13 +153,13 @@ void Blueprint::MakeObjects(const Ref<Scene>& scene, Library& library) {
                 }
             });
         }
-        if (withRect && !Settings.Find("rect")) {
+        if (withRect && !Settings.Has("rect")) {
             FillParent(*Built->GetRect());
         }
-        for (const Value& fields : Components.Items()) {
-            library.Attempt(fields, [&] {
-                World::Adopt(*Built, MakeComponent(fields));
-                m_Made.emplace_back(Built->Components().back(), &fields);
+        for (const auto& fields : Components.Items()) {
+            library.Attempt(*fields, [&] {
+                World::Adopt(*Built, MakeComponent(*fields));
+                m_Made.emplace_back(Built->Components().back(), fields.get());
             });
         }
     }

@@ -6,14 +6,26 @@ namespace Engine {
 
 class Library;
 
+/// A map whose values are shared by its copies until one changes them: prefabs nest deeply, and override little.
+class SharedMap {
+public:
+    const std::vector<std::shared_ptr<const Value>>& Items() const { return m_Items; }
+    bool Has(std::string_view key) const;
+    /// Works in one item of a map, as `Merge` does.
+    void Change(const Value& change);
+
+private:
+    std::vector<std::shared_ptr<const Value>> m_Items;
+};
+
 /// One object of a prefab or scene, with its nested prefabs and their overrides worked in.
 struct Blueprint {
     std::string Name;
     Location Where;
     /// The files whose root it is. References that were written in one of them look no further up.
     std::vector<const std::string*> RootOf;
-    Value Settings = Value::Map();   ///< Its own keys: active, tag, rect, transform.
-    Value Components = Value::Map(); ///< Their fields, by class.
+    SharedMap Settings;   ///< Its own keys: active, tag, rect, transform.
+    SharedMap Components; ///< Their fields, by class.
     std::vector<Blueprint> Children;
 
     // Filled in when it is built. The list of a scene's roots has a blueprint, but no object.

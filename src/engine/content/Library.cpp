@@ -64,6 +64,7 @@ void Library::Reset() {
     }
     std::exchange(m_Owned, {});
     m_Assets.clear();
+    m_Listed.clear();
     m_Sourced.clear();
     m_Templates.clear();
 }
@@ -99,6 +100,7 @@ void Library::IndexAssets() {
     }
     m_Definitions.emplace();
     m_DefinitionIndex.clear();
+    m_Listed.clear();
     for (const std::string& path : Paths("assets/")) {
         const Value document = ReadDocument(path);
         Attempt(document, [&] {
@@ -228,11 +230,18 @@ Object* Library::Find(std::string_view name, TypeTest wanted) {
 
 std::vector<Object*> Library::All(TypeTest wanted) {
     IndexAssets();
-    const Batch batch(*this);
+    if (m_Listed.empty()) {
+        const Batch batch(*this);
+        std::vector<Ref<Asset>> listed;
+        for (const Value& definition : *m_Definitions) {
+            listed.emplace_back(LoadAsset(definition.Key()));
+        }
+        m_Listed = std::move(listed);
+    }
     std::vector<Object*> all;
-    for (const Value& definition : *m_Definitions) {
-        if (Asset* asset = LoadAsset(definition.Key()); asset && wanted.Accepts(*asset)) {
-            all.push_back(asset);
+    for (const Ref<Asset>& asset : m_Listed) {
+        if (asset && wanted.Accepts(*asset)) {
+            all.push_back(asset.Get());
         }
     }
     return all;
@@ -290,6 +299,7 @@ std::vector<std::string> Library::Check() {
         World::Current().Unload({BuildScene(NameOf(path))});
     }
 
+    m_Listed.clear();
     assets.merge(m_Assets);
     templates.merge(m_Templates);
     m_Assets = std::move(assets);

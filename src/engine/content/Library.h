@@ -61,6 +61,7 @@ private:
     ByName<std::size_t> m_DefinitionIndex;
 
     ByName<Ref<Asset>> m_Assets;
+    std::vector<Ref<Asset>> m_Listed; ///< All of them, in the order of their definitions, once all have been asked for.
     ByName<std::vector<Ref<Asset>>> m_Sourced; ///< One for each source that has been asked.
     ByName<Ref<SceneObject>> m_Templates;
     std::vector<std::shared_ptr<Object>> m_Owned;

@@ -2,12 +2,17 @@
 
 #include "engine/app/Application.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <utility>
 
 namespace Engine::Console {
 namespace {
+
+/// A copy of the error stream, which stays open while a talkative library's is silenced.
+const int s_Stream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
 
 Sink& CurrentSink() {
     static Sink sink;
@@ -18,7 +23,7 @@ void Write(Level level, std::string_view prefix, std::string_view message) {
     if (CurrentSink()) {
         CurrentSink()(level, message);
     } else if (level != Level::Info || Application::IsDebugBuild()) {
-        std::fputs(fmt::format("{}{}\n", prefix, message).c_str(), stderr);
+        dprintf(s_Stream, "%s", fmt::format("{}{}\n", prefix, message).c_str());
     }
 }
 

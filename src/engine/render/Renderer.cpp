@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/batching/Batcher.h"
+#include "engine/render/cooked/CookedSprites.h"
 #include "engine/render/gl/Device.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -24,10 +25,7 @@ void Fill(Texture& texture, Color32 color) {
 } // namespace
 
 Renderer::Renderer(Window& window, Drawing drawing)
-    : m_Window(window),
-      m_Drawing(drawing),
-      m_Device(std::make_unique<Device>()),
-      m_Batcher(std::make_unique<Batcher>()) {}
+    : m_Window(window), m_Drawing(drawing), m_Device(std::make_unique<Device>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -42,15 +40,24 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
         if (!camera) {
             return renderer->DrawScreen();
         }
+        std::vector<const Camera*> cameras;
         for (const Ref<Camera>& earlier : Camera::All()) {
             if (camera->Background().a < 1 && earlier->Depth() < camera->Depth()) {
-                renderer->DrawView(earlier.Get());
+                cameras.push_back(earlier.Get());
             }
         }
-        renderer->DrawView(camera);
+        cameras.push_back(camera);
+        renderer->DrawViews(cameras);
     });
     renderer->m_Statistics = renderer->m_Device->Statistics();
     return picture;
+}
+
+void Renderer::WarmUp(std::span<const char* const> cookedTextures) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::ranges::transform(cookedTextures, std::back_inserter(textures), &OpenCookedTexture);
+    m_Device->BeginFrame(Screen::FitInto(m_Window.PixelSize()));
+    m_Device->WarmUp(textures);
 }
 
 void Renderer::Compile(const Shader& shader) {
@@ -74,18 +81,28 @@ void Renderer::Draw() {
 }
 
 void Renderer::DrawScreen() {
+    std::vector<const Camera*> cameras;
     for (const Ref<Camera>& camera : Camera::All()) {
-        DrawView(camera.Get());
+        cameras.push_back(camera.Get());
     }
-    DrawView(nullptr);
+    cameras.push_back(nullptr);
+    DrawViews(cameras);
 }
 
-void Renderer::DrawView(const Camera* camera) {
+void Renderer::DrawViews(const std::vector<const Camera*>& cameras) {
     constexpr float overlayDepth = 100'000;
-    m_Batcher->Begin(camera ? camera->WorldToClip()
-                            : glm::orthoLH_NO<float>(0, Screen::Width, 0, Screen::Height, -overlayDepth, overlayDepth));
-    m_Order.Draw(*m_Batcher, camera);
-    m_Device->Draw(m_Batcher->Result(), camera ? camera->Background() : Color::Clear());
+    const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width, 0, Screen::Height, -overlayDepth, overlayDepth);
+    m_Batchers.resize(std::max(m_Batchers.size(), cameras.size()));
+    for (std::size_t view = 0; view < cameras.size(); ++view) {
+        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay);
+        m_Order.Draw(m_Batchers[view], cameras[view]);
+        m_Device->Expect(m_Batchers[view].Result());
+    }
+    // The last screen's textures go before those of the next come.
+    m_Device->ForgetUnused();
+    for (std::size_t view = 0; view < cameras.size(); ++view) {
+        m_Device->Draw(m_Batchers[view].Result(), cameras[view] ? cameras[view]->Background() : Color::Clear());
+    }
 }
 
 } // namespace Engine

@@ -32,6 +32,9 @@ public:
 
     /// The window has lost its picture or changed its size.
     void Invalidate() { m_DrawnChanges.reset(); }
+    /// Compiles what every picture needs, and sends the textures of those names ahead. Like the constructor it touches
+    /// nothing of the game, which may still be loading.
+    void WarmUp(std::span<const char* const> cookedTextures);
     /// Logs an error unless the shader compiles.
     void Compile(const Shader& shader);
 
@@ -43,12 +46,13 @@ public:
 
 private:
     void DrawScreen();
-    void DrawView(const Camera* camera);
+    /// In that order. None stands for the overlays.
+    void DrawViews(const std::vector<const Camera*>& cameras);
 
     Window& m_Window;
     Drawing m_Drawing;
     std::unique_ptr<Device> m_Device;
-    std::unique_ptr<Batcher> m_Batcher;
+    std::vector<Batcher> m_Batchers; ///< One for each view.
     DrawOrder m_Order;
     std::optional<std::uint64_t> m_DrawnChanges;
     std::int64_t m_FramesDrawn = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/LateLibrary.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/cooked/PixelFile.h"
 
@@ -11,6 +12,15 @@ ENGINE_CLASS(Texture, Asset);
 
 namespace {
 
+/// The game's own pictures are cooked, so only downloads and screenshots need this.
+struct ImageLibrary : LateLibrary {
+    ImageLibrary() : LateLibrary("libSDL2_image-2.0.so.0") {}
+
+    ENGINE_LATE_FUNCTION(IMG_Load_RW);
+    ENGINE_LATE_FUNCTION(IMG_SavePNG);
+};
+constexpr auto Images = Loaded<ImageLibrary>;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Takes over what SDL has read, or failed to.
@@ -20,7 +30,7 @@ Surface AsRgba(SDL_Surface* loaded) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
-        throw FormatError(Format("Cannot read the picture: {0}", IMG_GetError()));
+        throw FormatError(Format("Cannot read the picture: {0}", SDL_GetError()));
     }
     return surface;
 }
@@ -52,17 +62,19 @@ std::shared_ptr<Texture> Texture::Create(Vector2Int size, TextureFormat format) 
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vector2Int size, int mipLevels) {
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vector2Int size, int mipLevels,
+                                           std::shared_ptr<Texture> coarse) {
     const auto texture = std::make_shared<Texture>();
     texture->m_Size = size;
     texture->m_MipLevels = mipLevels;
     texture->m_File = std::move(file);
+    texture->m_Coarse = std::move(coarse);
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view fileBytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-    const Surface surface = AsRgba(IMG_Load_RW(stream, true));
+    const Surface surface = AsRgba(Images().IMG_Load_RW(stream, true));
     const auto texture = std::make_shared<Texture>();
     texture->m_Size = {surface->w, surface->h};
     texture->m_Bytes = BottomRowFirst(*surface);
@@ -71,6 +83,9 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view fileBytes) {
 
 void Texture::SetRepeats(bool repeats) {
     m_Repeats = repeats;
+    if (m_Coarse) {
+        m_Coarse->SetRepeats(repeats);
+    }
     MarkChanged();
 }
 
@@ -108,6 +123,7 @@ std::span<const std::uint8_t> Texture::Bytes() const {
 std::span<std::uint8_t> Texture::EditBytes() {
     Bytes();
     m_File.clear();
+    m_Coarse.reset();
     MarkChanged();
     return m_Bytes;
 }
@@ -122,8 +138,8 @@ void Texture::SavePng(const std::filesystem::path& file) const {
     for (int y = 0; y < m_Size.y; ++y) {
         std::memcpy(RowFromBottom(*surface, y), &Bytes()[y * stride], stride);
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw Error(Engine::Format("Cannot write {0}: {1}", file.string(), IMG_GetError()));
+    if (Images().IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw Error(Engine::Format("Cannot write {0}: {1}", file.string(), SDL_GetError()));
     }
 }
 

@@ -21,7 +21,8 @@ public:
     /// A blank texture, all of its bytes zero.
     static std::shared_ptr<Texture> Create(Vector2Int size, TextureFormat format = TextureFormat::Rgba);
     /// Of a `PixelFile`, which is read only when its pixels are needed.
-    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vector2Int size, int mipLevels);
+    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vector2Int size, int mipLevels,
+                                             std::shared_ptr<Texture> coarse = nullptr);
     /// From the bytes of a PNG or JPEG file. Throws `FormatError` for anything else.
     static std::shared_ptr<Texture> Decode(std::string_view fileBytes);
 
@@ -29,6 +30,7 @@ public:
     int Width() const { return m_Size.x; }
     int Height() const { return m_Size.y; }
     TextureFormat Format() const { return m_Format; }
+    int BytesPerPixel() const { return m_Format == TextureFormat::Rgba ? 4 : 1; }
 
     /// Whether it tiles beyond its edges, instead of stretching them.
     bool Repeats() const { return m_Repeats; }
@@ -49,14 +51,16 @@ public:
     std::uint32_t Revision() const { return m_Revision; }
     /// Empty unless a `PixelFile` holds its pixels as they are now.
     const std::filesystem::path& File() const { return m_File; }
+    /// The same picture with fewer pixels, which is enough for a small window; itself if it has none.
+    const Texture& Coarse() const { return m_Coarse ? *m_Coarse : *this; }
 
 private:
-    int BytesPerPixel() const { return m_Format == TextureFormat::Rgba ? 4 : 1; }
     void MarkChanged();
 
     Vector2Int m_Size;
     TextureFormat m_Format = TextureFormat::Rgba;
     std::filesystem::path m_File;
+    std::shared_ptr<Texture> m_Coarse;
     mutable std::vector<std::uint8_t> m_Bytes;
     std::uint32_t m_Revision = 1;
     int m_MipLevels = 0;

@@ -16,9 +16,10 @@ protected:
         Audio::OnPlayed().Subscribe([this](Ref<AudioClip> clip, float) { m_Played.push_back(clip->AssetName()); });
     }
 
-    static void OpenDriver(const char* driver) {
+    void OpenDriver(const char* driver) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         Audio::OpenDevice();
+        Step();
         unsetenv("SDL_AUDIODRIVER");
     }
 

@@ -2,6 +2,7 @@
 
 #include "cooker/art/AtlasPacker.h"
 #include "cooker/art/Bitmap.h"
+#include "engine/render/cooked/PixelFile.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,14 @@ using Json = nlohmann::json;
 
 /// A backdrop of this size is never drawn much smaller, and does without mip-maps.
 constexpr int ScreenHeight = 1080;
+
+/// A texture with a side up to this long would save too little by a coarse copy.
+constexpr int LargestWithoutCoarse = 128;
+
+/// A side of the copy for small windows.
+int Coarse(int side) {
+    return int(std::lround(side * Engine::PixelFile::CoarseScale));
+}
 
 int MipLevelsOf(const AtlasPage& page, int margin) {
     constexpr int Most = std::bit_width(unsigned(AtlasPage::Margin)) - 1;
@@ -88,14 +97,19 @@ private:
                                                {"Border", sprite.Border},
                                                {"Pivot", sprite.Pivot}};
         }
-        const std::string fileName = Fingerprint(contents) + ".pixels";
+        const auto addFile = [&](int width, int height, int mipLevels) -> Json {
+            const std::string fileName = Fingerprint(fmt::format("{} {} {}", contents, width, height)) + ".pixels";
+            const Path file = m_Folders.Output / "textures" / fileName;
+            if (m_TextureFiles.insert(fileName).second && !exists(file))
+                m_TextureJobs.push_back(
+                    {name, [=, this] { Assemble(page, margin).Shrunk(width, height).SaveTexture(file, mipLevels); }});
+            return {{"File", "textures/" + fileName}, {"Width", width}, {"Height", height}, {"MipLevels", mipLevels}};
+        };
         const int mipLevels = MipLevelsOf(page, margin);
-        m_Index["Textures"][name] = {
-            {"File", "textures/" + fileName}, {"Width", page.Width}, {"Height", page.Height}, {"MipLevels", mipLevels}};
-
-        const Path file = m_Folders.Output / "textures" / fileName;
-        if (m_TextureFiles.insert(fileName).second && !exists(file))
-            m_TextureJobs.push_back({name, [=, this] { Assemble(page, margin).SaveTexture(file, mipLevels); }});
+        Json& entry = m_Index["Textures"][name] = addFile(page.Width, page.Height, mipLevels);
+        // Its margins shrink too, and last for one halving less.
+        if (std::min(page.Width, page.Height) > LargestWithoutCoarse)
+            entry["Coarse"] = addFile(Coarse(page.Width), Coarse(page.Height), std::max(mipLevels - 1, 0));
     }
 
     Bitmap Assemble(const AtlasPage& page, int margin) const {

@@ -1,22 +1,72 @@
 #include "cooker/art/AtlasPacker.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 namespace Cooker {
 
 namespace {
 
-struct Shelf {
-    size_t Page;
-    int Y;
-    int Filled = 0; ///< Pixels from the left.
-};
-
 /// The room that a side takes, rounded up so that every sprite starts on a pixel of the smaller mip-maps.
 int WithMargins(int side) {
     constexpr int Margin = AtlasPage::Margin;
     return (side + Margin - 1) / Margin * Margin + 2 * Margin;
+}
+
+/// Stands sprites on what is on the page already, each as near the top as it fits.
+class Skyline {
+public:
+    explicit Skyline(int width) : m_Heights(width / Step) {}
+
+    /// Tells whether there was room.
+    bool Add(Placement sprite) {
+        const int columns = WithMargins(sprite.Width) / Step;
+        const int height = WithMargins(sprite.Height);
+        int bestColumn = 0, bestTop = AtlasPage::Side;
+        for (int column = 0; column + columns <= std::ssize(m_Heights); ++column)
+            if (m_Heights[column] < bestTop)
+                if (const int top = std::ranges::max(std::span(m_Heights).subspan(column, columns)); top < bestTop)
+                    std::tie(bestColumn, bestTop) = std::pair(column, top);
+        if (bestTop + height > AtlasPage::Side)
+            return false;
+
+        std::fill_n(&m_Heights[bestColumn], columns, bestTop + height);
+        sprite.X = bestColumn * Step + AtlasPage::Margin;
+        sprite.Y = bestTop + AtlasPage::Margin;
+        m_Page.Width = std::max(m_Page.Width, (bestColumn + columns) * Step);
+        m_Page.Height = std::max(m_Page.Height, bestTop + height);
+        m_Page.Sprites.push_back(std::move(sprite));
+        return true;
+    }
+
+    const AtlasPage& Page() const { return m_Page; }
+
+private:
+    static constexpr int Step = AtlasPage::Margin;
+
+    std::vector<int> m_Heights; ///< Of each column of `Step` pixels.
+    AtlasPage m_Page;
+};
+
+/// Fills a page of at most that width, and takes what it holds out of `sprites`.
+AtlasPage FillPage(std::vector<Placement>& sprites, int width) {
+    Skyline skyline(width);
+    std::erase_if(sprites, [&](const Placement& sprite) { return skyline.Add(sprite); });
+    return skyline.Page();
+}
+
+/// The same sprites on the page that wastes least.
+AtlasPage Tightened(AtlasPage page) {
+    constexpr int WidthStep = 16;
+    const std::vector<Placement> sprites = page.Sprites;
+    for (int width = page.Width; width > 0; width -= WidthStep) {
+        std::vector<Placement> left = sprites;
+        AtlasPage narrower = FillPage(left, width);
+        if (left.empty() && narrower.Width * narrower.Height < page.Width * page.Height)
+            page = std::move(narrower);
+    }
+    return page;
 }
 
 } // namespace
@@ -28,26 +78,8 @@ bool FitsAtlas(const Placement& sprite) {
 std::vector<AtlasPage> PackAtlas(std::vector<Placement> sprites) {
     std::ranges::sort(sprites, {}, [](const Placement& s) { return std::tuple(-s.Height, -s.Width, s.Name); });
     std::vector<AtlasPage> pages;
-    std::vector<Shelf> shelves;
-    for (Placement& sprite : sprites) {
-        const int width = WithMargins(sprite.Width);
-        const int height = WithMargins(sprite.Height);
-        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.Filled + width <= AtlasPage::Side; });
-        if (shelf == shelves.end()) {
-            auto page =
-                std::ranges::find_if(pages, [&](const AtlasPage& p) { return p.Height + height <= AtlasPage::Side; });
-            if (page == pages.end())
-                page = pages.emplace(pages.end());
-            shelf = shelves.insert(shelves.end(), {size_t(page - pages.begin()), page->Height});
-            page->Height += height;
-        }
-        sprite.X = shelf->Filled + AtlasPage::Margin;
-        sprite.Y = shelf->Y + AtlasPage::Margin;
-        shelf->Filled += width;
-        AtlasPage& page = pages[shelf->Page];
-        page.Width = std::max(page.Width, shelf->Filled);
-        page.Sprites.push_back(std::move(sprite));
-    }
+    while (!sprites.empty())
+        pages.push_back(Tightened(FillPage(sprites, AtlasPage::Side)));
     return pages;
 }
 

@@ -27,7 +27,7 @@ struct AtlasPage {
 
 bool FitsAtlas(const Placement& sprite);
 
-/// Lays the sprites out on shelves, tallest first, on as few pages as that takes. Each must fit a page.
+/// Lays the sprites out, tallest first, on as few and as small pages as that takes. Each must fit a page.
 std::vector<AtlasPage> PackAtlas(std::vector<Placement> sprites);
 
 } // namespace Cooker

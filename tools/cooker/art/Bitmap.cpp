@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -42,6 +43,23 @@ Bitmap::Pixel Unpremultiply(uint32_t argb) {
         return {};
     const auto channel = [&](int shift) { return uint8_t(((argb >> shift & 0xff) * 255 + alpha / 2) / alpha); };
     return {channel(16), channel(8), channel(0), uint8_t(alpha)};
+}
+
+/// What one pixel of a row or column gives to a pixel of a shorter one.
+struct Share {
+    int Source;
+    float Weight;
+};
+
+std::vector<std::vector<Share>> SharesOf(int from, int to) {
+    std::vector<std::vector<Share>> shares(to);
+    // On a common ruler, a source pixel is `to` long and a target pixel `from`.
+    for (int target = 0; target < to; ++target)
+        for (int source = target * from / to; source * to < (target + 1) * from; ++source) {
+            const int overlap = std::min((source + 1) * to, (target + 1) * from) - std::max(source * to, target * from);
+            shares[target].push_back({source, float(overlap) / float(from)});
+        }
+    return shares;
 }
 
 } // namespace
@@ -127,25 +145,29 @@ void Bitmap::Save(const Path& png) const {
 
 void Bitmap::SaveTexture(const Path& file, int mipLevels) const {
     std::vector<Pixel> pixels;
-    Bitmap level = *this;
-    for (int halvings = 0; halvings <= mipLevels; ++halvings, level = level.Halved())
+    for (int halvings = 0; halvings <= mipLevels; ++halvings) {
+        const Bitmap level = Shrunk(m_Width >> halvings, m_Height >> halvings);
         for (int y = level.m_Height - 1; y >= 0; --y)
             pixels.insert(pixels.end(), &level.At(0, y), &level.At(0, y) + level.m_Width);
+    }
     WriteFile(file, Engine::PixelFile::Compress(std::as_bytes(std::span(pixels))));
 }
 
-Bitmap Bitmap::Halved() const {
-    Bitmap half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
-    for (int y = 0; y < half.m_Height; ++y)
-        for (int x = 0; x < half.m_Width; ++x) {
-            const int right = std::min(2 * x + 1, m_Width - 1);
-            const int below = std::min(2 * y + 1, m_Height - 1);
-            for (const auto channel : {&Pixel::Red, &Pixel::Green, &Pixel::Blue, &Pixel::Alpha})
-                half.At(x, y).*channel = uint8_t((At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel +
-                                                  At(2 * x, below).*channel + At(right, below).*channel + 2) /
-                                                 4);
+Bitmap Bitmap::Shrunk(int width, int height) const {
+    constexpr std::array channels{&Pixel::Red, &Pixel::Green, &Pixel::Blue, &Pixel::Alpha};
+    const auto columns = SharesOf(m_Width, width), rows = SharesOf(m_Height, height);
+    Bitmap shrunk(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::array<float, channels.size()> mean{};
+            for (const Share& row : rows[y])
+                for (const Share& column : columns[x])
+                    for (size_t index = 0; index < channels.size(); ++index)
+                        mean[index] += row.Weight * column.Weight * (At(column.Source, row.Source).*channels[index]);
+            for (size_t index = 0; index < channels.size(); ++index)
+                shrunk.At(x, y).*channels[index] = uint8_t(mean[index] + 0.5f);
         }
-    return half;
+    return shrunk;
 }
 
 void Bitmap::Paste(const Bitmap& source, int x, int y, int margin) {

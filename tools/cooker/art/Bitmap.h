@@ -31,11 +31,12 @@ public:
 
     /// Copies `source` to (x, y) and repeats its outermost pixels `margin` times on every side.
     void Paste(const Bitmap& source, int x, int y, int margin);
+    /// Each new pixel is the mean of the area that it covers.
+    Bitmap Shrunk(int width, int height) const;
 
 private:
     /// Gives each clear pixel the colour of a visible one nearby, so that filtering makes no dark fringes.
     void Bleed();
-    Bitmap Halved() const;
 
     int m_Width;
     int m_Height;

@@ -1,94 +1,26 @@
 #include "engine/app/Stopwatch.h"
 #include "engine/render/Renderer.h"
 #include "playtest/Script.h"
-#include "playtest/Sight.h"
+#include "playtest/bench/Footprint.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 using namespace Engine;
 
 namespace Playtest {
 namespace {
 
-using WallClock = std::chrono::steady_clock;
-
 constexpr int s_WarmUpFrames = 20;
 constexpr int s_MeasuredFrames = 300;
 constexpr int s_WarmUpBattles = 20;
 constexpr int s_MeasuredBattles = 200;
-/// How long the game may take to offer something to tap.
-constexpr float s_LongestLaunch = 10;
-
-struct Footprint {
-    double LaunchMs = 0;
-    double ResidentMb = 0;
-};
 
 struct FrameCost {
     double CpuP99Ms = 0;
     int MostDrawCalls = 0;
 };
-
-double MillisecondsSince(WallClock::time_point start) {
-    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-}
-
-/// From a process's "statm" line.
-double ResidentMb(std::istream&& statistics) {
-    double pages = 0, residentPages = 0;
-    statistics >> pages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-Footprint MeasureBareWindow(Vector2Int size) {
-    const std::string program = Content::CookedFolder().parent_path() / "bare_window";
-    const std::string command = Format("exec '{0}' {1} {2}", ReplaceAll(program, "'", "'\\''"), size.x, size.y);
-    const WallClock::time_point start = WallClock::now();
-    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-    std::array<char, 256> line{};
-    if (!output || !std::fgets(line.data(), line.size(), output.get())) {
-        throw Error(program + " did not open its window.");
-    }
-    return {MillisecondsSince(start), ResidentMb(std::istringstream(line.data()))};
-}
-
-/// The most that this process has ever held.
-double PeakResidentMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-/// A returning player's launch until the hub takes taps, and the peak of memory after a visit to every screen.
-/// This process must not have drawn anything yet.
-Footprint MeasureSitting(LaunchOptions options, std::size_t& errors) {
-    const double loadingProgramMs = Stopwatch::ThreadSeconds() * 1000;
-    // The save is made on the virtual clock, which must not run ahead of the real one.
-    options.VirtualClock = Time::UtcNow() - TimeSpan::FromMinutes(10);
-    Game earlier(options, Game::Mode::Blind);
-    earlier.Start();
-    Include(earlier, "league");
-    options.DataFolder = Application::DataFolder();
-    options.VirtualClock.reset();
-    earlier.Quit();
-
-    const WallClock::time_point start = WallClock::now();
-    Game game(options, Game::Mode::RealTime);
-    game.Start();
-    if (!game.RunUntil([] { return !Tappables().empty(); }, s_LongestLaunch)) {
-        Console::Error("The game never offered anything to tap.");
-    }
-    const double launchMs = loadingProgramMs + MillisecondsSince(start);
-    Include(game, "tour");
-    errors += earlier.Errors().size() + game.Errors().size();
-    return {launchMs, PeakResidentMb()};
-}
 
 /// By how many kilobytes the heap grows over a long row of battles, after the first have filled the pools.
 double MeasureGrowth(const LaunchOptions& options, std::size_t& errors) {
@@ -126,8 +58,7 @@ FrameCost MeasureFrames(Game& game) {
 
 bool Bench(const Invocation& invocation, Value& summary) {
     std::size_t errors = 0;
-    const Footprint launched = MeasureSitting(invocation.Options, errors);
-    const Footprint bare = MeasureBareWindow(invocation.Options.WindowSize);
+    const auto [launched, bare] = MeasureFootprints(invocation.Options);
     std::cout << Format(
         "A sitting: {0:F0} ms to the hub and {1:F0} MB at most; a bare window: {2:F0} ms and {3:F0} MB\n",
         launched.LaunchMs, launched.ResidentMb, bare.LaunchMs, bare.ResidentMb);

@@ -1,5 +1,7 @@
 // Makes the sprites and textures that the cooker drew from content/art/ known to the content by their names.
 
+#include "engine/render/cooked/CookedSprites.h"
+
 #include "engine/Engine.h"
 #include "engine/content/CookedIndex.h"
 #include "engine/render/Sprite.h"
@@ -13,13 +15,18 @@ const Value& SpriteIndex() {
     return index;
 }
 
+std::shared_ptr<Texture> TextureOf(const Value& entry) {
+    const Value* coarse = entry.Find("Coarse");
+    return Texture::FromFile(Content::CookedFolder() / entry["File"].AsText(),
+                             {entry["Width"].AsInt(), entry["Height"].AsInt()}, entry["MipLevels"].AsInt(),
+                             coarse ? TextureOf(*coarse) : nullptr);
+}
+
 std::shared_ptr<Texture> SharedTexture(const std::string& name) {
     static Global<std::map<std::string, std::shared_ptr<Texture>>> s_Textures;
     std::shared_ptr<Texture>& texture = (*s_Textures)[name];
     if (!texture) {
-        const Value& entry = SpriteIndex()["Textures"][name];
-        texture = Texture::FromFile(Content::CookedFolder() / entry["File"].AsText(),
-                                    {entry["Width"].AsInt(), entry["Height"].AsInt()}, entry["MipLevels"].AsInt());
+        texture = OpenCookedTexture(name);
         texture->SetAssetName(name);
     }
     return texture;
@@ -51,5 +58,13 @@ std::shared_ptr<Asset> LoadTexture(const std::string& name) {
 [[maybe_unused]] const bool s_Added = Content::AddSource(&LoadSprite) && Content::AddSource(&LoadTexture);
 
 } // namespace
+
+std::shared_ptr<Texture> OpenCookedTexture(std::string_view name) {
+    const Value* entry = SpriteIndex()["Textures"].Find(name);
+    if (!entry) {
+        throw ArgumentError(Format("The cooker has made no texture named {0}; build the game again.", name));
+    }
+    return TextureOf(*entry);
+}
 
 } // namespace Engine

@@ -16,6 +16,9 @@ namespace Engine {
 /// from the bottom up, then each halved copy likewise, all in one Zstandard frame. The cooker shares this code.
 class PixelFile {
 public:
+    /// A large texture is cooked twice, the second time at this scale: that of a window of 1280 by 720.
+    static constexpr float CoarseScale = 2.0f / 3;
+
     /// The contents of a file that holds these pixels.
     static std::string Compress(std::span<const std::byte> pixels);
 

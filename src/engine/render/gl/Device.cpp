@@ -1,6 +1,9 @@
 #include "engine/render/gl/Device.h"
 
 #include "engine/app/Stopwatch.h"
+#include "engine/render/Screen.h"
+
+#include <bit>
 
 namespace Engine {
 
@@ -72,8 +75,11 @@ private:
 
 } // namespace
 
-Device::Device() : m_White(Texture::Create({1, 1})) {
-    m_White->SetPixel(0, 0, Color::White());
+Device::Device() {
+    const Color32 white;
+    glGenTextures(1, &m_White);
+    glBindTexture(GL_TEXTURE_2D, m_White);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
     glGenTextures(1, &m_Backdrop);
     glGenVertexArrays(1, &m_VertexArray);
     glBindVertexArray(m_VertexArray);
@@ -99,16 +105,37 @@ Device::Device() : m_White(Texture::Create({1, 1})) {
 }
 
 Device::~Device() {
+    glDeleteTextures(1, &m_White);
     glDeleteTextures(1, &m_Backdrop);
     glDeleteBuffers(m_Buffers.size(), m_Buffers.data());
     glDeleteVertexArrays(1, &m_VertexArray);
+}
+
+void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures) {
+    // Drivers put off much of their work until something is really drawn.
+    DrawList speck{.Indices = {0, 1, 2}};
+    for (const Vector2& corner : {Vector2(0), Vector2(0.01f, 0), Vector2(0, 0.01f)}) {
+        speck.Vertices.push_back({.Position = {corner, 0, 1}});
+    }
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        speck.Batches.push_back({.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3});
+    }
+    Draw(speck, Color::Clear());
+    glFinish();
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        m_Uploads.KeepAsStandIn(texture);
+    }
+    for (int slots = 1; slots <= Batch::Slots; slots *= 2) {
+        m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, slots);
+    }
 }
 
 void Device::BeginFrame(const Rect& viewport) {
     const Stopwatch driver;
     m_Viewport = {viewport.Min(), viewport.Size()};
     m_ShowedTime = false;
-    m_Uploads.BeginFrame();
+    m_Uploads.BeginFrame(viewport.Height / Screen::Height);
+    m_Programs.ReleaseCompiler();
     glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
@@ -124,6 +151,23 @@ void Device::DrawInto(Texture& target, const std::function<void()>& draw) {
     BeginFrame(Rect::Between({}, target.Size()));
     draw();
     glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, target.EditBytes().data());
+}
+
+void Device::Expect(const DrawList& list) {
+    for (const Batch& batch : list.Batches) {
+        for (int slot = 0; slot < batch.TextureCount; ++slot) {
+            m_Uploads.Expect(*batch.Textures[slot]);
+        }
+        const Material* material = batch.State.Look;
+        if (!material || !material->GetShader()) {
+            continue;
+        }
+        for (const Shader::Property& property : material->GetShader()->Properties()) {
+            if (const Ref<Texture> texture = material->GetTexture(property.Name)) {
+                m_Uploads.Expect(*texture);
+            }
+        }
+    }
 }
 
 void Device::Draw(const DrawList& list, Color background) {
@@ -165,9 +209,10 @@ void Device::DrawBatch(const Batch& batch) {
     const ShaderOutput output = isShape ? ShaderOutput::Shape
                                 : blend ? ShaderOutput::Straight
                                         : ShaderOutput::Premultiplied;
-    const Program& program =
-        material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, batch.TextureCount)
-                 : m_Programs.Get(nullptr, {}, output, batch.TextureCount);
+    // A slot costs time at every pixel, but a program costs a megabyte, so there is none for 0 slots or 3.
+    const int slots = static_cast<int>(std::bit_ceil<unsigned>(batch.TextureCount));
+    const Program& program = material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, slots)
+                                      : m_Programs.Get(nullptr, {}, output, slots);
 
     glUseProgram(program.Id);
     glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);
@@ -181,8 +226,8 @@ void Device::DrawBatch(const Batch& batch) {
     if (material) {
         SetProperties(program, *material);
     }
-    for (int slot = 0; slot < batch.TextureCount; ++slot) {
-        m_Uploads.Bind(*batch.Textures[slot], slot);
+    for (int slot = 0; slot < slots; ++slot) {
+        Bind(batch.Textures[slot], slot);
     }
 
     SetStencil(batch.State, cutOut);
@@ -206,11 +251,18 @@ void Device::SetProperties(const Program& program, const Material& material) {
         if (property.Components > 0) {
             setters[property.Components - 1](location, 1, &material.GetVector(property.Name)[0]);
         } else {
-            const Ref<Texture> texture = material.GetTexture(property.Name);
-            m_Uploads.Bind(texture ? *texture : *m_White, unit);
+            Bind(material.GetTexture(property.Name).Get(), unit);
             glUniform1i(location, unit++);
         }
     }
+}
+
+void Device::Bind(const Texture* texture, int unit) {
+    if (texture) {
+        return m_Uploads.Bind(*texture, unit);
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_White);
 }
 
 void Device::CopyBackdrop() {

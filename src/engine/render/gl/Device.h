@@ -18,9 +18,13 @@ public:
     void BeginFrame(const Rect& viewport);
     /// Has `draw` draw a frame into the texture instead of the window.
     void DrawInto(Texture& target, const std::function<void()>& draw);
+    /// Call for every view of the frame before the first is drawn. `ForgetUnused` can then make room for its textures.
+    void Expect(const DrawList& list);
     /// One view, on its background unless that is clear.
     void Draw(const DrawList& list, Color background);
 
+    /// See `Renderer::WarmUp`.
+    void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures);
     void Compile(const Shader& shader) { m_Programs.Get(&shader, {}, ShaderOutput::Premultiplied, 1); }
     void ForgetUnused() { m_Uploads.ForgetUnused(); }
 
@@ -31,11 +35,13 @@ public:
 private:
     void DrawBatch(const Batch& batch);
     void SetProperties(const Program& program, const Material& material);
+    /// Without a texture, plain white.
+    void Bind(const Texture* texture, int unit);
     void CopyBackdrop();
 
     Programs m_Programs;
     Uploads m_Uploads;
-    std::shared_ptr<Texture> m_White; ///< For a material's texture that is not set.
+    GLuint m_White = 0;
     GLuint m_VertexArray = 0;
     std::array<GLuint, 2> m_Buffers{}; ///< Vertices and indices.
     GLuint m_Backdrop = 0;

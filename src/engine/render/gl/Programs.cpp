@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/batching/DrawList.h"
 
+#include <malloc.h>
+
 namespace Engine {
 
 namespace {
@@ -105,7 +107,7 @@ std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput outp
 std::string FragmentSource(std::string_view shade, const std::string& macros, int slots) {
     std::string source = "#version 300 es\n" + macros;
     source += Format("#define SCREEN_SIZE vec2({0}, {1})\n#define CLIP_STEPS {2:F1}\n#define SLOTS {3}\n",
-                     Screen::Width, Screen::Height, PackedVertex::ClipSteps, std::max(slots, 1));
+                     Screen::Width, Screen::Height, PackedVertex::ClipSteps, slots);
     source += "#define TRY_EVERY_SLOT";
     for (int slot = 0; slot < slots; ++slot) {
         source += Format(" TRY_SLOT({0})", slot);
@@ -129,6 +131,12 @@ GLuint Link(const std::string& fragmentSource) {
         glDeleteShader(stage);
     }
     glLinkProgram(program);
+    // The stages go with this, and with them the compiler's work on them.
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) {
+        glDetachShader(program, stage);
+    }
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
@@ -167,6 +175,13 @@ Programs::~Programs() {
     }
 }
 
+void Programs::ReleaseCompiler() {
+    if (std::exchange(m_HasCompiled, false)) {
+        glReleaseShaderCompiler();
+        malloc_trim(0);
+    }
+}
+
 const Program& Programs::Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output,
                              int slots) {
     const std::string macros = MacrosOf(keywords, output);
@@ -174,6 +189,7 @@ const Program& Programs::Get(const Shader* shader, const std::vector<std::string
     if (const auto found = m_Compiled.find(key); found != m_Compiled.end()) {
         return found->second;
     }
+    m_HasCompiled = true;
     try {
         return m_Compiled[key] = Build(shader, macros, slots);
     } catch (const Error& error) {

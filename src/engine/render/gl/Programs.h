@@ -38,10 +38,13 @@ public:
     /// Without a shader, or after logging that it does not compile, the plain look. `slots` is how many of a batch's
     /// textures it must be able to show.
     const Program& Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output, int slots);
+    /// Gives the megabytes that the driver's compiler has taken back to the system. Its next use takes a little longer.
+    void ReleaseCompiler();
 
 private:
     /// By shader name and macros.
     std::map<std::string, Program> m_Compiled;
+    bool m_HasCompiled = false; ///< Since the compiler was last released.
 };
 
 } // namespace Engine

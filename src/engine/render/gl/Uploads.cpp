@@ -6,10 +6,16 @@ namespace Engine {
 
 namespace {
 
-/// About what one screen shows at once: 32 MB, and a third more with the mip-maps.
-constexpr std::size_t s_PixelBudget = 8 << 20;
+/// In bytes, about what one screen shows at once.
+constexpr std::size_t s_Budget = 30 << 20;
+constexpr std::size_t s_CoarseBudget = 16 << 20;
 /// A texture up to this size is not worth reading again.
 constexpr int s_SmallPixels = 128 * 128;
+
+std::size_t BytesOf(const Texture& texture) {
+    const std::size_t largest = static_cast<std::size_t>(texture.Width()) * texture.Height() * texture.BytesPerPixel();
+    return texture.MipLevels() ? largest * 4 / 3 : largest;
+}
 
 void Allocate(const Texture& texture) {
     glTexStorage2D(GL_TEXTURE_2D, texture.MipLevels() + 1,
@@ -58,12 +64,16 @@ Uploads::~Uploads() {
     }
 }
 
-void Uploads::Bind(const Texture& texture, int unit) {
-    Upload& upload = m_Uploads[texture];
-    upload.LastFrame = m_Frame;
+void Uploads::BeginFrame(float scale) {
+    ++m_Frame;
+    m_IsCoarse = scale <= PixelFile::CoarseScale;
+}
+
+void Uploads::Bind(const Texture& original, int unit) {
+    const Texture& texture = Fitting(original);
+    Upload& upload = UploadOf(texture);
     const bool isNew = !upload.Id;
     if (isNew) {
-        ForgetUnused(); // Makes room first.
         glGenTextures(1, &upload.Id);
     }
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -76,6 +86,18 @@ void Uploads::Bind(const Texture& texture, int unit) {
     }
 }
 
+Uploads::Upload& Uploads::UploadOf(const Texture& texture) {
+    const auto [entry, isNew] = m_Uploads.try_emplace(texture);
+    Upload& upload = entry->second;
+    const auto hasSameFile = [&](const auto& standIn) { return Fitting(*standIn).File() == texture.File(); };
+    const auto standIn = isNew ? std::ranges::find_if(m_StandIns, hasSameFile) : m_StandIns.end();
+    if (standIn != m_StandIns.end()) {
+        std::swap(upload, m_Uploads[Fitting(**standIn)]);
+        m_StandIns.erase(standIn);
+    }
+    return upload;
+}
+
 void Uploads::ForgetUnused() {
     const auto forget = [this](const auto& isUnused) {
         std::erase_if(m_Uploads, [&](const auto& entry) {
@@ -86,15 +108,15 @@ void Uploads::ForgetUnused() {
         });
     };
     forget([](const Ref<const Texture>& texture) { return !texture; });
-    for (Ref<const Texture> idlest; HeldPixels() > s_PixelBudget && (idlest = Idlest());) {
+    const std::size_t budget = m_IsCoarse ? s_CoarseBudget : s_Budget;
+    for (Ref<const Texture> idlest; HeldBytes() > budget && (idlest = Idlest());) {
         forget([&](const Ref<const Texture>& texture) { return texture == idlest; });
     }
 }
 
 Ref<const Texture> Uploads::Idlest() const {
     Ref<const Texture> idlest;
-    // What the last frame showed may still come in this one.
-    std::int64_t earliest = m_Frame - 1;
+    std::int64_t earliest = m_Frame;
     for (const auto& [texture, upload] : m_Uploads) {
         if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastFrame < earliest) {
             idlest = texture;
@@ -104,12 +126,12 @@ Ref<const Texture> Uploads::Idlest() const {
     return idlest;
 }
 
-std::size_t Uploads::HeldPixels() const {
-    std::size_t pixels = 0;
+std::size_t Uploads::HeldBytes() const {
+    std::size_t bytes = 0;
     for (const auto& [texture, upload] : m_Uploads) {
-        pixels += texture->Width() * texture->Height();
+        bytes += BytesOf(*texture);
     }
-    return pixels;
+    return bytes;
 }
 
 } // namespace Engine

@@ -15,13 +15,18 @@ public:
     Uploads(const Uploads&) = delete;
     ~Uploads();
 
-    /// Binds the texture to the unit, after sending it if it is new or has changed.
-    void Bind(const Texture& texture, int unit);
-    /// Call before drawing each frame.
-    void BeginFrame() { ++m_Frame; }
-    /// Frees the copies of textures that are gone, and of large ones that have left the picture while too many are
+    /// Call before drawing each frame, and then `Expect` all that it will show. `scale` is the target's pixels to one
+    /// reference pixel.
+    void BeginFrame(float scale);
+    void Expect(const Texture& texture) { UploadOf(Fitting(texture)).LastFrame = m_Frame; }
+    /// Frees the copies of textures that are gone, and of large ones that are not in the picture while too much is
     /// held.
     void ForgetUnused();
+
+    /// Binds the texture to the unit, after sending it if it is new or has changed.
+    void Bind(const Texture& texture, int unit);
+    /// Keeps a texture of a file until another of that file is expected, which then takes over its copy.
+    void KeepAsStandIn(std::shared_ptr<const Texture> texture) { m_StandIns.push_back(std::move(texture)); }
 
 private:
     struct Upload {
@@ -30,11 +35,15 @@ private:
         std::int64_t LastFrame = 0;
     };
 
+    const Texture& Fitting(const Texture& texture) const { return m_IsCoarse ? texture.Coarse() : texture; }
+    Upload& UploadOf(const Texture& texture);
     /// Of the large textures that are out of the picture, the one that left it first.
     Ref<const Texture> Idlest() const;
-    std::size_t HeldPixels() const;
+    std::size_t HeldBytes() const;
 
     std::unordered_map<Ref<const Texture>, Upload> m_Uploads;
+    std::vector<std::shared_ptr<const Texture>> m_StandIns;
+    bool m_IsCoarse = false;
     std::int64_t m_Frame = 0; ///< Counts drawn frames only: a picture that stands still lets no texture grow old.
 };
 

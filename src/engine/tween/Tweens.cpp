@@ -5,8 +5,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/TweenState.h"
 
-#include <cmath>
-
 namespace Engine::Tweens {
 namespace {
 

@@ -69,9 +69,19 @@ private:
     int m_Original = dup(STDERR_FILENO);
 };
 
+/// Frees what SDL keeps for the calling thread, such as its last error, when it goes. SDL does so by itself only for
+/// the threads that it started, and the device is opened on a worker.
+class ThreadNotes {
+public:
+    ThreadNotes() = default;
+    ThreadNotes(const ThreadNotes&) = delete;
+    ~ThreadNotes() { SDL_TLSCleanup(); }
+};
+
 } // namespace
 
 std::shared_ptr<Mixer> Mixer::Open() {
+    const ThreadNotes notes;
     const QuietDrivers quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;

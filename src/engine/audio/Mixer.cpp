@@ -117,10 +117,6 @@ void Mixer::PlayEffect(const std::filesystem::path& file, float volume) {
     Mix().Mix_PlayChannel(channel, effect.get(), 0);
 }
 
-void Mixer::StopEffect(const std::filesystem::path& file) {
-    m_Effects.erase(file); // Freeing a chunk halts the channels that play it.
-}
-
 void Mixer::StopEffects() {
     Mix().Mix_HaltChannel(AnyChannel);
 }

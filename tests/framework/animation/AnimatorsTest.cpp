@@ -69,6 +69,18 @@ TEST_F(AnimatorsTest, CompletesOnceAfterItsPassesRunsAndWaits) {
     }
 }
 
+TEST_F(AnimatorsTest, KeepsTheRawProgressBesideTheShapedValue) {
+    TimeControler& timing = Timing("Loops: 1, Duration: 2, TDimension: {TRange: [10, 2]}");
+    EXPECT_NEAR(timing.Update(0.5f), 8, 0.001f);
+    EXPECT_NEAR(timing.GetTOriginal(), 0.25f, 0.001f);
+    EXPECT_FALSE(timing.IsLoopingCompleted());
+    timing.Update(2);
+    EXPECT_FALSE(timing.IsLoopingCompleted()) << "The end of a pass is noticed on the next update.";
+    timing.Update(0.1f);
+    EXPECT_TRUE(timing.IsLoopingCompleted());
+    EXPECT_EQ(timing.GetTFromFunction(), 2);
+}
+
 TEST_F(AnimatorsTest, MovesAlongEachShape) {
     const std::tuple<const char*, float, Vector2> cases[] = {
         {"Shape: Range, Range: [2, 0]", 0, {-2, 0}},

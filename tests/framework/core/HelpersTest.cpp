@@ -51,6 +51,24 @@ TEST_F(HelpersTest, SelectingLeavesTheListAndPickingEmptiesIt) {
     EXPECT_EQ(SelectRandom(list), 0);
 }
 
+TEST_F(HelpersTest, ListCopiesLeaveTheSourceAsItIs) {
+    using namespace ListExtensions;
+    const std::vector list{1, 2, 3};
+    EXPECT_THAT(RemoveAt(list, 0), ElementsAre(2, 3));
+    EXPECT_THAT(RemoveAt(list, 2), ElementsAre(1, 2));
+    for (const int outside : {-1, 3}) {
+        EXPECT_THROW(RemoveAt(list, outside), ArgumentError) << outside;
+    }
+    EXPECT_THAT(Shuffle(list), UnorderedElementsAre(1, 2, 3));
+    EXPECT_THAT(RandomFromList(list, 5), UnorderedElementsAre(1, 2, 3));
+    EXPECT_THAT(RandomFromList(std::vector<int>{}, 5), testing::IsEmpty());
+    EXPECT_THAT(list, ElementsAre(1, 2, 3));
+
+    std::string visited;
+    ForEachWithindex(list, [&](int element, int position) { visited += Format("{0}@{1} ", element, position); });
+    EXPECT_EQ(visited, "1@0 2@1 3@2 ");
+}
+
 TEST(MathHelperTest, WalksOutlinesAndPaths) {
     using namespace MathHelper;
     const std::vector<Vector3> path{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
@@ -69,6 +87,22 @@ TEST(MathHelperTest, WalksOutlinesAndPaths) {
     };
     for (const auto& [point, expected] : cases) {
         EXPECT_LT(glm::distance(point, expected), 1e-3f) << point.x << ", " << point.y;
+    }
+}
+
+TEST(MathHelperTest, ComparesTurnsAndSplitsProgress) {
+    using namespace MathHelper;
+    EXPECT_TRUE(EqVector({1, 2, 3}, {1.000009f, 2, -7}));
+    EXPECT_FALSE(EqVector({1, 2, 0}, {1, 2.0001f, 0}));
+    EXPECT_NEAR(RotationFromVectors({1, 1, 0}, {1, 3, 0}, 10).z, 100, 1e-4f);
+    EXPECT_NEAR(RotationFromVectors({}, {-1, 0, 0}, 0).z, 180, 1e-4f);
+
+    const std::tuple<unsigned, float, float, float> splits[] = {
+        {0, 0.2f, 1, 0}, {1, 0.2f, 1, 0}, {4, 0.2f, 0.2f, 0.0667f}};
+    for (const auto& [split, delay, progress, pause] : splits) {
+        const Spliting spliting = GetDistribution(split, delay);
+        EXPECT_NEAR(spliting.ProgressDistribution, progress, 1e-4f) << split;
+        EXPECT_NEAR(spliting.DelayDistribution, pause, 1e-4f) << split;
     }
 }
 

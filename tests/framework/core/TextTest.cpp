@@ -27,6 +27,10 @@ TEST(StringHelperTest, FormatsAndPicksApart) {
     EXPECT_EQ(TrimParenthesisText("a (b (c) d)"), "a  d)");
     EXPECT_EQ(StringExtensions::ExtractNumber("x12y34"), 12);
     EXPECT_EQ(StringExtensions::ExtractNumber("99999999999"), 0);
+    EXPECT_EQ(StringExtensions::ExtractDecimalNumber("2.5 kg"), 2);
+    EXPECT_EQ(StringExtensions::ExtractDecimalNumber("weightless"), 0);
+    EXPECT_EQ(StringExtensions::WithoutWhiteSpaces(" a b\t\nc\r "), "abc");
+    EXPECT_EQ(StringExtensions::EscapeBraces("{0} of }{"), "{{0}} of }}{{");
     EXPECT_EQ(Dorevi::SettingsConstants::APP_VERSION("1.2.8-rc1"), 128);
 }
 

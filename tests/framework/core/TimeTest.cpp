@@ -44,6 +44,19 @@ TEST_F(CoreTimeTest, StoredMomentsKeepEveryTickAndStayInTheCalendar) {
     EXPECT_EQ((DateTime::FromDate(2024, 2, 1) - moment).TotalHours(), 16);
     EXPECT_THROW(SerializableDateTime().AddTicks(-1), ArgumentError);
     EXPECT_THROW(moment.AddYears(8000), ArgumentError);
+
+    // Fractions of a unit come to whole milliseconds, halves away from zero.
+    const std::pair<SerializableDateTime, DateTime> shifts[] = {
+        {moment.AddDays(-0.5), DateTime::FromDate(2024, 1, 30, 20)},
+        {moment.AddHours(40), DateTime::FromDate(2024, 2, 2)},
+        {moment.AddMilliseconds(2.5), moment.DateTime() + TimeSpan::FromMilliseconds(3)},
+        {moment.AddMilliseconds(-2.5), moment.DateTime() - TimeSpan::FromMilliseconds(3)},
+        {moment.AddMilliseconds(0.4), moment.DateTime()},
+    };
+    for (const auto& [shifted, expected] : shifts) {
+        EXPECT_EQ(shifted.DateTime().Ticks, expected.Ticks);
+    }
+    EXPECT_THROW(SerializableDateTime(DateTime::FromDate(9999, 12, 31, 23)).AddHours(1), ArgumentError);
 }
 
 TEST_F(CoreTimeTest, BattleTimeTakesTheScaleAtTheStartOfTheWait) {

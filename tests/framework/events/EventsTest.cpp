@@ -147,6 +147,23 @@ TEST_F(EventsTest, ASignalCallsItsOnceListenersLastAndOnce) {
     signal.DispatchRemoveAll(2);
     signal.Dispatch(3);
     EXPECT_EQ(m_Heard, "bab");
+
+    m_Heard.clear();
+    signal.AddListener(&m_A, &Ear::OnNumber);
+    signal.AddListener(&m_B, &Ear::OnNumber);
+    signal.AddOnce(&m_C, &Ear::OnNumber);
+    signal.RemoveListener(&m_A, &Ear::OnNumber);
+    signal.RemoveListener(&m_C, &Ear::OnNumber);
+    signal.Dispatch(4);
+    EXPECT_EQ(m_Heard, "bc");
+    signal.AddOnce(&m_C, &Ear::OnNumber);
+    signal.RemoveListenerAll();
+    signal.Dispatch(5);
+    EXPECT_EQ(m_Heard, "bc");
+
+    EXPECT_TRUE(Signal<>().GetTypes().empty());
+    const auto types = Signal<int, std::string>().GetTypes();
+    EXPECT_EQ(*types.at(1), typeid(std::string));
 }
 
 class Prompter final : public Component {

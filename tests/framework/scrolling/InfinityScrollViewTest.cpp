@@ -28,6 +28,7 @@ struct Direction {
 /// A view of five rows of 100, on a pool of eight.
 class InfinityScrollViewTest : public Testing::CanvasFixture, public testing::WithParamInterface<Direction> {
 protected:
+    /// Without rows the list waits for them.
     void ShowList(int rows, const std::string& extraRows = "[]") {
         Show(Format(R"({{Prize: {{active: false, rect: {{size: 100}}}}, List: {{
             rect: {{size: 500}}, ScrollView: {{Content: Rows}}, ScrollerDetails: {0},
@@ -35,7 +36,9 @@ protected:
             children: {{Rows: {{rect: {{size: 100}}, children: {{Row: {{rect: {{size: 100}}, WordRow: {{}}}}}}}}}}}}}})",
                     GetParam().Details, extraRows));
         m_List = At<WordList>("List");
-        Fill(rows);
+        if (rows > 0) {
+            Fill(rows);
+        }
         Step();
     }
     void Fill(int rows) {
@@ -117,6 +120,25 @@ TEST_P(InfinityScrollViewTest, ScrollingPastTheLockIsPulledBack) {
     RunSeconds(1.1f);
     EXPECT_LE(m_List->GetCurrentIndex(), 30);
     EXPECT_TRUE(m_List->GetItem(m_List->GetCurrentIndex()));
+}
+
+TEST_P(InfinityScrollViewTest, ASlideAskedForEarlyWaitsForTheRows) {
+    ShowList(0);
+    int slid = 0;
+    m_List->SlideTo(40, 0.3f, 0, [&] { ++slid; });
+    RunSeconds(0.5f);
+    EXPECT_EQ(slid, 0);
+
+    Fill(100);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Seen(), "40 41 42 43 44");
+    m_List->SlideTo(60, 0.3f, 0, [&] { ++slid; });
+    RunSeconds(0.5f);
+    EXPECT_EQ(Seen(), "60 61 62 63 64");
+    EXPECT_EQ(slid, 2);
+
+    m_List->SetLockIndex(9);
+    EXPECT_EQ(m_List->GetContentSize(), GetParam().Forward.y != 0 ? 1000 : 100);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "profile/ProfileEvents.h"
 #include "profile/cards/services/CardStores.h"
 #include "profile/cards/services/CardUnlocking.h"
+#include "profile/heroes/Hero.h"
 #include "profile/progress/BattleProgress.h"
 #include "support/EngineTest.h"
 #include "support/MemoryPersistence.h"
@@ -32,7 +33,12 @@ Units: {class: UnitCardsRepositoryService, CardRepository: UnitCard}
 Spells: {class: SpellCardsRepositoryScriptableService, CardRepository: SpellCard}
 UnitStore: {class: UnitCardsPlayerDatabaseService, UnitsRepository: Units, UpgradeCalculations: Upgrades}
 SpellStore: {class: SpellCardsPlayerDatabaseService, SpellRepository: Spells, UpgradeCalculations: Upgrades}
-Unlocks: {class: CardUnlocking, RankUnlockCards: [{Rank: 2, UnitCards: [Bat]}, {Rank: 4, UnitCards: [Bat, Cat]}]}
+Ada: {class: Hero}
+Bo: {class: Hero}
+Cy: {class: Hero}
+Unlocks:
+  class: CardUnlocking
+  RankUnlockCards: [{Rank: 2, UnitCards: [Bat], HeroCards: [Ada]}, {Rank: 4, UnitCards: [Bat, Cat], HeroCards: [Bo, Ada]}]
 )";
 
 class CardStoreTest : public Testing::EngineTest {
@@ -165,6 +171,12 @@ TEST_F(CardStoreTest, TheHighestRankReachedUnlocks) {
     for (const auto& card : Content::All<UnitCard>()) {
         EXPECT_EQ(unlocks->IsUnitUnlocked(*card), card->Id() == 5) << card->AssetName();
     }
+    const std::tuple<const char*, int, bool> heroes[] = {{"Ada", 2, true}, {"Bo", 4, false}, {"Cy", 0, false}};
+    for (const auto& [name, rank, unlocked] : heroes) {
+        EXPECT_EQ(unlocks->GetUnlockHerolRank(name), rank) << name;
+        EXPECT_EQ(unlocks->IsHeroUnlocked(*Content::Get<Hero>(name)), unlocked) << name;
+    }
+    EXPECT_EQ(unlocks->GetUnlockedHeroCards().size(), 1u);
 }
 
 TEST_F(CardStoreTest, RowsGrowAndAbilitiesArriveByLevel) {

@@ -47,17 +47,31 @@ Ada:
 
 TEST_F(HeroTest, TablesRepeatTheirLastRow) {
     AddAssets(R"(
-Levels: {class: LevelConfiguartion, Levels: [999, 100, 150, 200]}
+Gold: {class: GameCurrency, DataKey: gold}
+Levels:
+  class: LevelConfiguartion
+  Levels: [999, {LevelCap: 100, Rewards: {Rewards: [{Currency: Gold, Value: 5}]}}, 150, {LevelCap: 200, Rewards: {Rewards: [{Currency: Gold, Value: 9}]}}]
 Slots:
   class: HeroConfigurations
   RankSlotConfiguration: [{Rank: 1, UnitSlots: 2}, {Rank: 3, UnitSlots: 3}, {Rank: 5, UnitSlots: 5}]
 Ranks:
   class: ArenaRankConfiguration
   RanksDefinition: [{Rank: 4, OponentRange: [10, 20]}, {Rank: 1, OponentRange: [15, 30]}]
+Ladder: {like: Ranks, class: ArenaProggresConfiguration}
 )");
     const auto levels = Content::Get<LevelConfiguartion>("Levels");
     EXPECT_EQ(levels->GetLevelXPRange(1), Vector2(0, 100));
     EXPECT_EQ(levels->GetLevelXPRange(5), Vector2(650, 850));
+    for (const auto [level, gold] : {std::pair{0, 0}, {1, 0}, {2, 5}, {3, 0}, {4, 9}, {7, 9}}) {
+        int total = 0;
+        for (const auto& reward : levels->GetLevelReward(level).Rewards) {
+            total += reward.Value;
+        }
+        EXPECT_EQ(total, gold) << level;
+    }
+    for (const auto [score, experience] : {std::pair{49, 0}, {150, 2}, {250, 2}, {351, 4}, {-150, -2}}) {
+        EXPECT_EQ(levels->GetScoreExperience(score), experience) << score;
+    }
 
     const auto slots = Content::Get<HeroConfigurations>("Slots");
     for (const auto [rank, count] : {std::pair{-3, 2}, {0, 2}, {2, 5}, {3, 3}}) {
@@ -71,6 +85,9 @@ Ranks:
     EXPECT_EQ(ranks->GetRange(99).Rank, 1);
     EXPECT_EQ(ranks->GetRankFromArmyPower(20)->Rank, 4);
     EXPECT_EQ(ranks->GetRankFromArmyPower(31), nullptr);
+    const auto ladder = Content::Get<ArenaProggresConfiguration>("Ladder");
+    EXPECT_EQ(ladder->GetRankDefinition(1).OponentRange, Vector2(15, 30));
+    EXPECT_THROW(ladder->GetRankDefinition(2), ArgumentError) << "Only the range falls back to the last row.";
 }
 
 TEST_F(HeroTest, ArmiesMergeByTemplateAndOnlyPlainOnesBuryTheirDead) {

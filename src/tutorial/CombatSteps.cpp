@@ -80,7 +80,7 @@ protected:
     virtual Ref<RectTransform> GetFrame() const { return m_Unit->Frame(); }
     virtual Masks GetMasks() const {
         const Ref<Image> figure = m_Unit->UnitGraphic();
-        Masks masks{{figure, figure->GetTransform()->WorldScale(), figure->GetSprite()}, StackImage()};
+        Masks masks{{figure, figure->GetTransform()->WorldScale(), figure->GetSprite()}};
         for (const Ref<Image>& tile : m_Unit->UnitTile()) {
             masks.push_back({tile, tile->GetTransform()->LocalScale(), Definition().OwerideGraphic});
         }
@@ -127,6 +127,12 @@ ENGINE_CLASS(HighlightStackTutorialStep, TutorialStepBase);
 /// An enemy, to which it passes the tap on.
 class HightlighPossibleTarget final : public UnitBasedStep {
     Ref<IUnit> GetTarget() const override { return FirstEnemy(Battle()); }
+    /// Its count too, so that the player sees how many stand there.
+    Masks GetMasks() const override {
+        Masks masks = UnitBasedStep::GetMasks();
+        masks.insert(masks.begin() + 1, StackImage());
+        return masks;
+    }
     void OnTargetClick() override {
         ReleaseInput();
         m_Unit->OnPointerClick({});

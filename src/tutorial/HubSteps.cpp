@@ -130,9 +130,17 @@ class UnitInfoUpgradeTutorialStep final : public ButtonStep<CardInfoPopup> {
 };
 ENGINE_CLASS(UnitInfoUpgradeTutorialStep, TutorialStepBase);
 
-/// A relative description counts from the upgrade button.
+/// The hole has the shape of the button's first picture below its own. A relative description counts from the upgrade
+/// button.
 class UnitInfoCloseTutorialStep final : public ButtonStep<CardInfoPopup> {
     Ref<Component> GetButton() const override { return TriggerScreen().CloseButton(); }
+    void SetTarget(Ref<RectTransform> target) override {
+        ButtonStep::SetTarget(target);
+        const std::vector<Ref<Image>> images = target->GetComponentsInChildren<Image>();
+        if (images.size() > 1) {
+            m_OnBoarding->SetTarget(target, images[1]->GetSprite());
+        }
+    }
     void SetDescription(const Transform&) override {
         ButtonStep::SetDescription(*UpgradeButtonOf(TriggerScreen())->GetTransform());
     }

@@ -1,19 +1,26 @@
 #include "framework/tutorial/Tutorial.h"
 #include "battle/turns/ICombatStateMachine.h"
+#include "battle/units/DoreviUnitBase.h"
 #include "economy/RewardEvents.h"
 #include "economy/rewards/RewardAmounts.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
+#include "framework/components/FocusedRectView.h"
 #include "framework/tutorial/OnBoardingGuidePrefab.h"
 #include "platform/storage/LocalStore.h"
 #include "profile/player/ProfileFixture.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "tutorial/ITutorialManager.h"
+#include "ui/cards/CardInfoPopup.h"
 #include "ui/cards/CardManagmentScreen.h"
+#include "ui/cards/management/CardArmyPanel.h"
 #include "ui/cards/management/FightDetailNavigationPanel.h"
 #include "ui/cards/management/SpellsPanel.h"
 #include "ui/cards/slots/SelectableCards.h"
+#include "ui/cards/slots/UnitArmyCardPanel.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/PreFightPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
@@ -173,6 +180,40 @@ TEST_F(TutorialTest, SpellStepsSelectTheFirstSpellAndPassOverWhatIsMissing) {
     RunSeconds(1);
     EXPECT_TRUE(tutorial->Completed());
     EXPECT_TRUE(cards->SpellsPanel()->SpellCards()->GetUnselectedCard(6)->Selected());
+}
+
+TEST_F(TutorialTest, HolesTakeTheShapesOfWhatTheyShow) {
+    ReachFirstBattleStep(1);
+    const Ref<OnBoardingGuidePrefab> guide = Running()->OnBoardingGuide();
+    const auto unit = Service<ICombatStateMachine>().CurrentPlayingUnit().As<DoreviUnitBase>();
+    const Ref<Sprite> plate =
+        unit->StackCount()->GetTransform()->Parent()->GetComponentInChildren<Image>()->GetSprite();
+    std::vector<Ref<Sprite>> holes;
+    for (const Ref<Transform>& mask : guide->TutorialView()->ClickAbleAreaMask()->GetTransform()->Children()) {
+        holes.push_back(mask->GetComponent<Image>()->GetSprite());
+    }
+    EXPECT_EQ(holes.size(), 1 + unit->UnitTile().size());
+    EXPECT_EQ(std::ranges::count(holes, plate), 0) << "the count has a lesson of its own";
+
+    // The close button's hole is its cross.
+    Escape();
+    Escape();
+    const Ref<Tutorial> tutorial =
+        Improvise("TriggerScreen: CardInfoPopup, TutorialSteps: [{StepType: UnitInfoCloseTutorialStep}]");
+    const Ref<CardManagmentScreen> cards = Screens().ShowScreen<CardManagmentScreen>();
+    RunSeconds(1);
+    cards->ArmyPanel()->UnitCards()->GetUnselectedCard(Stack("Footman").UnitTemplate()->Id())->Click();
+    cards->ArmyPanel()->SelectDetailObject()->InfoClick();
+    RunSeconds(1);
+    const Ref<CardInfoPopup> popup = Screens().CurrentScreen().As<CardInfoPopup>();
+    ASSERT_TRUE(popup);
+    tutorial->StartTutorial(popup);
+    EXPECT_EQ(tutorial->OnBoardingGuide()->TutorialView()->ClickAbleAreaMask()->GetSprite(),
+              Content::Get<Sprite>("icons/close"));
+    tutorial->OnBoardingGuide()->Click();
+    RunSeconds(1);
+    EXPECT_TRUE(tutorial->Completed());
+    EXPECT_NE(Screens().CurrentScreen(), popup);
 }
 
 TEST_F(TutorialTest, AnOlderRecordIsTakenOverStepByStep) {

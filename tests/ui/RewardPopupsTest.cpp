@@ -2,6 +2,8 @@
 #include "economy/chests/DoreviRewardChest.h"
 #include "economy/rewards/RewardTypes.h"
 #include "engine/canvas/Text.h"
+#include "framework/components/motion/PoolablePointGraphic.h"
+#include "framework/core/screen/CanvasScalerCustom.h"
 #include "framework/currencies/GameCurrency.h"
 #include "platform/commerce/Placeholder.h"
 #include "platform/storage/LocalStore.h"
@@ -20,6 +22,7 @@
 #include "ui/rewards/opening/ChestRewardsController.h"
 #include "ui/rewards/opening/RewardBoxPanel.h"
 #include "ui/rewards/views/BattleRewardsPanel.h"
+#include "ui/rewards/views/RewardHelper.h"
 #include "ui/rewards/views/RewardInfoPanel.h"
 #include "ui/rewards/views/RewardsPanel.h"
 #include "ui/screens/hub/BattleScreen.h"
@@ -251,6 +254,29 @@ children: {Box: {Animator: {}, ParticleSystem: {Sprite: fx/dot}}, Open: {}, Row:
     EXPECT_EQ(child("Row")->ChildCount(), 2);
     EXPECT_EQ(child("Row")->GetRect()->AnchoredPosition().x, -450);
     EXPECT_EQ(child("Collect")->LocalScale().x, 1);
+}
+
+TEST_F(RewardPopupsTest, RewardIconsFlyOverEveryViewToTheirCounter) {
+    const Ref<Transform> canvas = CanvasScalerCustom::Instance()->GetTransform();
+    const Vector3 from = canvas->Position(), to = from + Vector3(500, 300, 0);
+    float miss = -1;
+    Ref<PoolablePointGraphic> point;
+    point = RewardHelper::SpawnRewardGraphics(
+        nullptr, [&] { miss = glm::distance(point->GetTransform()->Position(), to); }, from, to);
+    EXPECT_EQ(point->GetTransform()->Parent(), canvas) << "the battlefield's canvas lies behind the views";
+
+    int calls = 0;
+    RewardHelper::SpawnRewardsGraphics(12, nullptr, [&] { ++calls; }, from, to);
+    EXPECT_EQ(std::ranges::count_if(canvas->Children(),
+                                    [](const Ref<Transform>& child) {
+                                        return child->GetSceneObject()->IsActive() &&
+                                               child->GetComponent<PoolablePointGraphic>();
+                                    }),
+              11);
+    RunSeconds(4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(miss, 0);
+    EXPECT_LT(miss, 100);
 }
 
 TEST_F(RewardPopupsTest, ABattleWithOnlyAChestShowsNoAmountsOfTheLast) {

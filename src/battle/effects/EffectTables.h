@@ -21,6 +21,10 @@ struct UnitPrefabDefinition {
     Engine::Ref<T> Projectile;
 };
 
+using AttafkEffectDefinition = UnitPrefabDefinition<UnitEffectPrefab>;
+using AbilityEffectDefinition = UnitPrefabDefinition<UnitEffectPrefab>;
+using ProjectilePrefabDefinition = UnitPrefabDefinition<ProjectilePrefab>;
+
 class UnitPrefabServire : public Engine::Asset {
 public:
     static void Describe(Engine::Class<UnitPrefabServire>& type);
@@ -51,7 +55,7 @@ public:
 
 private:
     Engine::Ref<ProjectilePrefab> m_DefaultProjectile;
-    std::vector<UnitPrefabDefinition<ProjectilePrefab>> m_Projecitles;
+    std::vector<ProjectilePrefabDefinition> m_Projecitles;
 };
 
 } // namespace Dorevi

@@ -17,7 +17,6 @@ class Hexagon : public Cell {
 public:
     static void Describe(Engine::Class<Hexagon>& type);
 
-    HexGridType GridType() const { return m_HexGridType; }
     void SetGridType(HexGridType layout) { m_HexGridType = layout; }
 
     Engine::Vector3 CubeCoord() const;

@@ -89,7 +89,6 @@ public:
     /// The last entry that the level has reached, or the default.
     Engine::Ref<UnitDefenseType> GetDeffense(int level) const;
     const Dorevi::UnitStats& UnitStats() const { return m_UnitStats; }
-    void SetCurrentStats(Dorevi::UnitStats stats) { m_CurrentStats = std::move(stats); }
     void SetId(int id);
 
     int Id() const override;

@@ -124,12 +124,6 @@ void Audio::Play(std::string_view clip, float volume) {
     Play(Content::Get<AudioClip>(clip), volume);
 }
 
-void Audio::Stop(const Ref<AudioClip>& clip) {
-    if (clip && State().Device) {
-        State().Device->StopEffect(clip->File());
-    }
-}
-
 bool Audio::HasGroup(std::string_view group) {
     return SoundIndex()["Groups"].Find(group) != nullptr;
 }

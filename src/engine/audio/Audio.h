@@ -13,8 +13,6 @@ Task<> OpenDevice();
 void Play(const Ref<AudioClip>& clip, float volume = 1);
 /// The same by name. Throws if there is no such clip.
 void Play(std::string_view clip, float volume = 1);
-/// Cuts off a sound effect wherever it is playing.
-void Stop(const Ref<AudioClip>& clip);
 
 bool HasGroup(std::string_view group);
 /// Throws if there is no such group.

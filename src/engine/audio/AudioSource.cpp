@@ -10,23 +10,16 @@ void AudioSource::Describe(Class<AudioSource>& type) {
         .Field("Volume", &AudioSource::m_Volume)
         .Field("PlayOnEnable", &AudioSource::m_PlayOnEnable)
         .Method("PlaySound", &AudioSource::Play)
-        .Method("PlayNamed", &AudioSource::PlayNamed)
-        .Method("StopSound", &AudioSource::Stop);
+        .Method("PlayNamed", &AudioSource::PlayNamed);
 }
 ENGINE_CLASS(AudioSource, Component);
 
 void AudioSource::Play() {
-    m_LastPlayed = m_Clip || m_Group.empty() ? m_Clip : Audio::RandomClipOf(m_Group);
-    Audio::Play(m_LastPlayed, m_Volume);
+    Audio::Play(m_Clip || m_Group.empty() ? m_Clip : Audio::RandomClipOf(m_Group), m_Volume);
 }
 
 void AudioSource::PlayNamed(const std::string& clip) {
-    m_LastPlayed = Content::Get<AudioClip>(clip);
-    Audio::Play(m_LastPlayed, m_Volume);
-}
-
-void AudioSource::Stop() {
-    Audio::Stop(m_LastPlayed);
+    Audio::Play(Content::Get<AudioClip>(clip), m_Volume);
 }
 
 void AudioSource::CheckContent(std::vector<std::string>& problems) const {

@@ -16,7 +16,6 @@ public:
     void Play();
     /// Plays the clip of that name in place of its own; for animation events.
     void PlayNamed(const std::string& clip);
-    void Stop();
 
     void CheckContent(std::vector<std::string>& problems) const override;
 
@@ -27,7 +26,6 @@ private:
     std::string m_Group; ///< Used where there is no clip.
     float m_Volume = 1;
     bool m_PlayOnEnable = false;
-    Ref<AudioClip> m_LastPlayed;
 };
 
 } // namespace Engine

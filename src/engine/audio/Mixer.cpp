@@ -69,9 +69,19 @@ private:
     int m_Original = dup(STDERR_FILENO);
 };
 
+/// Frees what SDL keeps for the calling thread, such as its last error, when it goes. SDL does so by itself only for
+/// the threads that it started, and the device is opened on a worker.
+class ThreadNotes {
+public:
+    ThreadNotes() = default;
+    ThreadNotes(const ThreadNotes&) = delete;
+    ~ThreadNotes() { SDL_TLSCleanup(); }
+};
+
 } // namespace
 
 std::shared_ptr<Mixer> Mixer::Open() {
+    const ThreadNotes notes;
     const QuietDrivers quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
@@ -105,10 +115,6 @@ void Mixer::PlayEffect(const std::filesystem::path& file, float volume) {
     const int channel = idle >= 0 ? idle : Mix().Mix_GroupOldest(AnyChannel);
     Mix().Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
     Mix().Mix_PlayChannel(channel, effect.get(), 0);
-}
-
-void Mixer::StopEffect(const std::filesystem::path& file) {
-    m_Effects.erase(file); // Freeing a chunk halts the channels that play it.
 }
 
 void Mixer::StopEffects() {

@@ -17,7 +17,6 @@ public:
     ~Mixer();
 
     void PlayEffect(const std::filesystem::path& file, float volume);
-    void StopEffect(const std::filesystem::path& file);
     void StopEffects();
 
     /// Fades a track in. Call it only while no music plays.

@@ -49,12 +49,6 @@ CanvasMode Canvas::Mode() const {
     return RootCanvas()->m_Mode;
 }
 
-void Canvas::SetMode(CanvasMode mode) {
-    m_Mode = mode;
-    FitToScreen();
-    Scenes::MarkChanged();
-}
-
 Ref<Camera> Canvas::GetCamera() const {
     const Ref<Canvas> root = RootCanvas();
     if (root->m_Mode == CanvasMode::Overlay) {
@@ -71,11 +65,6 @@ void Canvas::SetCamera(Ref<Camera> camera) {
 
 float Canvas::ScaleFactor() const {
     return RootCanvas()->m_ScaleFactor;
-}
-
-void Canvas::SetScaleFactor(float factor) {
-    m_ScaleFactor = factor;
-    FitToScreen();
 }
 
 Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const {

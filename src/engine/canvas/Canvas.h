@@ -30,14 +30,12 @@ public:
     Ref<Canvas> RootCanvas() const;
 
     CanvasMode Mode() const;
-    void SetMode(CanvasMode mode);
     /// The main camera unless set; none for an overlay.
     Ref<Camera> GetCamera() const;
     void SetCamera(Ref<Camera> camera);
 
     /// Units of the screen for one of the canvas, unless it lies in the world.
     float ScaleFactor() const;
-    void SetScaleFactor(float factor);
 
     Vector2 WorldToScreen(Vector3 worldPoint) const;
     /// The point in the plane of the canvas.

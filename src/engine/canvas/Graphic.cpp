@@ -61,10 +61,6 @@ bool Graphic::HitAreaContains(Vector2 localPoint) const {
     }
 }
 
-Ref<Canvas> Graphic::GetCanvas() const {
-    return Canvas::Of(*GetTransform());
-}
-
 const GraphicMesh& Graphic::GetMesh() {
     const Rect area = Area();
     if (m_MeshArea == area) {

@@ -38,8 +38,6 @@ public:
     /// Whether a point in its object's space is within its hit shape, with the touch margin.
     bool HitAreaContains(Vector2 localPoint) const;
 
-    /// The nearest on or above its object.
-    Ref<Canvas> GetCanvas() const;
     /// Its triangles in its object's space. They are rebuilt only after a change.
     const GraphicMesh& GetMesh();
     /// What the mesh is multiplied by when it is drawn.

@@ -103,12 +103,6 @@ void Image::SetFillAmount(float amount) {
     }
 }
 
-void Image::SetNativeSize() {
-    if (m_Sprite) {
-        GetRect()->SetSize(m_Sprite->Size());
-    }
-}
-
 LayoutWish Image::Measure(int axis) const {
     // What stretches without harm leaves its size to others.
     const bool stretches = !m_Sprite || (m_Sliced && m_Sprite->HasBorder());

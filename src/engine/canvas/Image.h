@@ -44,9 +44,6 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
 
-    /// Gives its rectangle the size of the sprite.
-    void SetNativeSize();
-
     LayoutWish Measure(int axis) const override;
 
 protected:

@@ -1,7 +1,5 @@
 #include "engine/core/Random.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 namespace Engine {
@@ -71,13 +69,6 @@ RandomSource Random::NewSource() {
 
 RandomSource& Random::Cosmetic() {
     return Current().Looks;
-}
-
-std::string Random::NewGuid() {
-    const std::uint64_t high = Current().Seeds.NextBits();
-    const std::uint64_t low = Current().Seeds.NextBits();
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xffff,
-                       low >> 48, low & 0xffffffffffff);
 }
 
 } // namespace Engine

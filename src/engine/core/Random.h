@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace Engine {
 
@@ -38,8 +37,6 @@ float Fraction();
 RandomSource NewSource();
 /// For particles, shakes and other looks, which must not change what the rules draw.
 RandomSource& Cosmetic();
-/// 32 hexadecimal digits in the groups 8-4-4-4-12.
-std::string NewGuid();
 
 } // namespace Random
 

@@ -30,7 +30,6 @@ std::vector<Binding> RemapBindings(const std::vector<Binding>& bindings, const R
 template <class... Argument>
 class DataEvent : public Event<Argument...> {
 public:
-    const std::vector<Binding>& Bindings() const { return m_Bindings; }
     bool HasHandlers() const { return !m_Bindings.empty() || Event<Argument...>::HasHandlers(); }
 
     void Raise(Argument... argument) const {

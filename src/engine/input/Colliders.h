@@ -22,7 +22,6 @@ public:
 
     /// From its object's origin to the shape's.
     Vector2 Offset() const { return m_Offset; }
-    void SetOffset(Vector2 offset) { m_Offset = offset; }
     bool Contains(Vector2 worldPoint) const;
 
 protected:
@@ -53,7 +52,6 @@ public:
     static void Describe(Class<CircleCollider>& type);
 
     float Radius() const { return m_Radius; }
-    void SetRadius(float radius) { m_Radius = radius; }
 
 private:
     bool ShapeContains(Vector2 point) const override { return glm::length(point) <= m_Radius; }

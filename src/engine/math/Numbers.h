@@ -47,7 +47,5 @@ float MoveTowards(float current, float target, float longestStep);
 float Repeat(float value, float length);
 /// Runs from 0 to `length` and back again.
 float PingPong(float value, float length);
-/// Equal but for rounding.
-bool Approximately(float a, float b);
 
 } // namespace Engine

@@ -20,13 +20,11 @@ public:
     /// The enabled cameras in drawing order.
     static std::vector<Ref<Camera>> All();
 
-    bool IsOrthographic() const { return m_Orthographic; }
     void SetOrthographic(bool orthographic);
     /// Half the height of an orthographic view, in units.
     float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size);
     /// The vertical angle of a perspective view, in degrees.
-    float FieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees);
     int Depth() const { return m_Depth; }
     void SetDepth(int depth);

@@ -53,11 +53,6 @@ std::shared_ptr<Material> Material::Create(Ref<Shader> shader) {
     return material;
 }
 
-void Material::SetShader(Ref<Shader> shader) {
-    m_Shader = std::move(shader);
-    Scenes::MarkChanged();
-}
-
 void Material::SetCutOut(CutOut cutOut) {
     m_CutOut = cutOut;
     Scenes::MarkChanged();
@@ -67,10 +62,6 @@ void Material::SetOnlyGreys(bool onlyGreys) {
     if (std::exchange(m_OnlyGreys, onlyGreys) != onlyGreys) {
         Scenes::MarkChanged();
     }
-}
-
-bool Material::HasProperty(std::string_view name) const {
-    return FindByName(m_Properties, name) || FindByName(m_Textures, name) || (m_Shader && m_Shader->FindProperty(name));
 }
 
 Vector4 Material::GetVector(std::string_view name) const {

@@ -33,7 +33,6 @@ public:
 
     /// Empty for the plain look.
     const Ref<Shader>& GetShader() const { return m_Shader; }
-    void SetShader(Ref<Shader> shader);
     CutOut GetCutOut() const { return m_CutOut; }
     void SetCutOut(CutOut cutOut);
 
@@ -42,7 +41,6 @@ public:
     void SetOnlyGreys(bool onlyGreys);
 
     // A property that was never set has the shader's default, or else zero. Those that the shader lacks are kept too.
-    bool HasProperty(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, Vector4 value);
     float GetFloat(std::string_view name) const { return GetVector(name).x; }

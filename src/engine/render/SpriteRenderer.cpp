@@ -35,12 +35,6 @@ void SpriteRenderer::SetFlipX(bool flipped) {
     }
 }
 
-void SpriteRenderer::SetFlipY(bool flipped) {
-    if (std::exchange(m_FlipY, flipped) != flipped) {
-        WhenSettingsChanged();
-    }
-}
-
 Vector2 SpriteRenderer::Size() const {
     return m_Size.value_or(m_Sprite ? m_Sprite->Size() / PixelsPerUnit : Vector2());
 }

@@ -19,7 +19,6 @@ public:
     bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flipped);
     bool FlipY() const { return m_FlipY; }
-    void SetFlipY(bool flipped);
     /// In units: the sprite's own, unless one was set, to which it is then stretched between its borders.
     Vector2 Size() const;
     void SetSize(Vector2 size);

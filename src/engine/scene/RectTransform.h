@@ -33,7 +33,6 @@ public:
     void SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
     /// From the upper anchor to the upper right corner.
     Vector2 OffsetMax() const { return OffsetMin() + m_SizeDelta; }
-    void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vector2 min, Vector2 max);
 
     Vector2 Size() const { return m_Rect.Size(); }

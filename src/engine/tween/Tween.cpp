@@ -57,10 +57,6 @@ Tween Tween::From() const {
     return *this;
 }
 
-Tween Tween::SetUnscaled() const {
-    return With(m_State, &TweenState::Unscaled, true);
-}
-
 Tween Tween::SetOwner(Ref<Object> owner) const {
     return With(m_State, &TweenState::Owner, std::move(owner));
 }
@@ -142,11 +138,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
     Edit<SequenceTween>(m_State, [&](SequenceTween& sequence) {
         sequence.LastAppendedAt = std::exchange(sequence.Length, sequence.Length + std::max(seconds, 0.0f));
     });
-    return *this;
-}
-
-Sequence Sequence::PrependInterval(float seconds) const {
-    Edit<SequenceTween>(m_State, [&](SequenceTween& sequence) { sequence.Postpone(std::max(seconds, 0.0f)); });
     return *this;
 }
 

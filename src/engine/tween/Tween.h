@@ -38,8 +38,6 @@ public:
     Tween SetRelative() const;
     /// Runs from the given value to the present one instead, and jumps there at once.
     Tween From() const;
-    /// Ignores the time scale.
-    Tween SetUnscaled() const;
     /// Gives it a second target, by which it can be killed and with which it stops: the owner of its callbacks.
     Tween SetOwner(Ref<Object> owner) const;
 
@@ -86,8 +84,6 @@ public:
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float atSeconds, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
-    /// Pushes everything back.
-    Sequence PrependInterval(float seconds) const;
     Sequence AppendCallback(Callback callback) const;
     Sequence InsertCallback(float atSeconds, Callback callback) const;
 };

@@ -35,7 +35,7 @@ void TweenState::DropAll() {
 
 void TweenState::Step() {
     if (!Paused) {
-        m_Elapsed += Unscaled ? Time::UnscaledDelta() : Time::Delta();
+        m_Elapsed += Time::Delta();
         if (m_Elapsed >= Delay) {
             Seek(m_Elapsed - Delay);
         }
@@ -123,15 +123,6 @@ void SequenceTween::Add(float at, std::shared_ptr<TweenState> tween, Tween::Call
     Length = std::max(Length, to);
     m_Items.insert(std::ranges::upper_bound(m_Items, from, {}, &Item::From),
                    {from, to, std::move(tween), std::move(callback)});
-}
-
-void SequenceTween::Postpone(float seconds) {
-    for (Item& item : m_Items) {
-        item.From += seconds;
-        item.To += seconds;
-    }
-    Length += seconds;
-    LastAppendedAt += seconds;
 }
 
 void SequenceTween::Release() {

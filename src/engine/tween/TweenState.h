@@ -39,7 +39,6 @@ public:
     Ease Easing = Ease::OutQuad;
     Curve EasingCurve;
     Tweens::Bounds Bounds;
-    bool Unscaled = false;
     bool Paused = false;
     bool Nested = false;
     Callbacks On;
@@ -81,7 +80,6 @@ private:
 class SequenceTween final : public TweenState {
 public:
     void Add(float at, std::shared_ptr<TweenState> tween, Tween::Callback callback = {});
-    void Postpone(float seconds);
     void Release() override;
 
     float LastAppendedAt = 0;

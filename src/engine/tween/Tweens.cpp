@@ -5,8 +5,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/TweenState.h"
 
-#include <cmath>
-
 namespace Engine::Tweens {
 namespace {
 
@@ -120,10 +118,6 @@ Tween LocalMove(const Ref<Transform>& target, Vector3 position, float seconds) {
     return Whole(target, LocalPosition, position, seconds);
 }
 
-Tween MoveAxis(const Ref<Transform>& target, int axis, float position, float seconds) {
-    return Axis(target, WorldPosition, axis, position, seconds);
-}
-
 Tween LocalMoveAxis(const Ref<Transform>& target, int axis, float position, float seconds) {
     return Axis(target, LocalPosition, axis, position, seconds);
 }
@@ -169,27 +163,12 @@ Tween Path(const Ref<Transform>& target, std::vector<Vector3> points, float seco
     });
 }
 
-Tween Jump(const Ref<Transform>& target, Vector3 position, float height, int hops, float seconds) {
-    const auto begin = [=](Bounds bounds) -> Apply {
-        const Vector3 from = target->Position();
-        return [=, to = bounds.Relative ? from + position : position](float share) {
-            const float hop = Repeat(share * static_cast<float>(hops), 1);
-            target->SetPosition(LerpUnclamped(from, to, share) + Vector3(0, 4 * height * hop * (1 - hop), 0));
-        };
-    };
-    return Custom(target, seconds, begin).SetEase(Ease::Linear);
-}
-
 Tween ShakePosition(const Ref<Transform>& target, float seconds, Vector3 strength, int vibrato) {
     return Wobble(target, LocalPosition, Swings(strength, seconds, vibrato, 1.3f), seconds);
 }
 
 Tween ShakeRotation(const Ref<Transform>& target, float seconds, Vector3 strength, int vibrato) {
     return Wobble(target, LocalAngles, Swings(strength, seconds, vibrato, 0.5f), seconds);
-}
-
-Tween ShakeScale(const Ref<Transform>& target, float seconds, Vector3 strength, int vibrato) {
-    return Wobble(target, LocalScale, Swings(strength, seconds, vibrato, 0.5f), seconds);
 }
 
 Tween PunchScale(const Ref<Transform>& target, Vector3 punch, float seconds, int vibrato) {
@@ -216,16 +195,6 @@ void Complete(const Ref<Object>& target) {
     for (const auto& tween : TweensOf(target)) {
         Tween(tween).Complete();
     }
-}
-
-void KillAll() {
-    for (const auto& tween : std::vector(TweenState::Playing())) {
-        tween->Kill();
-    }
-}
-
-bool IsTweening(const Ref<Object>& target) {
-    return !TweensOf(target).empty();
 }
 
 } // namespace Engine::Tweens

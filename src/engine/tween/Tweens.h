@@ -59,7 +59,6 @@ Tween Between(Ref<Object> target, T from, T to, float seconds, Set set) {
 Tween Move(const Ref<Transform>& target, Vector3 position, float seconds);
 Tween LocalMove(const Ref<Transform>& target, Vector3 position, float seconds);
 /// Along one axis: 0 for x, 1 for y, 2 for z.
-Tween MoveAxis(const Ref<Transform>& target, int axis, float position, float seconds);
 Tween LocalMoveAxis(const Ref<Transform>& target, int axis, float position, float seconds);
 Tween Scale(const Ref<Transform>& target, Vector3 scale, float seconds);
 Tween Scale(const Ref<Transform>& target, float scale, float seconds);
@@ -72,13 +71,10 @@ Tween Resize(const Ref<RectTransform>& target, Vector2 sizeDelta, float seconds)
 /// From where it is through the world points, at an even speed. `reached` gets the number of points behind it.
 Tween Path(const Ref<Transform>& target, std::vector<Vector3> points, float seconds,
            PathShape shape = PathShape::Straight, std::function<void(int)> reached = {});
-/// To a world position in `hops` arcs of that height.
-Tween Jump(const Ref<Transform>& target, Vector3 position, float height, int hops, float seconds);
 
 // These tremble `vibrato` times a second, fade out, and end where they began.
 Tween ShakePosition(const Ref<Transform>& target, float seconds, Vector3 strength, int vibrato = 10);
 Tween ShakeRotation(const Ref<Transform>& target, float seconds, Vector3 strength, int vibrato = 10);
-Tween ShakeScale(const Ref<Transform>& target, float seconds, Vector3 strength, int vibrato = 10);
 /// Swings out by `punch` and springs back.
 Tween PunchScale(const Ref<Transform>& target, Vector3 punch, float seconds, int vibrato = 10);
 
@@ -91,8 +87,6 @@ Tween DelayedCall(Ref<Object> owner, float seconds, Tween::Callback callback);
 void Kill(const Ref<Object>& target);
 /// Jumps them to their ends instead.
 void Complete(const Ref<Object>& target);
-void KillAll();
-bool IsTweening(const Ref<Object>& target);
 
 } // namespace Tweens
 

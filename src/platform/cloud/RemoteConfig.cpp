@@ -10,7 +10,7 @@ namespace Platform {
 
 Task<RemoteConfig::FetchStatus> RemoteConfig::FetchAndActivate() {
     if (!co_await Reach()) {
-        co_return m_Status = FetchStatus::Failure;
+        co_return FetchStatus::Failure;
     }
     const auto file = Application::DataFolder() / Settings::Get().Text("RemoteConfig.File");
     try {
@@ -19,10 +19,10 @@ Task<RemoteConfig::FetchStatus> RemoteConfig::FetchAndActivate() {
             throw FormatError("expected one JSON object, not " + values.Summary());
         }
         m_Values = std::move(values);
-        co_return m_Status = FetchStatus::Success;
+        co_return FetchStatus::Success;
     } catch (const FormatError& mistake) {
         Console::Warning(Format("{0}: {1}", file.string(), mistake.what()));
-        co_return m_Status = FetchStatus::Failure;
+        co_return FetchStatus::Failure;
     }
 }
 

@@ -9,12 +9,11 @@ namespace Platform {
 /// "RemoteConfig.File", which is looked for from the data folder. Without the file there are no values.
 class RemoteConfig final : public RemoteService {
 public:
-    enum class FetchStatus { Pending, Success, Failure };
+    enum class FetchStatus { Success, Failure };
 
     static RemoteConfig& Get() { return Engine::Runtime::Get<RemoteConfig>(); }
 
     Engine::Task<FetchStatus> FetchAndActivate();
-    FetchStatus LastFetchStatus() const { return m_Status; }
 
     /// What a key gives while the remote side has no value for it.
     void SetDefault(std::string_view key, Engine::Value value) { m_Defaults.Set(key, std::move(value)); }
@@ -24,7 +23,6 @@ public:
     std::int64_t Integer(std::string_view key) const;
 
 private:
-    FetchStatus m_Status = FetchStatus::Pending;
     Engine::Value m_Values = Engine::Value::Map();
     Engine::Value m_Defaults = Engine::Value::Map();
 };

@@ -17,7 +17,7 @@ float LevelConfiguartion::GetLevelTresholdExperince(int level) const {
     return level < 2 ? 0 : RowOf(level).LevelCap;
 }
 
-float LevelConfiguartion::GetLevelExperience(int level) const {
+float LevelConfiguartion::GetRecursiveExperience(int level) const {
     float total = 0;
     for (int reached = 2; reached <= level; ++reached) {
         total += GetLevelTresholdExperince(reached);

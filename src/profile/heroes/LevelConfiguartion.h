@@ -21,13 +21,14 @@ public:
 
     /// From the level before to this one.
     float GetLevelTresholdExperince(int level) const;
-    /// The total at which the level begins.
-    float GetLevelExperience(int level) const;
+    /// The total at which the level begins: the thresholds of levels 2 to this one.
+    float GetRecursiveExperience(int level) const;
+    float GetLevelExperience(int level) const { return GetRecursiveExperience(level); }
     /// The total at which it ends.
-    float GetNextLevelExperience(int level) const { return GetLevelExperience(level + 1); }
+    float GetNextLevelExperience(int level) const { return GetRecursiveExperience(level + 1); }
     /// Both, as the ends of the level's bar.
     Engine::Vector2 GetLevelXPRange(int level) const {
-        return {GetLevelExperience(level), GetNextLevelExperience(level)};
+        return {GetRecursiveExperience(level), GetRecursiveExperience(level + 1)};
     }
     Zelkra::GameCurrencyRewards GetLevelReward(int level) const;
     float GetScoreExperience(int score) const;

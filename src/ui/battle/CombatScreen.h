@@ -63,7 +63,6 @@ public:
         m_BackScreen = Engine::ClassRef::Of<T>();
         return *this;
     }
-    Engine::ClassRef BackScreen() const { return m_BackScreen; }
     /// After `WithParams`: hides the auto-battle switch.
     CombatScreen& DisableAutoFight();
     /// Ends in the frame after the battle has ended or was left.

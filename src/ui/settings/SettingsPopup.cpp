@@ -54,11 +54,26 @@ void SettingsPopup::Initialize(IDoreviGameContext& context) {
     m_PlayerDetails = services.Require<IPlayerDetails>();
     m_CloudDbService = services.Require<IFirebaseDBService>();
 
-    m_SoundTogle->OnValueChanged.Subscribe(this, [this](bool on) { m_PlayerSettings->MuteSound(!on); });
-    m_MusicToggle->OnValueChanged.Subscribe(this, [this](bool on) { m_PlayerSettings->MuteMusic(!on); });
-    m_FpsCapToggle->OnValueChanged.Subscribe(this, [this](bool on) { m_PlayerSettings->SetFpsCap(on); });
-    m_UsernameInput->OnValueChanged.Subscribe(
-        this, [this](std::string name) { m_PlayerSettings->ChangeUsername(std::move(name)); });
+    m_SoundTogle->OnValueChanged.Subscribe(this, &SettingsPopup::OnSoundChanged);
+    m_MusicToggle->OnValueChanged.Subscribe(this, &SettingsPopup::OnMusicChanged);
+    m_UsernameInput->OnValueChanged.Subscribe(this, &SettingsPopup::OnUsernameChanged);
+    m_FpsCapToggle->OnValueChanged.Subscribe(this, &SettingsPopup::CapFps);
+}
+
+void SettingsPopup::OnSoundChanged(bool on) {
+    m_PlayerSettings->MuteSound(!on);
+}
+
+void SettingsPopup::OnMusicChanged(bool on) {
+    m_PlayerSettings->MuteMusic(!on);
+}
+
+void SettingsPopup::OnUsernameChanged(std::string name) {
+    m_PlayerSettings->ChangeUsername(std::move(name));
+}
+
+void SettingsPopup::CapFps(bool on) {
+    m_PlayerSettings->SetFpsCap(on);
 }
 
 void SettingsPopup::OnStart() {

@@ -36,6 +36,11 @@ public:
 private:
     void Init(const Zelkra::ScreenParams& initParams) override { Refresh(); }
 
+    void OnSoundChanged(bool on);
+    void OnMusicChanged(bool on);
+    void OnUsernameChanged(std::string name);
+    void CapFps(bool on);
+
     void Refresh();
     void RefreshSignInInfo();
     void SetupLanguage();

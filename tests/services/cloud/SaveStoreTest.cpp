@@ -7,7 +7,6 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
 #include "services/cloud/Bookkeeping.h"
-#include "services/cloud/DoreviRemoteConfigService.h"
 #include "services/cloud/FirebaseBoothstrap.h"
 #include "services/cloud/FirebaseRemote.h"
 #include "services/cloud/FirebaseService.h"
@@ -399,25 +398,6 @@ TEST_F(SaveStoreTest, AServiceThatThrowsHasNobodyNotifiedTwice) {
     initialisation->Tick();
     initialisation->Tick();
     EXPECT_EQ(TakeErrors().size(), 2u);
-}
-
-using RemoteConfigServiceTest = Testing::EngineTest;
-
-TEST_F(RemoteConfigServiceTest, KeepsItsDefaultsUntilAFetchIsAnnounced) {
-    AddAssets("Remote: {class: DoreviRemoteConfigService, DefaultConfig: {ProgressGroup: 2}}");
-    Files::Write(m_Options.DataFolder / "remote-config.json", R"({"ProgressGroup": 7})");
-    const auto service = Content::Get<DoreviRemoteConfigService>("Remote");
-    Testing::TestContext context;
-    service->Initialize(context);
-    FirebaseRemoteConfigService::OnRemoteConfigInitialisation.Raise();
-    EXPECT_EQ(RemoteConfig::Get().Integer("ProgressGroup"), 2);
-
-    Await(RemoteConfig::Get().FetchAndActivate());
-    EXPECT_EQ(service->Config().ProgressGroup, 2);
-    FirebaseRemoteConfigService::OnRemoteConfigSucesfullyFetched.Raise();
-    EXPECT_EQ(service->Config().ProgressGroup, 7);
-    FirebaseRemoteConfigService::OnRemoteConfigFetchFailed.Raise();
-    EXPECT_EQ(service->Config().ProgressGroup, 2);
 }
 
 } // namespace

@@ -40,7 +40,6 @@ public:
 
     /// Of the content, in units a second.
     Vector2 Velocity() const { return m_Velocity; }
-    void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
     void StopMovement() { m_Velocity = {}; }
 
     /// Leaves a drag across its direction to a drag handler above it, if there is one.

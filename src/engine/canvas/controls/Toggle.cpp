@@ -12,14 +12,6 @@ void Toggle::Describe(Class<Toggle>& type) {
 }
 ENGINE_CLASS(Toggle, Button);
 
-void Toggle::SetGroup(Ref<ToggleGroup> group) {
-    if (m_Group && m_Group->m_Current == this) {
-        m_Group->m_Current = nullptr;
-    }
-    m_Group = std::move(group);
-    TellGroup(false);
-}
-
 void Toggle::WhenEnabled() {
     Button::WhenEnabled();
     ShowValue();

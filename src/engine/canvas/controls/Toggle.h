@@ -18,7 +18,6 @@ public:
     void SetOnWithoutNotify(bool on) { Change(on, false); }
 
     const Ref<ToggleGroup>& Group() const { return m_Group; }
-    void SetGroup(Ref<ToggleGroup> group);
 
 protected:
     void WhenEnabled() override;

@@ -7,12 +7,6 @@ void SizeFitter::Describe(Class<SizeFitter>& type) {
 }
 ENGINE_CLASS(SizeFitter, LayoutController);
 
-void SizeFitter::SetFit(Fit width, Fit height) {
-    m_Width = width;
-    m_Height = height;
-    MarkLayoutDirty();
-}
-
 void SizeFitter::ArrangeSelf(int axis) {
     if (const Fit fit = axis == 0 ? m_Width : m_Height; fit != Fit::None) {
         const Ref<RectTransform> rect = GetRect();
@@ -27,11 +21,6 @@ void AspectFitter::Describe(Class<AspectFitter>& type) {
     type.Field("Mode", &AspectFitter::m_Mode).Field("Ratio", &AspectFitter::m_Ratio);
 }
 ENGINE_CLASS(AspectFitter, LayoutController);
-
-void AspectFitter::SetRatio(float ratio) {
-    m_Ratio = ratio;
-    MarkLayoutDirty();
-}
 
 void AspectFitter::ArrangeSelf(int) {
     if (!(m_Ratio > 0)) {

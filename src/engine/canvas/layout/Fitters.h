@@ -12,7 +12,6 @@ class SizeFitter final : public LayoutController {
 public:
     static void Describe(Class<SizeFitter>& type);
 
-    void SetFit(Fit width, Fit height);
     void ArrangeSelf(int axis) override;
 
 private:
@@ -28,13 +27,11 @@ class AspectFitter final : public LayoutController {
 public:
     static void Describe(Class<AspectFitter>& type);
 
-    /// Width over height.
-    void SetRatio(float ratio);
     void ArrangeSelf(int axis) override;
 
 private:
     AspectMode m_Mode = AspectMode::FitParent;
-    float m_Ratio = 1;
+    float m_Ratio = 1; ///< Width over height.
 };
 
 } // namespace Engine

@@ -13,11 +13,6 @@ void LayoutElement::Describe(Class<LayoutElement>& type) {
 }
 ENGINE_CLASS(LayoutElement, Component);
 
-void LayoutElement::SetIgnored(bool ignored) {
-    m_Ignore = ignored;
-    WhenSettingsChanged();
-}
-
 void LayoutElement::SetPreferredWidth(float width) {
     m_PreferredWidth = width;
     WhenSettingsChanged();

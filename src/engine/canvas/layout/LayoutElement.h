@@ -11,7 +11,6 @@ public:
 
     /// Whether the parent's layout group passes it over.
     bool IsIgnored() const { return m_Ignore; }
-    void SetIgnored(bool ignored);
     float PreferredWidth() const { return m_PreferredWidth; }
     void SetPreferredWidth(float width);
     float PreferredHeight() const { return m_PreferredHeight; }

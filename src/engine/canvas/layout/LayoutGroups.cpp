@@ -9,11 +9,6 @@ void LayoutGroup::Describe(Class<LayoutGroup>& type) {
 }
 ENGINE_CLASS(LayoutGroup, LayoutController);
 
-void LayoutGroup::SetPadding(Insets padding) {
-    m_Padding = padding;
-    MarkLayoutDirty();
-}
-
 void LayoutGroup::SetAlign(Alignment align) {
     m_Align = align;
     MarkLayoutDirty();
@@ -141,18 +136,8 @@ void GridLayout::Describe(Class<GridLayout>& type) {
 }
 ENGINE_CLASS(GridLayout, LayoutGroup);
 
-void GridLayout::SetCellSize(Vector2 size) {
-    m_CellSize = size;
-    MarkLayoutDirty();
-}
-
 void GridLayout::SetSpacing(Vector2 spacing) {
     m_Spacing = spacing;
-    MarkLayoutDirty();
-}
-
-void GridLayout::SetColumns(int columns) {
-    m_Columns = columns;
     MarkLayoutDirty();
 }
 

@@ -11,7 +11,6 @@ public:
     static void Describe(Class<LayoutGroup>& type);
 
     const Insets& Padding() const { return m_Padding; }
-    void SetPadding(Insets padding);
     Alignment Align() const { return m_Align; }
     void SetAlign(Alignment align);
 
@@ -74,12 +73,10 @@ public:
     static void Describe(Class<GridLayout>& type);
 
     Vector2 CellSize() const { return m_CellSize; }
-    void SetCellSize(Vector2 size);
     Vector2 Spacing() const { return m_Spacing; }
     void SetSpacing(Vector2 spacing);
     /// 0 for as many as fit.
     int Columns() const { return m_Columns; }
-    void SetColumns(int columns);
 
     LayoutWish Measure(int axis) const override;
     void ArrangeChildren(int axis) override;

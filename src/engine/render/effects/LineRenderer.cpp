@@ -60,12 +60,6 @@ void LineRenderer::SetWidth(float start, float end) {
     Scenes::MarkChanged();
 }
 
-void LineRenderer::SetColors(Color start, Color end) {
-    m_StartColor = start;
-    m_EndColor = end;
-    Scenes::MarkChanged();
-}
-
 void LineRenderer::SetMaterial(Ref<Material> material) {
     m_Material = std::move(material);
     Scenes::MarkChanged();

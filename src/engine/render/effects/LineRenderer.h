@@ -16,10 +16,8 @@ public:
     const std::vector<Vector3>& Points() const { return m_Points; }
     void SetPoints(std::vector<Vector3> points);
     /// Whether the points are in the world, not in its own space. Widths are always in its own units.
-    bool UsesWorldSpace() const { return m_WorldSpace; }
     void SetWorldSpace(bool worldSpace);
     void SetWidth(float start, float end);
-    void SetColors(Color start, Color end);
     void SetMaterial(Ref<Material> material);
 
     void Draw(Painter& painter) override;

@@ -98,10 +98,6 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::SetStartColor(Color color) {
-    m_Color.Keys = {{0, color}};
-}
-
 void ParticleSystem::SetSprite(Ref<Sprite> sprite) {
     m_Sprite = std::move(sprite);
     Scenes::MarkChanged();

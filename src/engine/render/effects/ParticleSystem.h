@@ -57,9 +57,6 @@ public:
     int MaxParticles() const { return m_MaxParticles; }
     void SetMaxParticles(int count) { m_MaxParticles = count; }
     void SetStartLifetime(float seconds) { m_Lifetime = {seconds, seconds}; }
-    void SetStartColor(Color color);
-    /// Particles a second.
-    void SetRate(float rate) { m_Rate = rate; }
     void SetSprite(Ref<Sprite> sprite);
 
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
@@ -80,8 +77,8 @@ private:
     bool m_PlayOnEnable = true;
     bool m_Looping = false;
     float m_Duration = 1;
-    int m_Burst = 0; ///< Particles at the beginning of each round.
-    float m_Rate = 0;
+    int m_Burst = 0;  ///< Particles at the beginning of each round.
+    float m_Rate = 0; ///< Particles a second.
     int m_MaxParticles = 500;
 
     EmitterShape m_Shape = EmitterShape::Disc;

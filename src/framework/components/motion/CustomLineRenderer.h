@@ -23,7 +23,6 @@ public:
 
     // What the last refresh gave the line.
     float Width() const { return m_Width; }
-    Engine::Vector3 LinePosition() const { return m_LinePosition; }
     float Rotation() const { return m_Rotation; }
 
 private:

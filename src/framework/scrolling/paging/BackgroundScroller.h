@@ -36,7 +36,6 @@ class BackgroundScroller : public Engine::Component {
 public:
     static void Describe(Engine::Class<BackgroundScroller>& type);
 
-    int CurrentIndex() const { return m_CurrentIndex; }
     /// Where the current page begins and ends, as normalized positions.
     Engine::Vector2 GetSliderInterval() const;
 

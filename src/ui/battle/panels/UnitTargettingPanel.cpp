@@ -1,5 +1,6 @@
 #include "ui/battle/panels/UnitTargettingPanel.h"
 
+#include "battle/turns/input/CellGridSpellSelected.h"
 #include "battle/units/IUnit.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -7,6 +8,7 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
+#include "framework/components/motion/CustomLineRenderer.h"
 #include "ui/battle/CombatScreen.h"
 
 using namespace Engine;
@@ -85,7 +87,8 @@ void AttackInfoScript::FlipChildren(const Transform& element, bool left) {
 
 void UnitTargettingPanel::Describe(Class<UnitTargettingPanel>& type) {
     type.Required("TargetedInfoPrefab", &UnitTargettingPanel::m_TargetedInfoPrefab)
-        .Field("InfoPoolSize", &UnitTargettingPanel::m_InfoPoolSize);
+        .Field("InfoPoolSize", &UnitTargettingPanel::m_InfoPoolSize)
+        .Field("AimLine", &UnitTargettingPanel::m_AimLine);
 }
 ENGINE_CLASS(UnitTargettingPanel, Component);
 
@@ -97,6 +100,7 @@ void UnitTargettingPanel::WhenCreated() {
 
 void UnitTargettingPanel::StartCombat(const ICombatStateMachine& machine) {
     EndCombat();
+    m_Machine = &machine;
     m_Watched = machine.Units();
     for (const Ref<IUnit>& unit : m_Watched) {
         unit->UnitTargetted.Subscribe(this, &UnitTargettingPanel::UnitTargetted);
@@ -109,6 +113,8 @@ void UnitTargettingPanel::EndCombat() {
     for (const Ref<IUnit>& unit : std::exchange(m_Watched, {})) {
         StopWatching(unit);
     }
+    StopAiming();
+    m_Machine = nullptr;
 }
 
 void UnitTargettingPanel::StopWatching(Ref<IUnit> unit) {
@@ -132,9 +138,33 @@ void UnitTargettingPanel::UnitTargetted(Ref<IUnit> unit, TargetPreviewArgs args)
     card.GetTransform()->SetLocalPosition(CombatScreen::GetEntityPosition(*unit, *GetTransform()));
     card.SetAttackResult(args.Preview);
     card.Show();
+    Aim(unit);
+}
+
+void UnitTargettingPanel::Aim(const Ref<IUnit>& target) {
+    const Ref<IUnit> attacker = m_Machine ? m_Machine->CurrentPlayingUnit() : nullptr;
+    // A spell, or the computer's choice, has no line.
+    if (!m_AimLine || !attacker || attacker->PlayerNumber() == target->PlayerNumber() ||
+        !m_Machine->IsHumanPlayerTurn() || std::dynamic_pointer_cast<CellGridSpellSelected>(m_Machine->State())) {
+        return;
+    }
+    m_Aimed = target;
+    m_AimLine->SetPositions(CombatScreen::GetEntityPosition(*attacker, *GetTransform()),
+                            CombatScreen::GetEntityPosition(*target, *GetTransform()));
+    m_AimLine->GetSceneObject()->SetActive(true);
+}
+
+void UnitTargettingPanel::StopAiming() {
+    m_Aimed = nullptr;
+    if (m_AimLine) {
+        m_AimLine->GetSceneObject()->SetActive(false);
+    }
 }
 
 void UnitTargettingPanel::UnitUnTargetted(Ref<IUnit> unit) {
+    if (unit && unit == m_Aimed) {
+        StopAiming();
+    }
     if (const auto shown = m_ShowedInfoCardIdIndexes.extract(unit)) {
         shown.mapped()->Hide();
         m_InfoPool.push_back(shown.mapped());

@@ -9,6 +9,10 @@ class LayoutElement;
 class Text;
 } // namespace Engine
 
+namespace Zelkra {
+class CustomLineRenderer;
+}
+
 namespace Dorevi {
 
 class ICombatStateMachine;
@@ -56,8 +60,14 @@ private:
     void UnitTargetted(Engine::Ref<IUnit> unit, TargetPreviewArgs args);
     void UnitUnTargetted(Engine::Ref<IUnit> unit);
     void StopWatching(Engine::Ref<IUnit> unit);
+    /// While the player's unit takes aim, a line leads from it to its target.
+    void Aim(const Engine::Ref<IUnit>& target);
+    void StopAiming();
 
     Engine::Ref<AttackInfoScript> m_TargetedInfoPrefab;
+    Engine::Ref<Zelkra::CustomLineRenderer> m_AimLine;
+    const ICombatStateMachine* m_Machine = nullptr;
+    Engine::Ref<IUnit> m_Aimed;
     int m_InfoPoolSize = 0;
     std::deque<Engine::Ref<AttackInfoScript>> m_InfoPool;
     std::unordered_map<Engine::Ref<IUnit>, Engine::Ref<AttackInfoScript>> m_ShowedInfoCardIdIndexes;

@@ -28,14 +28,14 @@ void CardTabPanel::OpenDetail(int index) {
     ShowDetail(popup, index);
     RestorePaging(popup);
     CardInfoPopup::OnShowingEnded.Subscribe(this, &CardTabPanel::StopListening);
-    CardInfoPopup::OnNavigation.Subscribe(this, &CardTabPanel::NavigateDetail);
+    CardInfoPopup::OnNavigation.Subscribe(this, &CardTabPanel::NatigateDetail);
 }
 
 void CardTabPanel::RestorePaging(CardInfoPopup& popup) const {
     popup.SetNavigation(m_DetailIndex, DetailCount());
 }
 
-void CardTabPanel::NavigateDetail(NavigateParams request) {
+void CardTabPanel::NatigateDetail(NavigateParams request) {
     if (request.Type == m_Kind) {
         OpenDetail(request.DetailIndex + (request.Forward ? 1 : -1));
     }

@@ -36,7 +36,7 @@ private:
     /// Fills the popup, and subscribes to the changes that it makes to such cards.
     virtual void ShowDetail(CardInfoPopup& popup, int index) = 0;
 
-    void NavigateDetail(NavigateParams request);
+    void NatigateDetail(NavigateParams request);
     void StopListening();
 
     CardDetailType m_Kind;

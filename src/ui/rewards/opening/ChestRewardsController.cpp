@@ -88,6 +88,12 @@ void ChestRewardsController::SetRewards(RewardList rewards, const RewardChestTyp
     m_ChestAnimator->SetController(m_ChestAnimator->Controller());
     m_ChestAnimator->Advance(0);
     m_RewardCountText->SetCount(m_UnclaimedCount);
+    Tweens::Kill(CountBadge());
+    CountBadge()->SetLocalScale(1);
+}
+
+Ref<Transform> ChestRewardsController::CountBadge() const {
+    return m_RewardCountText->GetTransform()->Parent();
 }
 
 void ChestRewardsController::SetRewards(RewardList rewards) {
@@ -164,6 +170,10 @@ void ChestRewardsController::Uncover() {
         .AppendCallback([this] {
             m_CoveredCardImage->SetLocalScale(1);
             m_RewardCountText->AnimateAddCount(m_UnclaimedCount--, -1);
+            // An empty chest shows no count: the badge shrinks away with its last reward.
+            if (m_UnclaimedCount <= 0) {
+                Tweens::Scale(CountBadge(), 0, HalfTurnTime * 2);
+            }
         })
         .AppendInterval(m_UncoverCardAnimation->Animations().at(0)->Length())
         .Append(Tweens::ScaleAxis(m_CoveredCardImage, AxisX, 0, HalfTurnTime))

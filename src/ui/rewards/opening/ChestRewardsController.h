@@ -48,6 +48,8 @@ private:
     void Celebrate(const RewardPrefab& view);
     void FinishUncovering();
     Engine::Ref<RewardPrefab> CreateView(const std::shared_ptr<Zelkra::RewardAmount>& reward);
+    /// The badge that holds the count of the rewards still covered.
+    Engine::Ref<Engine::Transform> CountBadge() const;
     void MoveToSummary(const RewardPrefab& view);
     void ShowSummary();
     void RestoreSpeed();

@@ -1,6 +1,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "framework/core/time/DateTimeHelper.h"
+#include "framework/components/labels/CountdownTimerScript.h"
 #include "ui/shop/popups/SpecialOfferPopup.h"
 
 using namespace Engine;
@@ -15,7 +15,7 @@ public:
         type.Required("Tile", &HubOffer::m_Tile)
             .Required("Graphic", &HubOffer::m_Graphic)
             .Required("OfferName", &HubOffer::m_OfferName)
-            .Required("RemainingTime", &HubOffer::m_RemainingTime)
+            .Required("Countdown", &HubOffer::m_Countdown)
             .Method("OpenOffer", &HubOffer::OpenOffer);
     }
 
@@ -36,8 +36,20 @@ private:
         if (offer) {
             m_Graphic->SetSprite(offer->Graphic());
             m_OfferName->SetText(offer->Name());
-            m_RemainingTime->SetText(DateTimeHelper::FormatTimeIntervalCountdown(offer->RemainingTime()));
+            CountDownTo(offer);
         }
+    }
+
+    /// Starts the countdown anew for another offer, or when the offer's clock has jumped.
+    void CountDownTo(const Ref<ISpecialOfferWithPrefab>& offer) {
+        const DateTime end = Time::UtcNow() + offer->RemainingTime();
+        if (offer == m_CountedOffer && std::abs((end - m_CountedEnd).TotalSeconds()) < 1) {
+            return;
+        }
+        m_CountedOffer = offer;
+        m_CountedEnd = end;
+        m_Countdown->TimerStop();
+        m_Countdown->AddSeconds(static_cast<int>(std::ceil(offer->RemainingTime().TotalSeconds()))).TimerStart();
     }
 
     void OpenOffer() {
@@ -50,7 +62,9 @@ private:
     Ref<SceneObject> m_Tile;
     Ref<Image> m_Graphic;
     Ref<Text> m_OfferName;
-    Ref<Text> m_RemainingTime;
+    Ref<CountdownTimerScript> m_Countdown;
+    Ref<ISpecialOfferWithPrefab> m_CountedOffer;
+    DateTime m_CountedEnd;
     Ref<ISpecialOffersAggregator> m_Offers;
     Ref<IScreenManager> m_Screens;
 };

@@ -63,6 +63,14 @@ bool Bench(const Invocation& invocation, Value& summary) {
         "A sitting: {0:F0} ms to the hub and {1:F0} MB at most; a bare window: {2:F0} ms and {3:F0} MB\n",
         launched.LaunchMs, launched.ResidentMb, bare.LaunchMs, bare.ResidentMb);
 
+    summary.Set("launch_ms", RoundToInt(launched.LaunchMs));
+    summary.Set("bare_launch_ms", RoundToInt(bare.LaunchMs));
+    summary.Set("rss_mb", RoundToInt(launched.ResidentMb));
+    summary.Set("bare_rss_mb", RoundToInt(bare.ResidentMb));
+    if (invocation.Flag) {
+        return true;
+    }
+
     FrameCost worst;
     for (const BenchScene& scene : All<BenchScene>()) {
         Game game(invocation.Options, Game::Mode::RealTime);
@@ -75,17 +83,14 @@ bool Bench(const Invocation& invocation, Value& summary) {
         errors += game.Errors().size();
     }
 
-    summary.Set("launch_ms", RoundToInt(launched.LaunchMs));
-    summary.Set("bare_launch_ms", RoundToInt(bare.LaunchMs));
-    summary.Set("rss_mb", RoundToInt(launched.ResidentMb));
-    summary.Set("bare_rss_mb", RoundToInt(bare.ResidentMb));
     summary.Set("heap_growth_kb", RoundToInt(MeasureGrowth(invocation.Options, errors)));
     summary.Set("frame_cpu_p99_ms", RoundTo(worst.CpuP99Ms, 2));
     summary.Set("draw_calls_max", worst.MostDrawCalls);
     return errors == 0;
 }
 
-const Added s_Command(Command{"bench", "", "Measures launch, memory and frames on the real clock", Bench});
+const Added s_Command(Command{"bench", "", "Measures launch, memory and frames on the real clock", Bench, "--launch",
+                              "Only the launch and memory"});
 
 } // namespace
 } // namespace Playtest

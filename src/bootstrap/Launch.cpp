@@ -22,14 +22,26 @@ const TimeSpan s_HeadStart = TimeSpan::FromSeconds(0.3);
 
 /// The large ones that both the loading screen and the hub show.
 constexpr std::array s_FirstTextures{"atlases/skin-1", "textures/backdrops/hub"};
+/// Those that the hub's first picture would otherwise wait for.
+constexpr std::array s_FirstShaders{"zk/AlphaMaskRepeat"};
 
 bool IsGameRunning() {
     const auto context = IDoreviGameContext::Instance();
     return context && context->GameRunning();
 }
 
+/// This thread's heap would grow by a page at a time, each step a system call that stops the other thread too. Once it
+/// has been as large, it grows without one.
+void ReserveHeap() {
+    constexpr std::size_t chunk = 192 << 10, total = 16 << 20;
+    std::vector<void*> chunks(total / chunk);
+    std::ranges::generate(chunks, [] { return std::malloc(chunk); });
+    std::ranges::for_each(chunks, std::free);
+}
+
 /// Loading is a chain of frames that wait for each other, so without a picture they follow without a pause.
 std::unique_ptr<Runtime> LoadUnseen(const LaunchOptions& options, const std::function<void()>& prepare) {
+    ReserveHeap();
     std::unique_ptr<Runtime> runtime = Launch(options);
     prepare();
     Scenes::Load(FirstScene);
@@ -76,7 +88,7 @@ WindowedGame LaunchInWindow(Window::Kind kind, const LaunchOptions& options, con
     auto loading = std::async(std::launch::async, LoadUnseen, options, prepare);
     auto window = std::make_unique<Window>(kind, GameTitle, options);
     auto renderer = std::make_unique<Renderer>(*window, Renderer::Drawing::EveryChange);
-    renderer->WarmUp(s_FirstTextures);
+    renderer->WarmUp(s_FirstTextures, s_FirstShaders);
 
     WindowedGame game{std::move(window), loading.get()};
     game.Runtime->Add(std::move(renderer));

@@ -53,11 +53,16 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
     return picture;
 }
 
-void Renderer::WarmUp(std::span<const char* const> cookedTextures) {
+void Renderer::WarmUp(std::span<const char* const> cookedTextures, std::span<const char* const> shaders) {
     std::vector<std::shared_ptr<Texture>> textures;
     std::ranges::transform(cookedTextures, std::back_inserter(textures), &OpenCookedTexture);
     m_Device->BeginFrame(Screen::FitInto(m_Window.PixelSize()));
     m_Device->WarmUp(textures);
+    for (const char* name : shaders) {
+        if (const std::shared_ptr<const Shader> shader = Shader::Open(name)) {
+            m_Device->Compile(*shader);
+        }
+    }
 }
 
 void Renderer::Compile(const Shader& shader) {

@@ -32,9 +32,9 @@ public:
 
     /// The window has lost its picture or changed its size.
     void Invalidate() { m_DrawnChanges.reset(); }
-    /// Compiles what every picture needs, and sends the textures of those names ahead. Like the constructor it touches
-    /// nothing of the game, which may still be loading.
-    void WarmUp(std::span<const char* const> cookedTextures);
+    /// Compiles what every picture needs and the shaders of those names, and sends the textures of those names ahead.
+    /// Like the constructor it touches nothing of the game, which may still be loading.
+    void WarmUp(std::span<const char* const> cookedTextures, std::span<const char* const> shaders = {});
     /// Logs an error unless the shader compiles.
     void Compile(const Shader& shader);
 

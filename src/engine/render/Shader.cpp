@@ -11,14 +11,7 @@ namespace {
 constexpr int s_DeepestInclude = 8;
 
 std::shared_ptr<Asset> LoadShader(const std::string& name) {
-    const std::string path = "shaders/" + name + ".glsl";
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(Content::Folder() / path, ignored)) {
-        return nullptr;
-    }
-    const auto shader = std::make_shared<Shader>(Content::ReadFile(path));
-    shader->SetAssetName(name);
-    return shader;
+    return Shader::Open(name);
 }
 [[maybe_unused]] const bool s_Added = Content::AddSource(&LoadShader);
 
@@ -52,6 +45,17 @@ Vector4 ReadDefault(std::string_view text) {
 
 Ref<Shader> Shader::Find(std::string_view name) {
     return Content::Find<Shader>(name);
+}
+
+std::shared_ptr<Shader> Shader::Open(std::string_view name) {
+    const std::string path = Format("shaders/{0}.glsl", name);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(Content::Folder() / path, ignored)) {
+        return nullptr;
+    }
+    const auto shader = std::make_shared<Shader>(Content::ReadFile(path));
+    shader->SetAssetName(std::string(name));
+    return shader;
 }
 
 Shader::Shader(std::string_view source) {

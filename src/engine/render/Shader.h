@@ -39,6 +39,8 @@ public:
 
     /// Empty if there is no such file.
     static Ref<Shader> Find(std::string_view name);
+    /// The same, read apart from the library, which another thread may be filling; null if there is no such file.
+    static std::shared_ptr<Shader> Open(std::string_view name);
     explicit Shader(std::string_view source);
 
     /// The source of the look that everything has without a material.

@@ -121,13 +121,20 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures) {
         speck.Batches.push_back({.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3});
     }
     Draw(speck, Color::Clear());
-    glFinish();
+    // The driver draws on its own threads meanwhile.
+    glFlush();
     for (const std::shared_ptr<Texture>& texture : textures) {
         m_Uploads.KeepAsStandIn(texture);
     }
     for (int slots = 1; slots <= Batch::Slots; slots *= 2) {
         m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, slots);
     }
+    // For masks.
+    m_Programs.Get(nullptr, {}, ShaderOutput::Shape, 1);
+}
+
+void Device::Compile(const Shader& shader) {
+    m_Programs.Get(&shader, {}, shader.SourceBlend().empty() ? ShaderOutput::Premultiplied : ShaderOutput::Straight, 1);
 }
 
 void Device::BeginFrame(const Rect& viewport) {

@@ -25,7 +25,8 @@ public:
 
     /// See `Renderer::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures);
-    void Compile(const Shader& shader) { m_Programs.Get(&shader, {}, ShaderOutput::Premultiplied, 1); }
+    /// For one texture and no keywords, as its materials draw.
+    void Compile(const Shader& shader);
     void ForgetUnused() { m_Uploads.ForgetUnused(); }
 
     const FrameStatistics& Statistics() const { return m_Statistics; }

@@ -124,8 +124,8 @@ TEST_F(CombatScreenTest, ThePracticeFightsTheOpponentShownAndLeavesNoTrace) {
     Destroy(own.front());
     DestroyEnemies();
     const auto result = AwaitView<CombatFinishedPopup>();
-    EXPECT_TRUE(result->GetTransform()->Find("Frame/Practice")->GetSceneObject()->IsActive());
-    EXPECT_FALSE(result->GetTransform()->Find("Frame/Casualties")->GetSceneObject()->IsActive());
+    EXPECT_TRUE(result->GetTransform()->Find("Panel/Frame/Practice")->GetSceneObject()->IsActive());
+    EXPECT_FALSE(result->GetTransform()->Find("Panel/Frame/Casualties")->GetSceneObject()->IsActive());
 
     result->Back();
     AwaitView<CardManagmentScreen>();

@@ -155,6 +155,12 @@ std::vector<Ref<Text>> VisibleTexts() {
     });
 }
 
+float ShownSize(const Text& text) {
+    const Ref<RectTransform> rect = text.GetSceneObject()->GetRect();
+    const float height = rect ? rect->Size().y : 0;
+    return height > 0 ? text.FittedSize() * ScreenRect(*rect).Height / height : text.FittedSize();
+}
+
 std::vector<std::string> TextsAt(std::string_view path) {
     const std::vector<Ref<Text>> visible = VisibleTexts();
     std::vector<std::string> said;

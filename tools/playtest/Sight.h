@@ -27,6 +27,10 @@ bool IsShowing(std::string_view name);
 std::optional<Engine::Rect> VisibleRect(const Engine::SceneObject& object);
 /// Those that say something.
 std::vector<Engine::Ref<Engine::Text>> VisibleTexts();
+/// The height of its letters on the reference screen, after shrinking and every scale above it.
+float ShownSize(const Engine::Text& text);
+/// The least that a player must be able to read.
+constexpr float LeastReadableSize = 26;
 /// What the visible texts on and below the objects of that path say, each on one line.
 std::vector<std::string> TextsAt(std::string_view path);
 

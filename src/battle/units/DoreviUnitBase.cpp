@@ -34,6 +34,7 @@ void DoreviUnitBase::Describe(Class<DoreviUnitBase>& type) {
     type.Field("UnitTypeImage", &DoreviUnitBase::m_UnitTypeImage)
         .Required("StackCount", &DoreviUnitBase::m_StackCount)
         .Required("HealthImage", &DoreviUnitBase::m_HealthImage)
+        .Field("FrontCellGraphics", &DoreviUnitBase::m_FrontCellGraphics)
         .Method("OnUnitHitTarget", &DoreviUnitBase::OnUnitHitTarget);
 }
 ENGINE_CLASS(DoreviUnitBase, EffectsUnit);

@@ -136,6 +136,9 @@ private:
     Engine::Ref<Engine::Image> m_UnitTypeImage;
     Engine::Ref<Engine::Text> m_StackCount;
     Engine::Ref<Engine::Image> m_HealthImage;
+    /// Of a unit of several cells, what stands below its front cell rather than in its middle, as the count does: in
+    /// the middle it would cover the unit of the next row that stands there.
+    std::vector<Engine::Ref<Engine::RectTransform>> m_FrontCellGraphics;
 
     Engine::Ref<ICombatStateMachine> m_BattleGrid;
     bool m_Destroyed = true; ///< While it is part of no battle.

@@ -15,7 +15,11 @@ void DoreviUnitBase::SetUnitOrientation(UnitOrientation orientation) {
     UnitGraphicRoot()->SetLocalScale(Vector3(SignOf(orientation), 1, 1));
     if (Kind().UnitSize() > 1) {
         // The pivot lies in the middle of the front cell.
-        GetRect()->SetPivot({mirrored ? 0.25f : 0.75f, GetRect()->Pivot().y});
+        const float front = mirrored ? 0.25f : 0.75f;
+        GetRect()->SetPivot({front, GetRect()->Pivot().y});
+        for (const Ref<RectTransform>& part : m_FrontCellGraphics) {
+            part->SetAnchors({front, part->AnchorMin().y}, {front, part->AnchorMax().y});
+        }
     }
     Animator()->SetOrienationFlip(mirrored);
 }

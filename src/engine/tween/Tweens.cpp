@@ -197,4 +197,8 @@ void Complete(const Ref<Object>& target) {
     }
 }
 
+bool IsTweening(const Ref<Object>& target) {
+    return !TweensOf(target).empty();
+}
+
 } // namespace Engine::Tweens

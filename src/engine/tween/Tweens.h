@@ -87,6 +87,8 @@ Tween DelayedCall(Ref<Object> owner, float seconds, Tween::Callback callback);
 void Kill(const Ref<Object>& target);
 /// Jumps them to their ends instead.
 void Complete(const Ref<Object>& target);
+/// Whether a tween of that target or owner is playing.
+bool IsTweening(const Ref<Object>& target);
 
 } // namespace Tweens
 

@@ -66,6 +66,25 @@ TEST_F(GridTest, ALongUnitThatDoesNotFitGoesOneColumnFurther) {
     EXPECT_EQ(Coordinates(Filtered(m_Machine->Cells(), &Cell::IsTaken)), "[2, 2] [3, 2] [4, 2]");
 }
 
+TEST_F(GridTest, AWideUnitStandsAcrossItsCellsWithItsCountBelowTheFrontOne) {
+    // Facing right on the left, and left on the right; each with a single unit in the next row, below its middle.
+    Deploy({{.Front = {2, 2}, .Size = 2}, {.Front = {1, 3}}}, {{.Front = {6, 2}, .Size = 2}, {.Front = {6, 3}}});
+    for (const int index : {0, 2}) {
+        const Unit unit = m_Units[index];
+        const Ref<Transform> body = unit->MonoObject()->GetTransform();
+        const float front = unit->FrontCell()->GetTransform()->Position().x;
+        const float middle = (unit->OccupiedCells()[0]->GetTransform()->Position().x +
+                              unit->OccupiedCells()[1]->GetTransform()->Position().x) /
+                             2;
+        const float below = m_Units[index + 1]->FrontCell()->GetTransform()->Position().x;
+        EXPECT_NEAR(body->Find("Body/Turn/Figure")->Position().x, middle, 0.5f) << unit->Name();
+        EXPECT_NEAR(body->Find("Disc")->Position().x, middle, 0.5f) << unit->Name();
+        EXPECT_NEAR(body->Find("Count")->Position().x, front, 0.5f) << unit->Name();
+        EXPECT_NEAR(body->Find("Health")->Position().x, front, 0.5f) << unit->Name();
+        EXPECT_NEAR(below, middle, 0.5f);
+    }
+}
+
 TEST_F(GridTest, AMoveIsPaidForOrRefused) {
     Start({{.Front = {0, 0}, .Kind = "Ranged"}}, {{.Front = {8, 6}}});
     const Unit unit = m_Units[0];

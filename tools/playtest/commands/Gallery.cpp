@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/text/Localization.h"
+#include "engine/tween/Tweens.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 #include "profile/settings/StoredLanguage.h"
@@ -20,6 +21,16 @@ bool IsUnbound(const SceneObject& object) {
            object.GetComponents<IPointerDownHandler>().size() == 1;
 }
 
+/// Whether it, or something that it is part of, is being moved or scaled: as a popup is, while it pops up.
+bool IsInMotion(const SceneObject& object) {
+    for (Ref<Transform> above = object.GetTransform(); above; above = above->Parent()) {
+        if (Tweens::IsTweening(above)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// A missing term needs no search: it logs an error by itself.
 void Inspect(const std::filesystem::path& shot) {
     const std::string view = shot.stem();
@@ -27,6 +38,11 @@ void Inspect(const std::filesystem::path& shot) {
         if (text->IsClipped()) {
             Console::Error(
                 Format("{0}: \"{1}\" does not fit {2}", view, text->PlainText(), PathOf(*text->GetSceneObject())));
+        }
+        if (const float size = ShownSize(*text);
+            size < LeastReadableSize - 0.05f && !IsInMotion(*text->GetSceneObject())) {
+            Console::Error(Format("{0}: \"{1}\" is only {2:0} high at {3}", view, text->PlainText(), size,
+                                  PathOf(*text->GetSceneObject())));
         }
     }
     for (const Ref<SceneObject>& object : Tappables()) {

@@ -1,8 +1,16 @@
 #include "playtest/monkey/Monkey.h"
 
+#include "economy/RewardEvents.h"
+#include "economy/chests/DoreviChestSlotsService.h"
+#include "economy/chests/DoreviRewardChest.h"
+#include "economy/chests/IRewardChestService.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Screen.h"
 #include "framework/currencies/GameCurrency.h"
+#include "framework/screens/IScreenManager.h"
+#include "framework/screens/ScreenView.h"
 #include "playtest/Sight.h"
+#include "profile/progress/IBattleProgressService.h"
 
 using namespace Engine;
 
@@ -14,6 +22,21 @@ bool IsHome() {
     return IsShowing("BattleScreen") && std::ranges::any_of(ObjectsAt("Fight"), isFightButton);
 }
 
+/// Views that no player can open, and why.
+constexpr std::pair<std::string_view, std::string_view> s_Unopenable[] = {
+    {"SetupScreen", "only the hub's debug tools open it"},
+    {"FightDetailPopup", "nothing in the game opens it"},
+};
+
+/// What ends a profile or a session. A player presses it seldom, so the monkey takes it once in so many times that it
+/// aims at it; else it would start afresh every few hundred moves, and never live to see the rewards of a long game.
+constexpr std::string_view s_Seldom[] = {"Actions/Reset", "QuitAppPopup/Panel/Content/Buttons/Yes"};
+constexpr int s_SeldomOdds = 25;
+
+bool IsSeldom(const std::string& path) {
+    return std::ranges::any_of(s_Seldom, [&](std::string_view end) { return path.ends_with(end); });
+}
+
 } // namespace
 
 void Monkey::Act() {
@@ -22,9 +45,9 @@ void Monkey::Act() {
     }
     // Out of 1000.
     static constexpr std::pair<int, void (Monkey::*)()> Moves[] = {
-        {690, &Monkey::TapSomething}, {60, &Monkey::TapTwice}, {70, &Monkey::TapAnywhere}, {80, &Monkey::DragSomething},
-        {50, &Monkey::GoBack},        {10, &Monkey::Type},     {25, &Monkey::Linger},      {6, &Monkey::JumpClock},
-        {4, &Monkey::LeaveAndReturn}, {2, &Monkey::Restart},   {3, &Monkey::Windfall}};
+        {685, &Monkey::TapSomething}, {60, &Monkey::TapTwice}, {70, &Monkey::TapAnywhere}, {80, &Monkey::DragSomething},
+        {46, &Monkey::GoBack},        {10, &Monkey::Type},     {25, &Monkey::Linger},      {6, &Monkey::JumpClock},
+        {4, &Monkey::LeaveAndReturn}, {1, &Monkey::Restart},   {3, &Monkey::Windfall},     {10, &Monkey::Veteran}};
     int roll = m_Random.Range(0, 1000);
     Make(FindIf(Moves, [&](const auto& move) { return (roll -= move.first) < 0; })->second);
 }
@@ -111,6 +134,36 @@ void Monkey::Windfall() {
     }
 }
 
+void Monkey::Veteran() {
+    if (!IsShowing("BattleScreen")) {
+        return;
+    }
+    const auto progress = Dorevi::GetService<Dorevi::IBattleProgressService>();
+    const auto chests = Dorevi::GetService<Dorevi::IRewardChestService>();
+    for (int wins = m_Random.Range(1, 5); wins > 0; --wins) {
+        progress->LogResult(true);
+        if (const auto chest = chests->GetBattleChest(*progress); chest && chests->IsSLotChest(chest->Chest)) {
+            Dorevi::GetService<Zelkra::IEventAggregator>()->Trigger(
+                Dorevi::RewardChestAccuiredEvent{.Chest = chest->Chest});
+            Dorevi::GetService<Dorevi::IDoreviChestSlotsService>()->SetChestReward(chest->Chest);
+        }
+    }
+}
+
+std::vector<std::string> Monkey::ViewsUnseen() const {
+    const auto screens = Dorevi::GetService<Zelkra::IScreenManager>();
+    std::set<std::string> unseen;
+    for (const Ref<Zelkra::ScreenView>& view :
+         screens->Canvas()->GetComponentsInChildren<Zelkra::ScreenView>(Search::IncludeInactive)) {
+        const std::string name = view->ClassName();
+        if (!m_ViewsSeen.contains(name) &&
+            std::ranges::none_of(s_Unopenable, [&](const auto& each) { return each.first == name; })) {
+            unseen.insert(name);
+        }
+    }
+    return {unseen.begin(), unseen.end()};
+}
+
 Vector2 Monkey::Aim() {
     // Finding where a finger reaches something is slow, so that is asked only after the draw.
     std::vector<std::pair<double, Ref<SceneObject>>> tickets;
@@ -121,6 +174,10 @@ Vector2 Monkey::Aim() {
     }
     SortByDescending(tickets, [](const auto& ticket) { return ticket.first; });
     for (const auto& [ticket, object] : tickets) {
+        if (IsSeldom(object->Path()) && m_Random.Range(0, s_SeldomOdds) != 0) {
+            ++m_Taps[object->Path()]; // Or it would stay the least tapped, and come first every time.
+            continue;
+        }
         if (const std::optional<Vector2> point = TouchPoint(*object)) {
             ++m_Taps[object->Path()];
             return *point;

@@ -14,6 +14,8 @@ public:
     bool FindWayHome();
 
     const std::set<std::string>& ViewsSeen() const { return m_ViewsSeen; }
+    /// The views of the running game that a player can open and that it has not seen.
+    std::vector<std::string> ViewsUnseen() const;
 
     /// A view that it leaves at once, without a tap.
     std::string Avoid;
@@ -34,6 +36,9 @@ private:
     void Restart();
     /// Trophies and money, without which chance would take too long to reach the later screens.
     void Windfall();
+    /// Won battles, each with the chest that a win brings. Random taps seldom win, and the rewards for a record of wins
+    /// would otherwise never come.
+    void Veteran();
 
     /// A point on something tappable; the less it has been tapped, the likelier.
     Engine::Vector2 Aim();

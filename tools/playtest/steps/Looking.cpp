@@ -39,7 +39,8 @@ void Dump(Game&, const Arguments&) {
     std::cout << "view " << TopViewName() << '\n';
     for (const Ref<Text>& text : VisibleTexts()) {
         std::cout << "text " << Placed(*text->GetSceneObject()) << ' ' << Json::Print(text->PlainText())
-                  << (text->IsClipped() ? " clipped\n" : "\n");
+                  << (text->IsClipped() ? " clipped" : "")
+                  << (ShownSize(*text) < LeastReadableSize ? Format(" small {0:0}", ShownSize(*text)) : "") << '\n';
     }
     for (const Ref<SceneObject>& object : Tappables()) {
         std::cout << "tap  " << Placed(*object) << '\n';

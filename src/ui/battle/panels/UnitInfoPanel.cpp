@@ -4,6 +4,7 @@
 #include "battle/units/UnitStats.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/assets/IdTables.h"
 #include "ui/battle/panels/UnitDetailsPanel.h"
 #include "ui/cards/details/AbilitiesPanel.h"
@@ -86,8 +87,8 @@ void UnitInfoPanel::SetUnit(IUnit& unit) {
     m_UnitDetails->SetUnitDetails(*unit.Template(), stats);
     m_UnitDetails->IconImage()->SetSprite(unit.Icon());
     m_UnitDetails->StatsPanel()->DamageText()->SetText(
-        Format("{0} - {1}, <color=green>max({2})</color>", stats.Damage.x, stats.Damage.y,
-               stats.Damage.y * static_cast<float>(unit.UnitStackCount())));
+        Localization::Format("Info/StackDamage", stats.Damage.x, stats.Damage.y,
+                             stats.Damage.y * static_cast<float>(unit.UnitStackCount())));
     m_StackText->SetText(ToText(unit.UnitStackCount()));
     m_HealthText->SetText(Format("{0}/{1}", unit.CurrentHealth(), unit.MaxHealth()));
     m_HealthFill->SetFillAmount(static_cast<float>(unit.CurrentHealth()) / static_cast<float>(unit.MaxHealth()));

@@ -37,6 +37,7 @@ void AbilityPrefab::Describe(Class<AbilityPrefab>& type) {
         .Field("Name", &AbilityPrefab::m_Name)
         .Field("Description", &AbilityPrefab::m_Description)
         .Field("UnlockText", &AbilityPrefab::m_UnlockText)
+        .Field("DescribedWhileLocked", &AbilityPrefab::m_DescribedWhileLocked)
         .Method("Click", &AbilityPrefab::Click);
 }
 ENGINE_CLASS(AbilityPrefab, Component);
@@ -53,7 +54,7 @@ void AbilityPrefab::SetAbility(Dorevi::Ability ability) {
 }
 
 void AbilityPrefab::SetLocked(bool locked) {
-    SetActive(m_Description, !locked);
+    SetActive(m_Description, !locked || m_DescribedWhileLocked);
     SetActive(m_Overlay, locked);
     if (m_PanelDM && m_IconDM) {
         m_IconDM->SetSaturation(locked ? -1 : 0);

@@ -37,6 +37,8 @@ private:
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_UnlockText;
+    /// Where one ability may come twice, at two levels, only its description tells the two apart.
+    bool m_DescribedWhileLocked = false;
     Dorevi::Ability m_Ability;
 };
 

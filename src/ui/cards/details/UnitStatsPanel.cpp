@@ -49,9 +49,10 @@ void UnitStatsPanel::SetStats(const UnitStats& stats, const UnitStats* comparati
                .Damage = next.Damage - stats.Damage};
 
     const std::string damage = DamageRange(stats.Damage);
-    ShowText(m_DamageText, m_Gains.InDamage()
-                               ? Format("{0} <color=green>+ ({1})</color>", damage, DamageRange(m_Gains.Damage))
-                               : damage);
+    // Both ends mostly gain alike, and then the gain is a single figure.
+    const std::string gain =
+        m_Gains.Damage.x == m_Gains.Damage.y ? Figure(m_Gains.Damage.x) : Format("({0})", DamageRange(m_Gains.Damage));
+    ShowText(m_DamageText, m_Gains.InDamage() ? Format("{0} <color=green>+ {1}</color>", damage, gain) : damage);
     ShowText(m_MovementText, WithGain(stats.Movement, m_Gains.Movement));
     ShowText(m_AttackText, WithGain(stats.Attack, m_Gains.Attack));
     ShowText(m_DefenseText, WithGain(stats.Defense, m_Gains.Defense));

@@ -16,7 +16,8 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-unused-paramete
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 # A library whose functions are all looked up late (see LateLibrary.h) must not be loaded at the start.
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
-# A smaller program launches sooner, and takes less memory.
+# A smaller program launches sooner, and takes less memory: what nothing calls is left out, function by function.
+add_compile_options("$<$<CONFIG:Release>:-ffunction-sections;-fdata-sections>")
 add_link_options("$<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe>")
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

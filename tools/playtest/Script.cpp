@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 using namespace Engine;
 
@@ -118,6 +119,11 @@ void Include(Game& game, const std::string& name) {
     const std::filesystem::path file = sources / "tests/play/common" / (name + ".steps");
     std::ifstream script = OpenScript(file);
     ForEachLine(script, file.filename().string(), [&](std::string_view line) { PlayLine(game, line, false); });
+}
+
+void PlaySteps(Game& game, std::string_view steps, std::string_view name) {
+    std::istringstream script{std::string(steps)};
+    ForEachLine(script, name, [&](std::string_view line) { PlayLine(game, line, false); });
 }
 
 } // namespace Playtest

@@ -34,5 +34,7 @@ int PlayScript(Game& game, std::istream& script, std::string_view name);
 int PlayScript(Game& game, const std::filesystem::path& file);
 /// Plays `tests/play/common/NAME.steps` in a game that has started. Throws at the first step that fails.
 void Include(Game& game, const std::string& name);
+/// Plays steps, one a line, in a game that has started. Throws at the first step that fails.
+void PlaySteps(Game& game, std::string_view steps, std::string_view name);
 
 } // namespace Playtest

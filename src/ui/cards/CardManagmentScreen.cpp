@@ -97,9 +97,8 @@ void CardManagmentScreen::UnitHealClick(ArmyStackCard card) {
 }
 
 void CardManagmentScreen::PracticeClick() {
-    m_ScreenManager->ShowScreen<FightDetailPopup>()
-        ->WithParams(GetService<IOpponentGeneratorService>()->GetMeOpponent())
-        .WithBackScreen<CardManagmentScreen>();
+    m_ScreenManager->ShowScreen<FightDetailPopup>()->WithParams(
+        GetService<IOpponentGeneratorService>()->GetMeOpponent());
 }
 
 void CardManagmentScreen::Init(const ScreenParams&) {

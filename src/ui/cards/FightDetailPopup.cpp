@@ -64,7 +64,6 @@ void FightDetailPopup::Initialize(IDoreviGameContext& context) {
 
 FightDetailPopup& FightDetailPopup::WithParams(GeneratedOponent oponent) {
     m_Oponent = std::move(oponent);
-    m_BackScreen = ClassRef::Of<BattleScreen>();
     EnsureAfterStartRun(Guarded(this, [this] { SetUp(); }));
     return *this;
 }
@@ -150,7 +149,7 @@ void FightDetailPopup::OnGameFinished(const BattleStatistics& statistics) {
     CombatScreen::OnGameFinished.UnsubscribeAll(this);
     // The battle fills the mana at its start, and spells then spend it.
     std::exchange(m_Leader, nullptr)->SetCurrentMana(m_LeaderMana);
-    m_ScreenManager->ShowScreen<CombatFinishedPopup>()->WithParams(statistics.Result, m_BackScreen);
+    m_ScreenManager->ShowScreen<CombatFinishedPopup>()->WithParams(statistics.Result, ClassRef::Of<BattleScreen>());
 }
 
 } // namespace Dorevi

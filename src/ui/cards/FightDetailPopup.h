@@ -35,12 +35,6 @@ public:
     void Initialize(IDoreviGameContext& context) override;
 
     FightDetailPopup& WithParams(GeneratedOponent oponent);
-    /// Where the result of the fight leads; the hub unless it is set.
-    template <class T>
-    FightDetailPopup& WithBackScreen() {
-        m_BackScreen = Engine::ClassRef::Of<T>();
-        return *this;
-    }
 
     /// Against the opponent that it shows.
     void FightClick();
@@ -71,7 +65,6 @@ private:
     Engine::Ref<Engine::Dropdown> m_HeroSelector;
 
     GeneratedOponent m_Oponent;
-    Engine::ClassRef m_BackScreen;
     std::shared_ptr<CardsPlayerHero> m_Leader; ///< The player's hero in the running fight.
     int m_LeaderMana = 0;                      ///< Its mana before that fight.
     Engine::Ref<IPlayerArmy> m_PlayerArmy;

@@ -111,10 +111,7 @@ TEST_F(CombatScreenTest, ThePracticeFightsTheOpponentShownAndLeavesNoTrace) {
     AwaitView<BattleScreen>();
     Service<IScreenManager>().ShowScreen<CardManagmentScreen>();
     AwaitView<CardManagmentScreen>();
-    Service<IScreenManager>()
-        .ShowScreen<FightDetailPopup>()
-        ->WithParams(opponent)
-        .WithBackScreen<CardManagmentScreen>();
+    Service<IScreenManager>().ShowScreen<FightDetailPopup>()->WithParams(opponent);
     RunSeconds(1);
 
     Top<FightDetailPopup>()->FightClick();
@@ -128,7 +125,7 @@ TEST_F(CombatScreenTest, ThePracticeFightsTheOpponentShownAndLeavesNoTrace) {
     EXPECT_FALSE(result->GetTransform()->Find("Panel/Frame/Casualties")->GetSceneObject()->IsActive());
 
     result->Back();
-    AwaitView<CardManagmentScreen>();
+    AwaitView<BattleScreen>();
     EXPECT_EQ(counts(), army);
     EXPECT_EQ(hero->CurrentMana(), 1);
     EXPECT_EQ(Progress().BattlesFought, before.BattlesFought);

@@ -5,7 +5,9 @@
 #include "economy/rewards/IDoreviRewardService.h"
 #include "economy/rewards/RewardSetups.h"
 #include "economy/rewards/services/ValueServices.h"
+#include "engine/app/Application.h"
 #include "framework/currencies/GameCurrency.h"
+#include "framework/logging/Logging.h"
 #include "framework/rewards/RewardAmountService.h"
 #include "framework/rewards/RewardListProcessor.h"
 #include "profile/cards/Fraction.h"
@@ -17,6 +19,9 @@
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
 #include "support/GameTest.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
 
 using namespace Engine;
 using namespace Zelkra;
@@ -242,6 +247,7 @@ Older:
   TutorialChests: [FirstTrainingChest]
   ChestProgressRewards: [{Rank: 1, Chests: [WoodenChest, SilverChest]}, {Rank: 3, Chests: [ShopSilverChest]}]
   KillerChest: [{Rank: 1, Chests: [HunterChest]}]
+  DoubleRewardsChests: [ChestTypeSilver]
 )");
     const auto older = Content::Get<ChestRewardsConfig>("Older");
     auto& progress = Service<IBattleProgressService>();
@@ -253,6 +259,41 @@ Older:
     EXPECT_EQ(older->GetFillerChest(progress, hunter.Type)->Id(), 301);
     EXPECT_FALSE(older->GetFillerChest(progress, older->ChestCycle().front()));
     EXPECT_FALSE(older->GetChest(302));
+    for (const auto [rank, id, doubled] : {std::tuple(0, 102, false), {1, 102, true}, {1, 101, false}}) {
+        SetRank(rank);
+        EXPECT_EQ(older->DoubleRewardsAvaliabe(older->GetChest(id).value(), progress), doubled) << rank << " " << id;
+    }
+}
+
+TEST_F(RewardsTest, TheOlderCatalogueLogsEachChestThatSharesItsIdGroupedById) {
+    AddAssets(R"(
+WoodenTwin: {like: WoodenChest}
+SilverTwin: {like: SilverChest}
+Older:
+  class: ChestRewardsConfig
+  ChestCycle: [ChestTypeSilver]
+  ChestProgressRewards: [{Rank: 1, Chests: [WoodenChest, SilverChest, WoodenChest]}]
+  TutorialChests: [WoodenTwin, FirstTrainingChest]
+  VideoRewardChests: [SilverTwin]
+)");
+    m_Options.Debug = true; // Debug lines are written in debug builds only.
+    Restart();
+    const auto file = Application::DataFolder() / "chest-log.xml";
+    std::ofstream(file) << R"(<log4j:configuration xmlns:log4j="http://jakarta.apache.org/log4j/">
+        <appender name="A" class="EngineDebugAppender">
+            <layout class="PatternLayout"><param name="ConversionPattern" value="%m"/></layout>
+        </appender>
+        <root><level value="DEBUG"/><appender-ref ref="A"/></root>
+    </log4j:configuration>)";
+    LoggingConfiguration::Configure(file);
+    std::vector<std::string> lines;
+    const Console::Sink before =
+        Console::SetSink([&](Console::Level, std::string_view line) { lines.emplace_back(line); });
+    Content::Get<ChestRewardsConfig>("Older")->CheckDuplicatIds();
+    Step();
+    Console::SetSink(before);
+    EXPECT_THAT(lines, testing::ElementsAre("Duplicate Id 101 + WoodenChest", "Duplicate Id 101 + WoodenTwin",
+                                            "Duplicate Id 102 + SilverChest", "Duplicate Id 102 + SilverTwin"));
 }
 
 TEST_F(RewardsTest, ABattlePaysForTheFallenAndMovesTrophies) {

@@ -258,4 +258,21 @@ DoreviSpecialOffersManager:
     EXPECT_TRUE(manager->GetActive().empty());
 }
 
+TEST_F(ShopTest, TheOlderManagerAddsAMultipleOfferOnlyWhenItHasOne) {
+    AddAssets("PickOffer: {like: AnyOffer, class: MultipleProductsSpecialOfferWithPrefab, OfferId: offer_pick, "
+              "Products: [SquireProduct]}");
+    const auto start = [&](std::string_view key, std::string_view offers) {
+        const auto manager = Spawn<DoreviSpecialOffersManager>(Format(
+            "DoreviSpecialOffersManager: {{PersistentDataKey: {0}, TimedOfferInterval: 2h, MultipleOffers: {1}}}", key,
+            offers));
+        manager->Initialize(*IDoreviGameContext::Instance());
+        manager->OnStart();
+        manager->AddMultipleOffer();
+        return IdsOf(manager->GetActive());
+    };
+    EXPECT_EQ(start("None_Offers", "[]"), Ids{});
+    EXPECT_EQ(start("Empty_Offers", "[{Offers: []}]"), Ids{});
+    EXPECT_EQ(start("Pick_Offers", "[{Offers: [PickOffer]}]"), Ids{"offer_pick"});
+}
+
 } // namespace

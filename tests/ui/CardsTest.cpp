@@ -57,6 +57,12 @@ TEST_F(Cards, TheCollectionStandsByFactionAndRarityAsCardsArrive) {
     EXPECT_EQ(shown, (std::vector{IdOf("Footman"), IdOf("Ranger"), IdOf("Lancer"), IdOf("Griffin"), IdOf("Centaur")}));
 }
 
+TEST_F(Cards, TheCollectionHidesWhileEveryCardIsInTheArmy) {
+    EXPECT_FALSE(OpenArmy().UnitCards()->GetSceneObject()->IsActiveSelf());
+    Units().AddDoreviCard(IdOf("Centaur"), 1);
+    EXPECT_TRUE(OpenArmy().UnitCards()->GetSceneObject()->IsActiveSelf());
+}
+
 TEST_F(Cards, AnUpgradeThatCannotBePaidChangesNothingAndLeavesNoListener) {
     Units().AddDoreviCard(IdOf("Footman"), 3);
     Gold().SetValue(19);

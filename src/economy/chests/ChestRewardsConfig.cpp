@@ -47,6 +47,10 @@ Ref<RewardChestType> ChestRewardsConfig::GetRewardChestType(IBattleProgressServi
 }
 
 ChestList ChestRewardsConfig::AllChests() const {
+    return GatherChests(false);
+}
+
+ChestList ChestRewardsConfig::GatherChests(bool videoFirst) const {
     ChestList all;
     const auto add = [&](const ChestList& chests) { all.insert(all.end(), chests.begin(), chests.end()); };
     std::ranges::for_each(m_ChestProgressRewards, add, &ChestRankRewards::Chests);
@@ -54,8 +58,8 @@ ChestList ChestRewardsConfig::AllChests() const {
     for (const RankList* ranks : {&m_KillerChest, &m_SlayerChest, &m_DailyChestsRewards, &m_ShopChestsRewards}) {
         std::ranges::for_each(*ranks, add, &ChestRankRewards::Chests);
     }
-    add(m_TutorialChests);
-    add(m_VideoRewardChests);
+    add(videoFirst ? m_VideoRewardChests : m_TutorialChests);
+    add(videoFirst ? m_TutorialChests : m_VideoRewardChests);
     return ListExtensions::DistinctBy(all, std::identity());
 }
 
@@ -102,10 +106,17 @@ bool ChestRewardsConfig::DoubleRewardsAvaliabe(const RewardChest& chest, const I
 }
 
 void ChestRewardsConfig::CheckDuplicatIds() const {
-    const ChestList all = AllChests();
-    for (const Ref<DoreviRewardChest>& chest : all) {
-        if (std::ranges::count(all, chest->Id(), &DoreviRewardChest::Id) > 1) {
-            s_Log.Debug("Duplicate Id {0} + {1}", chest->Id(), chest->AssetName());
+    const ChestList all = GatherChests(true);
+    // Grouped by id, in the order each id first appears.
+    for (const Ref<DoreviRewardChest>& first : ListExtensions::DistinctBy(all, &DoreviRewardChest::Id)) {
+        const int id = first->Id();
+        if (std::ranges::count(all, id, &DoreviRewardChest::Id) < 2) {
+            continue;
+        }
+        for (const Ref<DoreviRewardChest>& chest : all) {
+            if (chest->Id() == id) {
+                s_Log.Debug("Duplicate Id {0} + {1}", id, chest->AssetName());
+            }
         }
     }
 }

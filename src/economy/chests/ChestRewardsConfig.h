@@ -44,6 +44,8 @@ public:
 private:
     using RankList = std::vector<ChestRankRewards>;
 
+    /// Each asset once; the video chests come before or after the tutorial ones.
+    ChestList GatherChests(bool videoFirst) const;
     static const ChestList& RankRewards(const RankList& ranks, const IBattleProgressService& progress);
 
     std::vector<TypeRef> m_ChestCycle;

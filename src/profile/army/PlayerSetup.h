@@ -43,6 +43,8 @@ public:
     void SetPersistLoses(bool persist) { m_PersistLoses = persist; }
     bool ShowHero() const override { return m_ShowHero; }
     void SetShowHero(bool show) { m_ShowHero = show; }
+    bool IsPractice() const override { return m_Practice; }
+    void SetPractice(bool practice) { m_Practice = practice; }
     /// The hero's own army, not a copy.
     const std::shared_ptr<IUnitArmy<S>>& Units() const { return m_Units; }
     void SetUnits(std::shared_ptr<IUnitArmy<S>> army) { m_Units = std::move(army); }
@@ -56,6 +58,7 @@ private:
     std::shared_ptr<IDoreviPlayer> m_Player;
     bool m_PersistLoses = false;
     bool m_ShowHero = true;
+    bool m_Practice = false;
     int m_MaxArmySize = 0;
     float m_PlayerArmyScore = 0;
     std::shared_ptr<IUnitArmy<S>> m_Units;

@@ -9,8 +9,10 @@
 #include "framework/core/Initializer.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/screens/IScreenManager.h"
+#include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
 #include "ui/cards/CardInfoPopup.h"
+#include "ui/cards/FightDetailPopup.h"
 #include "ui/cards/Healing.h"
 #include "ui/cards/management/CardArmyPanel.h"
 #include "ui/cards/management/DoreviPanel.h"
@@ -37,7 +39,8 @@ void CardManagmentScreen::Describe(Class<CardManagmentScreen>& type) {
         .Required("Gold", &CardManagmentScreen::m_Gold)
         .Field("RowSpacing", &CardManagmentScreen::m_RowSpacing)
         .Field("SelectionScrollOffset", &CardManagmentScreen::m_SelectionScrollOffset)
-        .Method("HealAllClick", &CardManagmentScreen::HealAllClick);
+        .Method("HealAllClick", &CardManagmentScreen::HealAllClick)
+        .Method("PracticeClick", &CardManagmentScreen::PracticeClick);
 }
 ENGINE_CLASS(CardManagmentScreen, ScreenView);
 
@@ -91,6 +94,11 @@ void CardManagmentScreen::UnitHealClick(ArmyStackCard card) {
         m_ScreenManager->ClosePopup<CardInfoPopup>();
         m_ScreenManager->ShowScreen<ShopScreen>()->ScrollTo(m_Gold);
     }
+}
+
+void CardManagmentScreen::PracticeClick() {
+    m_ScreenManager->ShowScreen<FightDetailPopup>()->WithParams(
+        GetService<IOpponentGeneratorService>()->GetMeOpponent());
 }
 
 void CardManagmentScreen::Init(const ScreenParams&) {

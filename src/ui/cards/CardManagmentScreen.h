@@ -40,6 +40,8 @@ public:
     void HealAllClick();
     /// One stack. If the gold falls short, it opens the shop.
     void UnitHealClick(ArmyStackCard card);
+    /// A practice fight against an opponent of the player's arena, which leads back here.
+    void PracticeClick();
 
     const Engine::Ref<CardArmyPanel>& ArmyPanel() const { return m_ArmyPanel; }
     const Engine::Ref<Dorevi::SpellsPanel>& SpellsPanel() const { return m_SpellsPanel; }

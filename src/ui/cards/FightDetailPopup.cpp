@@ -62,7 +62,7 @@ void FightDetailPopup::Initialize(IDoreviGameContext& context) {
     m_HeroSelector->OnValueChanged.Subscribe(this, &FightDetailPopup::ChangeHero);
 }
 
-FightDetailPopup& FightDetailPopup::WithParams(std::shared_ptr<CardsPlayerHero> oponent) {
+FightDetailPopup& FightDetailPopup::WithParams(GeneratedOponent oponent) {
     m_Oponent = std::move(oponent);
     EnsureAfterStartRun(Guarded(this, [this] { SetUp(); }));
     return *this;
@@ -70,12 +70,16 @@ FightDetailPopup& FightDetailPopup::WithParams(std::shared_ptr<CardsPlayerHero> 
 
 void FightDetailPopup::FightClick() {
     const auto sides = GetService<IPlayerSetupFactory>();
-    const PlayerSetups players{sides->ConstructDefaultPlayer(0),
-                               sides->ConstructDefaultOpponent(1, {.OponentHero = m_Oponent})};
+    // Copies of the army fight, so that the army itself loses nothing, and goes on healing meanwhile.
+    const auto player = sides->ConstructDefaultPlayer(0);
+    player->SetPersistLoses(false);
+    player->SetPractice(true);
+    m_Leader = m_PlayerDorevi->PlayerHero();
+    m_LeaderMana = m_Leader->CurrentMana();
+    const PlayerSetups players{player, sides->ConstructDefaultOpponent(1, m_Oponent)};
     m_ScreenManager->ShowScreen<CombatScreen>()->WithParams(players, 0).WithBackScreen<BattleScreen>();
     CombatScreen::OnGameFinished.Subscribe(this, &FightDetailPopup::OnGameFinished);
     m_ScreenManager->ClosePopup<FightDetailPopup>();
-    m_PlayerArmy->PauseHealing();
 }
 
 void FightDetailPopup::ArmyClick() {
@@ -97,8 +101,8 @@ void FightDetailPopup::SetUp() {
         ShowUnit(cards.front());
     }
     m_SpellLibrary->Init(GetService<IPlayerSpellBook>()->GetCardSpellBook());
-    m_OponentPanel->SetHero(*m_Oponent, 0);
-    m_OponentArmy->Create(m_Oponent->GetArmy());
+    m_OponentPanel->SetHero(*m_Oponent.OponentHero, 0);
+    m_OponentArmy->Create(m_Oponent.OponentHero->GetArmy());
 
     std::vector<DropdownOption> options;
     for (const std::shared_ptr<CardsPlayerHero>& hero : m_PlayerDorevi->PlayerDorevi()) {
@@ -143,6 +147,8 @@ void FightDetailPopup::HealByVideo(ArmyStackCard card) {
 
 void FightDetailPopup::OnGameFinished(const BattleStatistics& statistics) {
     CombatScreen::OnGameFinished.UnsubscribeAll(this);
+    // The battle fills the mana at its start, and spells then spend it.
+    std::exchange(m_Leader, nullptr)->SetCurrentMana(m_LeaderMana);
     m_ScreenManager->ShowScreen<CombatFinishedPopup>()->WithParams(statistics.Result, ClassRef::Of<BattleScreen>());
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/Services.h"
 #include "framework/screens/BasePopupScreen.h"
 #include "profile/army/CardUnitStack.h"
+#include "profile/opponents/IOpponentGeneratorService.h"
 
 namespace Engine {
 class Dropdown;
@@ -24,13 +25,16 @@ class UnitArmyCardPanel;
 struct BattleStatistics;
 
 /// Prepares a fight in one place: the hero, the army and the spells, beside the opponent's.
+///
+/// The fight is a practice: it grants nothing, and the army, the hero's mana and the record come out of it as they went
+/// in.
 class FightDetailPopup final : public Zelkra::BasePopupScreen, public virtual IInitializableContext {
 public:
     static void Describe(Engine::Class<FightDetailPopup>& type);
 
     void Initialize(IDoreviGameContext& context) override;
 
-    FightDetailPopup& WithParams(std::shared_ptr<CardsPlayerHero> oponent);
+    FightDetailPopup& WithParams(GeneratedOponent oponent);
 
     /// Against the opponent that it shows.
     void FightClick();
@@ -60,7 +64,9 @@ private:
     Engine::Ref<HeroModificationDetails> m_HeroPanel;
     Engine::Ref<Engine::Dropdown> m_HeroSelector;
 
-    std::shared_ptr<CardsPlayerHero> m_Oponent;
+    GeneratedOponent m_Oponent;
+    std::shared_ptr<CardsPlayerHero> m_Leader; ///< The player's hero in the running fight.
+    int m_LeaderMana = 0;                      ///< Its mana before that fight.
     Engine::Ref<IPlayerArmy> m_PlayerArmy;
     Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
 };

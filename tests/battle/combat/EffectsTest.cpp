@@ -1,4 +1,7 @@
+#include "battle/effects/AnimationUnitDead.h"
 #include "battle/effects/EffectPools.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/render/Material.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +51,16 @@ children:
     RunSeconds(0.2f);
     EXPECT_EQ(particles->ParticleCount(), 0);
     EXPECT_EQ(spark->GetTransform()->LocalPosition(), Vector3(300, 400, 0));
+}
+
+TEST_F(EffectsTest, TheDissolveBlendsAdditivelyOnlyWhenAsked) {
+    const auto dissolve = Spawn<AnimationUnitDead>("prefab: battle/effects/Dissolve");
+    dissolve->GetSceneObject()->SetActive(true);
+    const auto image = dissolve->GetComponent<Graphic>();
+    for (const auto [additive, mode] : {std::pair(true, 1), {false, 10}}) {
+        dissolve->SetAddBlendMode(additive);
+        EXPECT_EQ(image->GetMaterial()->GetInt("MyDstMode"), mode) << additive;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "battle/BattleTest.h"
 #include "battle/grid/Hexagon.h"
+#include "battle/grid/MovementKinds.h"
 #include "battle/grid/Obstacle.h"
 #include "battle/grid/PriorityQueue.h"
 #include "battle/grid/UnitMovementType.h"
@@ -206,6 +207,19 @@ children:
     EXPECT_EQ(generator->SpawnPlayerUnits(m_Machine->Cells(), {side}), UnitList{unit});
     EXPECT_NO_THROW(unit->Initialise(m_Machine));
     EXPECT_EQ(unit->UnitStackCount(), 5);
+}
+
+TEST_F(GridTest, TheSidewaysDirectionInTheViewTurnsTheWayAndPointsUp) {
+    Spawn("tag: MainCamera\nCamera: {OrthographicSize: 540}");
+    Deploy({{{4, 3}}}, {});
+    const Vector3 from = m_Units[0]->MonoObject()->GetTransform()->Position();
+    // The way in world units, and the signs of the sideways direction that each gives.
+    const std::pair<Vector2, Vector2> ways[] = {
+        {{100, 50}, {-1, 1}}, {{-100, -50}, {-1, 1}}, {{-100, 50}, {1, 1}}, {{100, -50}, {1, 1}}};
+    for (const auto& [way, signs] : ways) {
+        const Vector2 side = BasicMovement::PerpDirection(m_Units[0], from + Vector3(way, 0));
+        EXPECT_EQ(glm::sign(side), signs) << way.x << " " << way.y;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "battle/BattleTest.h"
 #include "battle/brains/AiBrains.h"
+#include "battle/brains/IPlayerBrain.h"
 #include "battle/units/IUnitStack.h"
 #include "profile/heroes/IPlayerHero.h"
 
@@ -163,6 +164,30 @@ TEST_F(RoundsTest, AFaultyPlayIsReportedAndTheBattleGoesOn) {
     m_Machine->StartGame();
     EXPECT_EQ(AwaitOrders(), 1);
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(RoundsTest, ACancelledPlayStartsAgainUntilTheUnitHasFinished) {
+    struct CountingBrain final : IPlayerBrain {
+        explicit CountingBrain(int& plays) : Plays(plays) {}
+        void SetPlayer(int) override {}
+        Task<> PlayAsync(Ref<ICombatStateMachine>, CancellationToken) override {
+            ++Plays;
+            return {};
+        }
+        bool AwaitsOrders() const override { return false; }
+        int& Plays;
+    };
+    Start({{{0, 0}}}, {{{8, 0}}});
+    const auto& player = m_Players[AwaitOrders() == 0 ? 0 : 1];
+    int plays = 0;
+    player->SwapBrain(m_Machine, std::make_shared<CountingBrain>(plays));
+    for (const auto [cancelled, expected] : {std::pair(false, 0), {true, 1}}) {
+        EXPECT_TRUE(player->RestartIfCancelled(m_Machine, cancelled, {}).IsDone());
+        EXPECT_EQ(plays, expected) << cancelled;
+    }
+    (void)m_Machine->CurrentPlayingUnit()->OnUnitFinished(false);
+    EXPECT_TRUE(player->RestartIfCancelled(m_Machine, true, {}).IsDone());
+    EXPECT_EQ(plays, 1);
 }
 
 } // namespace

@@ -21,9 +21,14 @@ class WordList final : public GenericInfinityScrollView<std::string, WordRow> {}
 ENGINE_CLASS(WordList, InfinityScrollView);
 
 struct Direction {
+    const char* Name; ///< Of the test case: the order of the rows.
     const char* Details;
     Vector2 Forward; ///< On the screen.
 };
+
+void PrintTo(const Direction& direction, std::ostream* out) {
+    *out << direction.Name;
+}
 
 /// A view of five rows of 100, on a pool of eight.
 class InfinityScrollViewTest : public Testing::CanvasFixture, public testing::WithParamInterface<Direction> {
@@ -69,10 +74,13 @@ protected:
     Ref<WordList> m_List;
 };
 
-INSTANTIATE_TEST_SUITE_P(Directions, InfinityScrollViewTest,
-                         testing::Values(Direction{"{}", {0, -1}}, Direction{"{VerticalType: BottomToTop}", {0, 1}},
-                                         Direction{"{ScrollType: Horizontal}", {1, 0}},
-                                         Direction{"{ScrollType: Horizontal, HorizontalType: RigthToLeft}", {-1, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Directions, InfinityScrollViewTest,
+    testing::Values(Direction{"TopToBottom", "{}", {0, -1}},
+                    Direction{"BottomToTop", "{VerticalType: BottomToTop}", {0, 1}},
+                    Direction{"LeftToRight", "{ScrollType: Horizontal}", {1, 0}},
+                    Direction{"RightToLeft", "{ScrollType: Horizontal, HorizontalType: RigthToLeft}", {-1, 0}}),
+    [](const testing::TestParamInfo<Direction>& info) { return std::string(info.param.Name); });
 
 TEST_P(InfinityScrollViewTest, TenThousandRowsScrollOnASmallPool) {
     ShowList(10'000);

@@ -3,6 +3,7 @@
 #include "profile/settings/IPlayerSettingsService.h"
 #include "profile/statistics/TrackingStatistics.h"
 #include "services/ads/AdUnits.h"
+#include "services/ads/AdsService.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "support/GameTest.h"
 
@@ -114,6 +115,31 @@ TEST_F(AdsTest, InterstitialsWaitForEnoughBattlesAndRank) {
         EXPECT_EQ(Service<IInterstitialInfoService>().CanShowInterstitial(each.Placement), each.Allowed)
             << EnumName(each.Placement) << " after " << each.Battles;
     }
+}
+
+TEST_F(AdsTest, RemovingAdsStopsBannersAndInterstitialsButNotVideos) {
+    const Ref<AdsService> ads = AdsService::Instance();
+    int banners = 0;
+    AdMediation::Get().OnBannerLoaded.Subscribe([&](bool loaded) { banners += loaded; });
+    const auto bannersAfter = [&](const std::function<void()>& work) {
+        banners = 0;
+        work();
+        RunSeconds(2);
+        return banners;
+    };
+    EXPECT_EQ(bannersAfter([&] { ads->ShowBanner(); }), 1);
+    EXPECT_EQ(bannersAfter([&] {
+                  ads->ShowBanner();
+                  ads->HideBanner();
+              }),
+              0);
+    ads->ShowBanner();
+    EXPECT_TRUE(ads->IsInterestReady());
+    ads->RemoveAds();
+    EXPECT_EQ(bannersAfter([&] { ads->ShowBanner(); }), 0);
+    EXPECT_FALSE(ads->AdsEnabled());
+    EXPECT_FALSE(ads->IsInterestReady());
+    EXPECT_TRUE(ads->IsRewardedVideoReady());
 }
 
 } // namespace

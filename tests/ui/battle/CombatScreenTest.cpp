@@ -13,6 +13,7 @@
 #include "ui/battle/panels/HeroSpellBookPanel.h"
 #include "ui/battle/panels/UnitTurnOrderPanel.h"
 #include "ui/battle/sandbox/SetupScreen.h"
+#include "ui/cards/CardManagmentScreen.h"
 #include "ui/cards/FightDetailPopup.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
@@ -91,17 +92,48 @@ TEST_F(CombatScreenTest, AWinPaysBeforeTheResultAndIsAnnouncedAfterIt) {
     EXPECT_EQ(results[0].Result.BattleStats.Speed, 3);
 }
 
-TEST_F(CombatScreenTest, TheFightDetailPopupFightsTheOpponentThatItShows) {
-    const auto opponent = Service<IOpponentGeneratorService>().GetMeOpponent().OponentHero;
+TEST_F(CombatScreenTest, ThePracticeFightsTheOpponentShownAndLeavesNoTrace) {
+    const auto& currencies = Heard<ChangeGameCurrencyEvent>();
+    const auto& chests = Heard<RewardChestAccuiredEvent>();
+    const auto& results = Heard<AfterFightResultEvent>();
+    const BattleProgressState before = Progress();
+    const auto hero = Service<IPlayerDorevi>().PlayerHero();
+    const auto counts = [&] {
+        std::vector<int> each;
+        for (const auto& stack : *hero->Units()) {
+            each.push_back(stack->Count());
+        }
+        return each;
+    };
+    const std::vector<int> army = counts();
+    hero->SetCurrentMana(1);
+    const auto opponent = Service<IOpponentGeneratorService>().GetMeOpponent();
     AwaitView<BattleScreen>();
+    Service<IScreenManager>().ShowScreen<CardManagmentScreen>();
+    AwaitView<CardManagmentScreen>();
     Service<IScreenManager>().ShowScreen<FightDetailPopup>()->WithParams(opponent);
     RunSeconds(1);
+
     Top<FightDetailPopup>()->FightClick();
     AwaitOrders();
-    EXPECT_EQ(Machine().GetPlayer(1)->PlayerHero(), opponent);
-
+    EXPECT_EQ(Machine().GetPlayer(1)->PlayerHero(), opponent.OponentHero);
+    const auto own = Filtered(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 0; });
+    Destroy(own.front());
     DestroyEnemies();
-    AwaitView<CombatFinishedPopup>();
+    const auto result = AwaitView<CombatFinishedPopup>();
+    EXPECT_TRUE(result->GetTransform()->Find("Panel/Frame/Practice")->GetSceneObject()->IsActive());
+    EXPECT_FALSE(result->GetTransform()->Find("Panel/Frame/Casualties")->GetSceneObject()->IsActive());
+
+    result->Back();
+    AwaitView<BattleScreen>();
+    EXPECT_EQ(counts(), army);
+    EXPECT_EQ(hero->CurrentMana(), 1);
+    EXPECT_EQ(Progress().BattlesFought, before.BattlesFought);
+    EXPECT_EQ(Progress().BattlesWon, before.BattlesWon);
+    EXPECT_EQ(Progress().UnitsKilled, before.UnitsKilled);
+    EXPECT_TRUE(currencies.empty());
+    EXPECT_TRUE(chests.empty());
+    EXPECT_TRUE(results.empty());
 }
 
 TEST_F(CombatScreenTest, LeavingIsOneDefeatWithoutAChest) {

@@ -1,10 +1,7 @@
 // The popups that a player opens most, or that move the most while they are open, and the battle sandbox.
 
 #include "playtest/Script.h"
-#include "profile/opponents/IOpponentGeneratorService.h"
-#include "ui/cards/FightDetailPopup.h"
 
-using namespace Dorevi;
 using namespace Engine;
 
 namespace Playtest {
@@ -123,8 +120,7 @@ Added AddVisits(std::index_sequence<Indices...>) {
 void OpenFightDetail(Game& game) {
     game.Start();
     Include(game, "collection");
-    const auto opponent = GetService<IOpponentGeneratorService>()->GetMeOpponent().OponentHero;
-    GetService<Zelkra::IScreenManager>()->ShowScreen<FightDetailPopup>()->WithParams(opponent);
+    game.Tap("CardManagmentScreen/Practice");
     game.WaitFor("FightDetailPopup");
 }
 

@@ -1,13 +1,10 @@
 // The card views that no tap leads to.
 
-#include "framework/screens/IScreenManager.h"
 #include "playtest/Game.h"
 #include "playtest/Script.h"
 #include "playtest/Stage.h"
 #include "profile/heroes/CardsPlayerHero.h"
-#include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
-#include "ui/cards/FightDetailPopup.h"
 #include "ui/cards/details/HeroDetails.h"
 #include "ui/cards/details/RecruitmentPanel.h"
 
@@ -27,8 +24,7 @@ void Visit(Game& game) {
     game.Start();
     Include(game, "collection");
 
-    const auto opponent = GetService<IOpponentGeneratorService>()->GetMeOpponent().OponentHero;
-    GetService<Zelkra::IScreenManager>()->ShowScreen<FightDetailPopup>()->WithParams(opponent);
+    game.Tap("CardManagmentScreen/Practice");
     game.WaitFor("FightDetailPopup");
     game.Shot("fight-detail.png");
     game.Tap("Content/Tabs/HeroesTab");

@@ -25,7 +25,6 @@ bool IsHome() {
 /// Views that no player can open, and why.
 constexpr std::pair<std::string_view, std::string_view> s_Unopenable[] = {
     {"SetupScreen", "only the hub's debug tools open it"},
-    {"FightDetailPopup", "nothing in the game opens it"},
 };
 
 /// What ends a profile or a session. A player presses it seldom, so the monkey takes it once in so many times that it

@@ -15,14 +15,6 @@
 using namespace Engine;
 
 namespace Dorevi {
-namespace {
-
-class PracticeSetup final : public BasePlayerSetup<CardUnitStack> {
-public:
-    bool IsPractice() const override { return true; }
-};
-
-} // namespace
 
 void UnitStackSlot::Describe(Class<UnitStackSlot>& type) {
     type.Required("Icon", &UnitStackSlot::m_Icon)
@@ -125,7 +117,8 @@ std::shared_ptr<IPlayerSetup> PlayerUnitsSetupPanel::CreateSetup() const {
     for (const Ref<UnitStackSlot>& row : m_SlotsStack) {
         stacks.push_back(row->Unit());
     }
-    const auto setup = std::make_shared<PracticeSetup>();
+    const auto setup = std::make_shared<BasePlayerSetup<CardUnitStack>>();
+    setup->SetPractice(true);
     setup->SetPlayer(m_Player);
     setup->SetUnits(std::make_shared<UnitCardArmy>(std::move(stacks)));
     setup->SetMaxArmySize(m_MaxArmySize);

@@ -82,7 +82,7 @@ void CardArmyPanel::FillArmy() {
             const int* position = hero->StackPositions.Find(widget->Id());
             slot = position ? m_HeroArmy->GetSlot(*position) : m_HeroArmy->GetFreeSlot();
         }
-        m_UnitCards->RefreshFilled(*widget, static_cast<bool>(slot));
+        m_UnitCards->RefreshFilled(widget->StackCard(), static_cast<bool>(slot));
         if (slot) {
             slot->SetCard(widget->StackCard());
             ShowHealing(*slot);

@@ -10,7 +10,7 @@ using namespace Engine;
 namespace Dorevi {
 
 void UnitArmyCardPanel::Describe(Class<UnitArmyCardPanel>& type) {
-    type.Include<OrderedCardsPanel>();
+    type.Include<OrderedCardsPanel>().Field("HidesWhenAllFilled", &UnitArmyCardPanel::m_HidesWhenAllFilled);
 }
 ENGINE_CLASS(UnitArmyCardPanel, Component);
 
@@ -35,6 +35,10 @@ void UnitArmyCardPanel::Refresh(const ArmyStackCard& card) {
 void UnitArmyCardPanel::RefreshFilled(const ArmyStackCard& card, bool filled) {
     if (const Ref<UnitStackCardPrefab> widget = InstanceWithId(card.Id)) {
         RefreshFilled(*widget, filled);
+    }
+    if (m_HidesWhenAllFilled) {
+        SetObjectActive(std::ranges::any_of(
+            m_Instances, [](const Ref<UnitStackCardPrefab>& each) { return each->GetSceneObject()->IsActiveSelf(); }));
     }
 }
 

@@ -24,7 +24,8 @@ public:
     Engine::Ref<UnitStackCardPrefab> GetUnselectedCard(int id) const { return InstanceWithId(id); }
 
     void Refresh(const ArmyStackCard& card);
-    /// A card that fills a slot is hidden here.
+    /// A card that fills a slot is hidden here, and so is the whole list, heading and all, when it is told to while no
+    /// card is left in it.
     void RefreshFilled(const ArmyStackCard& card, bool filled);
     static void RefreshFilled(UnitStackCardPrefab& widget, bool filled) { widget.SetObjectActive(!filled); }
 
@@ -35,6 +36,7 @@ private:
     void UpdatePrefab(const ArmyStackCard& card, UnitStackCardPrefab& widget) override;
 
     Engine::Ref<IPlayerArmy> m_PlayerArmy;
+    bool m_HidesWhenAllFilled = false;
 };
 
 } // namespace Dorevi

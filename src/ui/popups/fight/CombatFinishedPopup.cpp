@@ -2,6 +2,7 @@
 
 #include "battle/turns/IDoreviPlayer.h"
 #include "engine/canvas/Text.h"
+#include "framework/core/extensions/MonoExtensions.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/rewards/RewardChest.h"
 #include "profile/heroes/CardsPlayerHero.h"
@@ -31,6 +32,8 @@ void CombatFinishedPopup::Describe(Class<CombatFinishedPopup>& type) {
         .Required("NoLoses", &CombatFinishedPopup::m_NoLoses)
         .Required("Rewards", &CombatFinishedPopup::m_Rewards)
         .Required("NoRewards", &CombatFinishedPopup::m_NoRewards)
+        .Field("Casualties", &CombatFinishedPopup::m_Casualties)
+        .Field("PracticeNote", &CombatFinishedPopup::m_PracticeNote)
         .Required("HeaderWin", &CombatFinishedPopup::m_HeaderWin)
         .Required("HeaderLose", &CombatFinishedPopup::m_HeaderLose)
         .Required("ResultSound", &CombatFinishedPopup::m_ResultSound);
@@ -53,7 +56,11 @@ CombatFinishedPopup& CombatFinishedPopup::WithParams(const CombatEndedEvent& res
     ShowDetails(result);
     m_BackScreen = backScreen;
     m_Rewards->Clear();
-    m_NoRewards->SetActive(true);
+    // A practice costs and wins nothing, which the note says in place of the spoils and the losses.
+    const bool practice = result.Practice && m_PracticeNote;
+    m_NoRewards->SetActive(!practice);
+    MonoExtensions::SetActive(m_PracticeNote, practice);
+    MonoExtensions::SetActive(m_Casualties, !practice);
     return *this;
 }
 

@@ -55,7 +55,10 @@ private:
     Engine::Ref<ArmyPanel> m_Loses;
     Engine::Ref<Engine::SceneObject> m_NoLoses; ///< In its place, after a battle without any.
     Engine::Ref<BattleRewardsPanel> m_Rewards;
-    Engine::Ref<Engine::SceneObject> m_NoRewards; ///< In its place, until there is one.
+    Engine::Ref<Engine::SceneObject> m_NoRewards;  ///< In its place, until there is one.
+    Engine::Ref<Engine::SceneObject> m_Casualties; ///< Optional: the losses with their heading.
+    Engine::Ref<Engine::SceneObject>
+        m_PracticeNote; ///< Optional: in place of the rewards and the losses, after a practice.
     Engine::Ref<Engine::SceneObject> m_HeaderWin;
     Engine::Ref<Engine::SceneObject> m_HeaderLose;
     std::vector<Engine::Ref<SoundEffect>> m_ResultSound; ///< Of a win, then of a defeat.

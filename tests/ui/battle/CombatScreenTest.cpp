@@ -122,6 +122,7 @@ TEST_F(CombatScreenTest, ThePracticeFightsTheOpponentShownAndLeavesNoTrace) {
     DestroyEnemies();
     const auto result = AwaitView<CombatFinishedPopup>();
     EXPECT_TRUE(result->GetTransform()->Find("Panel/Frame/Practice")->GetSceneObject()->IsActive());
+    EXPECT_FALSE(result->GetTransform()->Find("Panel/Victory/Left")->GetSceneObject()->IsActive());
     EXPECT_FALSE(result->GetTransform()->Find("Panel/Frame/Casualties")->GetSceneObject()->IsActive());
 
     result->Back();

@@ -34,6 +34,7 @@ void CombatFinishedPopup::Describe(Class<CombatFinishedPopup>& type) {
         .Required("NoRewards", &CombatFinishedPopup::m_NoRewards)
         .Field("Casualties", &CombatFinishedPopup::m_Casualties)
         .Field("PracticeNote", &CombatFinishedPopup::m_PracticeNote)
+        .Field("Trophies", &CombatFinishedPopup::m_Trophies)
         .Required("HeaderWin", &CombatFinishedPopup::m_HeaderWin)
         .Required("HeaderLose", &CombatFinishedPopup::m_HeaderLose)
         .Required("ResultSound", &CombatFinishedPopup::m_ResultSound);
@@ -61,6 +62,9 @@ CombatFinishedPopup& CombatFinishedPopup::WithParams(const CombatEndedEvent& res
     m_NoRewards->SetActive(!practice);
     MonoExtensions::SetActive(m_PracticeNote, practice);
     MonoExtensions::SetActive(m_Casualties, !practice);
+    for (const Ref<SceneObject>& trophy : m_Trophies) {
+        trophy->SetActive(!result.Practice);
+    }
     return *this;
 }
 

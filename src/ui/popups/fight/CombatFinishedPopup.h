@@ -59,6 +59,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_Casualties; ///< Optional: the losses with their heading.
     Engine::Ref<Engine::SceneObject>
         m_PracticeNote; ///< Optional: in place of the rewards and the losses, after a practice.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_Trophies; ///< Optional: of a win that counts, not of a practice.
     Engine::Ref<Engine::SceneObject> m_HeaderWin;
     Engine::Ref<Engine::SceneObject> m_HeaderLose;
     std::vector<Engine::Ref<SoundEffect>> m_ResultSound; ///< Of a win, then of a defeat.

@@ -85,6 +85,17 @@ TEST_F(LeagueAndAccountsTest, ALeagueEndPaysOnceWhenItIsClosedForThePlayerOrNeve
     EXPECT_EQ(Gold(), expected);
 }
 
+TEST_F(LeagueAndAccountsTest, TheLeagueEndOpensAPlainPauseAfterItsAnnouncement) {
+    EnterHub();
+    RunSeconds(1);
+    const auto opened = [] { return static_cast<bool>(Scenes::FindComponent<LeaderboardLeagueEndedPopup>()); };
+    Service<IPlayerLeaderBoardService>().OnLeaderboardFinished.Raise({.PlayerRank = 3, .LeaderboardRank = 0});
+    RunSeconds(1.45f);
+    EXPECT_FALSE(opened());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(opened());
+}
+
 TEST_F(LeagueAndAccountsTest, TheTrophyScreenCopesWithAShortTable) {
     EnterHub();
     auto& rows = const_cast<PlayerLeaderboard&>(Service<IPlayerLeaderBoardService>().LeaderBoard()).Players;

@@ -128,7 +128,14 @@ TEST_F(RewardPopupsTest, OnlyAWatchedVideoDoublesAndOnlyOnceAndNoCards) {
 }
 
 TEST_F(RewardPopupsTest, ANewArenaPaysOnceOnAnyCloseAndNoOtherMoveDoes) {
-    const auto backTwice = [] { Top()->Back(), Top()->Back(); };
+    int shownGold = 0;
+    // Back pays at the press, before the popup has finished closing.
+    const auto backTwice = [&] {
+        const Ref<ScreenView> popup = Top();
+        popup->Back();
+        EXPECT_EQ(Gold(), shownGold);
+        popup->Back();
+    };
     const struct {
         const char* Name;
         PlayerMovedArenaRankEvent Move;
@@ -145,7 +152,7 @@ TEST_F(RewardPopupsTest, ANewArenaPaysOnceOnAnyCloseAndNoOtherMoveDoes) {
         SCOPED_TRACE(each.Name);
         Currency("Gold")->SetValue(0);
         Trigger(each.Move);
-        int shownGold = 0;
+        shownGold = 0;
         for (const auto& view : AwaitTop<NewArenaPopup>()->GetComponentsInChildren<RewardPrefab>()) {
             const auto line = std::dynamic_pointer_cast<CurrencyRewardAmount>(view->Reward());
             shownGold += line && line->Currency == Currency("Gold") ? line->Amount : 0;

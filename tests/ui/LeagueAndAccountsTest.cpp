@@ -85,15 +85,19 @@ TEST_F(LeagueAndAccountsTest, ALeagueEndPaysOnceWhenItIsClosedForThePlayerOrNeve
     EXPECT_EQ(Gold(), expected);
 }
 
-TEST_F(LeagueAndAccountsTest, TheLeagueEndOpensAPlainPauseAfterItsAnnouncement) {
+TEST_F(LeagueAndAccountsTest, TheLeagueEndOpensAPlainPauseAfterItsAnnouncementAndPaysAtTheBackPress) {
     EnterHub();
     RunSeconds(1);
-    const auto opened = [] { return static_cast<bool>(Scenes::FindComponent<LeaderboardLeagueEndedPopup>()); };
-    Service<IPlayerLeaderBoardService>().OnLeaderboardFinished.Raise({.PlayerRank = 3, .LeaderboardRank = 0});
+    const int before = Gold();
+    const auto popup = [] { return Scenes::FindComponent<LeaderboardLeagueEndedPopup>(); };
+    Service<IPlayerLeaderBoardService>().OnLeaderboardFinished.Raise({.PlayerRank = 1, .LeaderboardRank = 0});
     RunSeconds(1.45f);
-    EXPECT_FALSE(opened());
+    EXPECT_FALSE(popup());
     RunSeconds(0.1f);
-    EXPECT_TRUE(opened());
+    ASSERT_TRUE(popup());
+    RunSeconds(1);
+    popup()->Back();
+    EXPECT_GT(Gold(), before);
 }
 
 TEST_F(LeagueAndAccountsTest, TheTrophyScreenCopesWithAShortTable) {

@@ -3,6 +3,7 @@
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IOpponentGeneratorService.h"
@@ -10,17 +11,16 @@
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
 #include "support/GameTest.h"
-#include "engine/canvas/Text.h"
 #include "ui/battle/panels/BattleLog.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
 #include "ui/battle/panels/UnitDetailsPanel.h"
 #include "ui/battle/panels/UnitInfoPanel.h"
-#include "ui/battle/panels/UnitTurnOrderSlot.h"
-#include "ui/cards/details/UnitStatsPanel.h"
 #include "ui/battle/panels/UnitTurnOrderPanel.h"
+#include "ui/battle/panels/UnitTurnOrderSlot.h"
 #include "ui/battle/sandbox/SetupScreen.h"
 #include "ui/cards/CardManagmentScreen.h"
 #include "ui/cards/FightDetailPopup.h"
+#include "ui/cards/details/UnitStatsPanel.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
@@ -239,7 +239,8 @@ TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {
     ASSERT_GE(enemies.size(), 2u);
     for (const Ref<IUnit>& enemy : enemies) {
         const std::string name = "<b>" + enemy->Name() + "</b>";
-        told += Format("\n{0} takes <color=red>1000</color> damage. {1} died\n {0} died.", name, enemy->UnitStackCount());
+        told +=
+            Format("\n{0} takes <color=red>1000</color> damage. {1} died\n {0} died.", name, enemy->UnitStackCount());
         Destroy(enemy);
         RunSeconds(1);
     }

@@ -2,12 +2,14 @@
 #include "economy/RewardEvents.h"
 #include "economy/rewards/RewardAmounts.h"
 #include "engine/audio/Audio.h"
+#include "framework/visuals/DynamicMaterial.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/ScriptableConfiguration.h"
 #include "profile/settings/IGameSessionService.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "ui/popups/fight/PreFightPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
+#include "ui/screens/hub/ICameraEffectService.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -86,6 +88,29 @@ TEST_F(HubTest, NothingInterruptsTheFlightOrTheBattleWhichHasItsOwnMusic) {
     RunSeconds(2);
     EXPECT_EQ(Top()->ClassName(), "GenericDoreviPopup");
     EXPECT_EQ(Audio::CurrentMusic(), "Battle");
+}
+
+TEST_F(HubTest, TheFightBeginsUnderAWhiteFlashWhichThenFadesOut) {
+    EnterHub();
+    auto& cameras = Service<ICameraEffectService>();
+    const Ref<DynamicMaterial> flash =
+        dynamic_cast<Component&>(cameras).GetTransform()->Find("Overlay/Flash")->GetComponent<DynamicMaterial>();
+    std::optional<bool> flyingAtTheEnd;
+    cameras.Run([&] { flyingAtTheEnd = cameras.IsFlying(); });
+    ASSERT_TRUE(RunUntil([&] { return flash->BrightnessAddictive > 0; }));
+    EXPECT_EQ(flash->GetColor(), Color::White());
+    ASSERT_TRUE(RunUntil([&] { return flyingAtTheEnd.has_value(); }));
+    EXPECT_TRUE(*flyingAtTheEnd);
+    EXPECT_FALSE(cameras.IsFlying());
+    EXPECT_EQ(flash->BrightnessAddictive, 1);
+
+    RunSeconds(0.15f);
+    EXPECT_GT(flash->BrightnessAddictive, 0);
+    EXPECT_LT(flash->BrightnessAddictive, 1);
+    EXPECT_EQ(flash->GetColor(), Color::White());
+    RunSeconds(0.2f);
+    EXPECT_EQ(flash->BrightnessAddictive, 0);
+    EXPECT_EQ(flash->GetColor(), Color(0.56f, 0.11f, 0, 0));
 }
 
 TEST_F(HubTest, NothingInterruptsTheOfferToHeal) {

@@ -85,6 +85,21 @@ TEST_F(LeagueAndAccountsTest, ALeagueEndPaysOnceWhenItIsClosedForThePlayerOrNeve
     EXPECT_EQ(Gold(), expected);
 }
 
+TEST_F(LeagueAndAccountsTest, TheLeagueEndOpensAPlainPauseAfterItsAnnouncementAndPaysAtTheBackPress) {
+    EnterHub();
+    RunSeconds(1);
+    const int before = Gold();
+    const auto popup = [] { return Scenes::FindComponent<LeaderboardLeagueEndedPopup>(); };
+    Service<IPlayerLeaderBoardService>().OnLeaderboardFinished.Raise({.PlayerRank = 1, .LeaderboardRank = 0});
+    RunSeconds(1.45f);
+    EXPECT_FALSE(popup());
+    RunSeconds(0.1f);
+    ASSERT_TRUE(popup());
+    RunSeconds(1);
+    popup()->Back();
+    EXPECT_GT(Gold(), before);
+}
+
 TEST_F(LeagueAndAccountsTest, TheTrophyScreenCopesWithAShortTable) {
     EnterHub();
     auto& rows = const_cast<PlayerLeaderboard&>(Service<IPlayerLeaderBoardService>().LeaderBoard()).Players;

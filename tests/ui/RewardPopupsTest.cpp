@@ -1,6 +1,7 @@
 #include "economy/RewardEvents.h"
 #include "economy/chests/DoreviRewardChest.h"
 #include "economy/rewards/RewardTypes.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "framework/components/motion/PoolablePointGraphic.h"
 #include "framework/core/screen/CanvasScalerCustom.h"
@@ -128,7 +129,14 @@ TEST_F(RewardPopupsTest, OnlyAWatchedVideoDoublesAndOnlyOnceAndNoCards) {
 }
 
 TEST_F(RewardPopupsTest, ANewArenaPaysOnceOnAnyCloseAndNoOtherMoveDoes) {
-    const auto backTwice = [] { Top()->Back(), Top()->Back(); };
+    int shownGold = 0;
+    // Back pays at the press, before the popup has finished closing.
+    const auto backTwice = [&] {
+        const Ref<ScreenView> popup = Top();
+        popup->Back();
+        EXPECT_EQ(Gold(), shownGold);
+        popup->Back();
+    };
     const struct {
         const char* Name;
         PlayerMovedArenaRankEvent Move;
@@ -145,7 +153,7 @@ TEST_F(RewardPopupsTest, ANewArenaPaysOnceOnAnyCloseAndNoOtherMoveDoes) {
         SCOPED_TRACE(each.Name);
         Currency("Gold")->SetValue(0);
         Trigger(each.Move);
-        int shownGold = 0;
+        shownGold = 0;
         for (const auto& view : AwaitTop<NewArenaPopup>()->GetComponentsInChildren<RewardPrefab>()) {
             const auto line = std::dynamic_pointer_cast<CurrencyRewardAmount>(view->Reward());
             shownGold += line && line->Currency == Currency("Gold") ? line->Amount : 0;
@@ -185,20 +193,27 @@ TEST_F(RewardPopupsTest, UnlockingCostsItsPriceOnceAndNothingWhenItCannotOrNeedN
     }
 }
 
-TEST_F(RewardPopupsTest, APreviewShowsEachRarityOnceAsSureOrElseAsPossible) {
+TEST_F(RewardPopupsTest, APreviewShowsEachRarityOnceInEachListAndTheLastCurrency) {
     const auto line = [](int id, const char* rarity, int least, int most) {
         return RewardTypeCount{
             id,   Content::Get<RewardType>("RewardTypeUnit"),
             0,    least,
             most, {std::make_shared<CardRarityColorDecorator>(Content::Get<GameCardRarity>(rarity))}};
     };
+    const auto currency = [](const char* type, int least, int most) {
+        return RewardTypeCount{.Type = Content::Get<RewardType>(type), .MinAmount = least, .MaxAmount = most};
+    };
     const auto panel = Spawn<RewardInfoPanel>("prefab: rewards/RewardInfo");
-    panel->Create({line(1, "RarityBase", 4, 4), line(2, "RarityBase", 2, 3), line(3, "RarityBase", 0, 1),
-                   line(4, "RarityRare", 0, 1)});
+    panel->Create({currency("RewardTypeGold", 60, 90), currency("RewardTypeGems", 2, 5), line(1, "RarityBase", 4, 4),
+                   line(2, "RarityBase", 2, 3), line(3, "RarityBase", 0, 1), line(4, "RarityRare", 0, 1),
+                   line(5, "RarityRare", 0, 2), line(2, "RarityEpic", 0, 1)});
     const Transform& root = *panel->GetTransform();
-    EXPECT_EQ(root.Find("Cards/Value")->GetComponent<Text>()->PlainText(), "6 - 9");
+    EXPECT_EQ(root.Find("Cards/Value")->GetComponent<Text>()->PlainText(), "6 - 12");
+    EXPECT_EQ(root.Find("Currency/Value")->GetComponent<Text>()->PlainText(), "2 - 5");
+    EXPECT_EQ(root.Find("Currency/Icon")->GetComponent<Image>()->GetSprite(),
+              Content::Get<RewardType>("RewardTypeGems")->Icon);
     EXPECT_EQ(root.Find("Rarities/Chips/Sure")->ChildCount(), 1);
-    EXPECT_EQ(root.Find("Rarities/Chips/Possible")->ChildCount(), 1);
+    EXPECT_EQ(root.Find("Rarities/Chips/Possible")->ChildCount(), 2);
 }
 
 TEST_F(RewardPopupsTest, AKillChestFillsPaysOnceAndCountsNothingWhileLocked) {

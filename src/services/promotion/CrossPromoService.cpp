@@ -154,10 +154,12 @@ void CrossPromoService::CountImpression(const ServerCrossPromoItemVo& item, EPro
 }
 
 void CrossPromoService::OnApplicationFocus() {
-    // Only the setup knows the reward, so in a run without one the claim waits.
+    // A player who went to install comes back to a run in which the offer was shown; in any other the claim waits.
+    if (m_ShownThisRun == 0) {
+        return;
+    }
     LocalCrossPromoItemVo* installed = FindIf(m_Local.Items, [&](const LocalCrossPromoItemVo& item) {
-        return item.State == EPromoState::Installing && FindServerItem(item.AppId) &&
-               Platform::Device::IsAppInstalled(item.AppId);
+        return item.State == EPromoState::Installing && Platform::Device::IsAppInstalled(item.AppId);
     });
     if (installed) {
         PromoItemClaim(*installed);
@@ -167,7 +169,8 @@ void CrossPromoService::OnApplicationFocus() {
 void CrossPromoService::PromoItemClaim(LocalCrossPromoItemVo& item) {
     item.State = EPromoState::Rewarded;
     Save();
-    if (const RewardList rewards = RewardsOf(*FindServerItem(item.AppId)); !rewards.empty()) {
+    const ServerCrossPromoItemVo* promoted = FindServerItem(item.AppId);
+    if (const RewardList rewards = promoted ? RewardsOf(*promoted) : RewardList(); !rewards.empty()) {
         GetService<IEventAggregator>()->Trigger(
             RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Shop, .SourceName = "CrossPromo_Gift"});
     }

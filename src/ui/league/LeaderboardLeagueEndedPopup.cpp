@@ -57,6 +57,11 @@ void LeaderboardLeagueEndedPopup::Claim() {
     Back();
 }
 
+void LeaderboardLeagueEndedPopup::Back() {
+    BasePopupScreen::Back();
+    PayWhatIsOwed();
+}
+
 void LeaderboardLeagueEndedPopup::AddOwed(OwedRewards& owed) const {
     AddAll(owed, m_Owed);
 }

@@ -13,7 +13,7 @@ namespace Dorevi {
 class ArenaLeadearboardRewardsConfig;
 class LeaderboarRewardsPanel;
 
-/// The player's final place. Its rewards are paid once: on `Claim`, or on any other close.
+/// The player's final place. Its rewards are paid once: on `Claim`, at the press of Back, or on any other close.
 class LeaderboardLeagueEndedPopup final : public Zelkra::BasePopupScreen, public virtual IRewardDebtor {
 public:
     static void Describe(Engine::Class<LeaderboardLeagueEndedPopup>& type);
@@ -21,6 +21,7 @@ public:
     /// `leaderboardRank` is the arena rank of the table.
     Engine::Ref<LeaderboardLeagueEndedPopup> WithParams(int playerLeaderboardRank, int leaderboardRank);
     void Claim();
+    void Back() override;
     void AddOwed(OwedRewards& owed) const override;
 
 private:

@@ -131,6 +131,7 @@ void NewArenaPopup::OfferInterstitial() {
 
 void NewArenaPopup::Back() {
     BasePopupScreen::Back();
+    GrantRewards();
     m_ScreenManager->ShowScreen<BattleScreen>();
 }
 

@@ -23,7 +23,8 @@ class IInterstitialInfoService;
 class IRewardPrefabService;
 class UnlocksPanel;
 
-/// Tells of a move to another arena. It grants the rewards of a new one when it closes.
+/// Tells of a move to another arena. It grants the rewards of a new one at the press of Back, or else when it closes in
+/// some other way; never twice.
 class NewArenaPopup final : public Zelkra::BasePopupScreen,
                             public virtual IInitializableContext,
                             public virtual IRewardDebtor {

@@ -96,7 +96,9 @@ TEST_F(PromotionTest, AnInstallPaysOnceEvenAfterRestarts) {
     SwitchAwayAndBack();
     EXPECT_TRUE(Shown<BattleScreen>());
 
-    // A run in which the configuration cannot be read neither pays nor forgets.
+    // A run in which the configuration cannot be read, or nothing was promoted, neither pays nor forgets.
+    const auto gold = [] { return Content::Get<GameCurrency>("Gold")->Value(); };
+    const int before = gold();
     WriteFile("installed-apps", "other\n");
     for (const char* damaged : {"{", "[1]"}) {
         WriteFile("remote-config.json", damaged);
@@ -104,10 +106,14 @@ TEST_F(PromotionTest, AnInstallPaysOnceEvenAfterRestarts) {
         SwitchAwayAndBack();
     }
     for (int run = 0; run < 2; ++run) {
-        Configure({item});
+        Configure({item, Item("next")});
         SwitchAwayAndBack();
         RunSeconds(2);
-        EXPECT_EQ(Content::Get<GameCurrency>("Gold")->Value(), 400);
+        EXPECT_EQ(gold(), before + (run == 0 ? 0 : 300));
+        Service<ICrossPromoService>().PromoItemClose(Item("next"));
+        SwitchAwayAndBack();
+        RunSeconds(2);
+        EXPECT_EQ(gold(), before + 300);
     }
 }
 

@@ -41,6 +41,22 @@ TEST_F(BattlePanelsTest, APreviewShowsDeathsIfAnyAreLikelyAndElseDamage) {
     }
 }
 
+TEST_F(BattlePanelsTest, APreviewAskedToShowWhileHidingFirstHidesAndThenShowsAgain) {
+    const auto card = Show<AttackInfoScript>("battle/hud/Preview");
+    const Ref<Transform> body = card->GetTransform()->Find("Plate");
+    card->Show();
+    RunSeconds(1);
+    card->Hide();
+    RunSeconds(0.3f);
+    const float shrinking = body->LocalScale().x;
+    card->Show();
+    RunSeconds(0.1f);
+    EXPECT_LT(body->LocalScale().x, shrinking);
+    RunSeconds(1);
+    EXPECT_TRUE(body->GetSceneObject()->IsActive());
+    EXPECT_EQ(body->LocalScale().x, 1);
+}
+
 TEST_F(BattlePanelsTest, ATooltipStaysOnTheScreenAndReplacesItsPanel) {
     const auto tooltip = Show<TooltipPanel>("views/Tooltip");
     const Ref<RectTransform> window = tooltip->GetTransform()->Find("Window")->GetRect();

@@ -3,6 +3,7 @@
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IOpponentGeneratorService.h"
@@ -10,11 +11,16 @@
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
 #include "support/GameTest.h"
+#include "ui/battle/panels/BattleLog.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
+#include "ui/battle/panels/UnitDetailsPanel.h"
+#include "ui/battle/panels/UnitInfoPanel.h"
 #include "ui/battle/panels/UnitTurnOrderPanel.h"
+#include "ui/battle/panels/UnitTurnOrderSlot.h"
 #include "ui/battle/sandbox/SetupScreen.h"
 #include "ui/cards/CardManagmentScreen.h"
 #include "ui/cards/FightDetailPopup.h"
+#include "ui/cards/details/UnitStatsPanel.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
@@ -199,6 +205,16 @@ TEST_F(CombatScreenTest, TheStripShowsTheQueueThroughWaitsAndDeaths) {
         UnitList shown;
         std::ranges::transform(inView, std::back_inserter(shown), &UnitScrollSlot::Unit);
         EXPECT_EQ(shown, Machine().CurrentTurnQeueu());
+
+        // The playing unit's place and all before it are scrolled out; each row has room for every unit and a gap.
+        const float width = Content::Get<SceneObject>("battle/hud/TurnSlot")->GetRect()->SizeDelta().x;
+        const float pitch = width + 12;
+        const Ref<RectTransform> rounds = viewport->Find("Rounds")->GetRect();
+        const auto* playing =
+            FindIf(strip.Units(), [](const auto& entry) { return entry.Unit == Machine().CurrentPlayingUnit(); });
+        ASSERT_TRUE(playing);
+        EXPECT_EQ(rounds->AnchoredPosition().x, -width - pitch * playing->Following[0]->SiblingIndex());
+        EXPECT_EQ(rounds->Child(0)->GetRect()->Size().x, pitch * CountOf(strip.Units()));
     };
     expectQueueInView();
 
@@ -213,6 +229,37 @@ TEST_F(CombatScreenTest, TheStripShowsTheQueueThroughWaitsAndDeaths) {
     AwaitOrders();
     Destroy(second);
     expectQueueInView();
+}
+
+TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {
+    StartArenaFight();
+    const Ref<BattleLog> log = m_Screen->GetComponentInChildren<BattleLog>(Search::IncludeInactive);
+    std::string told = log->Log();
+    const auto enemies = Filtered(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 1; });
+    ASSERT_GE(enemies.size(), 2u);
+    for (const Ref<IUnit>& enemy : enemies) {
+        const std::string name = "<b>" + enemy->Name() + "</b>";
+        told +=
+            Format("\n{0} takes <color=red>1000</color> damage. {1} died\n {0} died.", name, enemy->UnitStackCount());
+        Destroy(enemy);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(log->Log(), told);
+    const std::string shown = log->GetComponentInChildren<Text>()->GetText();
+    EXPECT_TRUE(told.ends_with("\n" + shown));
+    EXPECT_EQ(std::ranges::count(shown, '\n'), 3);
+}
+
+TEST_F(CombatScreenTest, AnIconTappedTellsOfItsUnitAndTheMostItsStackDeals) {
+    StartArenaFight();
+    const UnitScrollSlot& entry = m_Screen->UnitOrderPanel()->Units().back();
+    entry.Unit->UnitStats().Damage = {2, 4.5f};
+    const float most = 4.5f * static_cast<float>(entry.Unit->UnitStackCount());
+    entry.Slot.at(0)->GetComponent<Button>()->Click();
+    const Ref<UnitInfoPanel> panel = m_Screen->GetComponentInChildren<UnitInfoPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetComponentInChildren<UnitDetailsPanel>()->StatsPanel()->DamageText()->GetText(),
+              Format("2 - 4.5, <color=green>max({0})</color>", most));
 }
 
 TEST_F(CombatScreenTest, TheSandboxTakesOnlySoundArmiesAndLeavesNoTrace) {

@@ -10,8 +10,8 @@ namespace Dorevi {
 namespace {
 
 constexpr float RolledInHeight = 35, RolledOutHeight = 130, RolloutSeconds = 0.6f;
-/// No more are ever in view.
-constexpr std::size_t LinesKept = 4;
+/// No more are ever in view, so the label holds no more.
+constexpr int LinesShown = 4;
 
 std::string BoldName(const IUnit& unit) {
     return "<b>" + unit.Name() + "</b>";
@@ -25,7 +25,8 @@ void BattleLog::Describe(Class<BattleLog>& type) {
 ENGINE_CLASS(BattleLog, Component);
 
 void BattleLog::Clear() {
-    m_Lines.clear();
+    m_Log.clear();
+    m_Text->SetText("");
     SetObjectActive(false);
 }
 
@@ -39,19 +40,22 @@ void BattleLog::AddAttack(const AttackEventArgs& attack) {
     if (hit.StackDead > 0) {
         line += Format("{0} {1}", hit.StackDead, Localization::Get("Info/died"));
     }
-    AddLine(std::move(line));
+    Append("\n" + line);
 }
 
 void BattleLog::AddDeath(const IUnit& unit) {
-    AddLine(Format(" {0} {1}.", BoldName(unit), Localization::Get("Info/died")));
+    Append(Format("\n {0} {1}.", BoldName(unit), Localization::Get("Info/died")));
 }
 
-void BattleLog::AddLine(std::string line) {
-    if (m_Lines.size() == LinesKept) {
-        m_Lines.erase(m_Lines.begin());
+void BattleLog::Append(std::string_view text) {
+    m_Log += text;
+    std::size_t from = m_Log.size();
+    for (int line = 0; line < LinesShown && from != std::string::npos && from > 0; ++line) {
+        from = m_Log.rfind('\n', from - 1);
     }
-    m_Lines.push_back(std::move(line));
-    m_Text->SetText(Join(m_Lines, "\n"));
+    // The text opens with a line break, which the label need not show.
+    from = from == std::string::npos ? 0 : from;
+    m_Text->SetText(m_Log.substr(m_Log[from] == '\n' ? from + 1 : from));
     SetObjectActive(true);
 }
 

@@ -10,6 +10,8 @@ class Text;
 namespace Dorevi {
 
 /// Tells of hits and deaths: the last line, or the last few when it is rolled out. It is hidden while empty.
+///
+/// It keeps the whole tale of the battle; its label shows only the lines that can be in view.
 class BattleLog final : public Engine::Component {
 public:
     static void Describe(Engine::Class<BattleLog>& type);
@@ -19,12 +21,15 @@ public:
     void AddDeath(const IUnit& unit);
     void ToggleRollout();
 
+    /// Every line since the battle began, each after a line break.
+    const std::string& Log() const { return m_Log; }
+
 private:
-    void AddLine(std::string line);
+    void Append(std::string_view text);
 
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::RectTransform> m_InfoPanelTransform; ///< Whose height the roll-out changes.
-    std::vector<std::string> m_Lines;
+    std::string m_Log;
 };
 
 } // namespace Dorevi

@@ -64,11 +64,24 @@ void AttackInfoScript::Show() {
     if (m_Pop.IsShown()) {
         return;
     }
+    if (m_Pop.IsHiding()) {
+        m_ShowWhenHidden = true;
+        return;
+    }
     const bool inRightHalf = ScreenRect(*GetRect()).Max().x > Screen::Width / 2;
     for (const Ref<Transform>& element : m_ThingsToFlip) {
         FlipChildren(*element, inRightHalf);
     }
     m_Pop.Show(m_InfoPanel, PopSeconds);
+}
+
+void AttackInfoScript::Hide() {
+    m_ShowWhenHidden = false;
+    m_Pop.Hide(m_InfoPanel, PopSeconds, [this] {
+        if (std::exchange(m_ShowWhenHidden, false)) {
+            Show();
+        }
+    });
 }
 
 void AttackInfoScript::FlipChildren(const Transform& element, bool left) {

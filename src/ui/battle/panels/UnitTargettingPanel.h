@@ -25,7 +25,7 @@ public:
     void SetAttackResult(const AttackPrewiev& preview);
     /// It opens toward the middle of the screen.
     void Show();
-    void Hide() { m_Pop.Hide(m_InfoPanel, PopSeconds); }
+    void Hide();
 
 private:
     static constexpr float PopSeconds = 0.3f;
@@ -44,6 +44,7 @@ private:
     std::vector<Engine::Ref<Engine::LayoutElement>> m_RowsToLimitWidth;
     float m_RowWidthLimit = 200;
     PopAnimation m_Pop;
+    bool m_ShowWhenHidden = false; ///< It was asked to show while it was still hiding.
 };
 
 /// Shows a card for each unit that is being targeted, as far as its pool goes.

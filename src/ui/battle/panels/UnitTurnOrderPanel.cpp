@@ -40,7 +40,7 @@ ENGINE_CLASS(UnitTurnOrderPanel, Component);
 
 void UnitTurnOrderPanel::Create(const ICombatStateMachine& grid) {
     Clear();
-    CreateRounds();
+    CreateRounds(CountOf(grid.Units()));
     for (const Ref<IUnit>& unit : grid.Units()) {
         m_Units.push_back({.Unit = unit});
     }
@@ -64,11 +64,34 @@ void UnitTurnOrderPanel::Create(const ICombatStateMachine& grid) {
     }
 }
 
-void UnitTurnOrderPanel::CreateRounds() {
+void UnitTurnOrderPanel::CreateRounds(int units) {
+    if (!m_Rounds.empty()) {
+        SetLayoutSizes(units);
+        return;
+    }
     while (CountOf(m_Rounds) < m_TurnsPredicted) {
-        m_Rounds.push_back({.Row = Instantiate(m_TurnOrderPrefab, m_LayoutParent),
+        const Ref<RectTransform> row = Instantiate(m_TurnOrderPrefab, m_LayoutParent);
+        row->GetSceneObject()->AddComponent<LayoutElement>()->SetPreferredWidth(RowWidth(units));
+        row->SetSizeDelta({row->SizeDelta().x, 0});
+        m_Rounds.push_back({.Row = row,
                             .EndPlace = CreatePlaceholder("EndOfRound", m_EndTurnPrefab->SizeDelta(), m_LayoutParent),
                             .EndMark = Instantiate(m_EndTurnPrefab, m_GraphicsParent)});
+    }
+}
+
+float UnitTurnOrderPanel::Spacing() const {
+    return m_TurnOrderPrefab->GetComponent<HorizontalLayout>()->Spacing();
+}
+
+float UnitTurnOrderPanel::RowWidth(int units) const {
+    return (m_SlotPrefab->GetRect()->SizeDelta().x + Spacing()) * static_cast<float>(units);
+}
+
+void UnitTurnOrderPanel::SetLayoutSizes(int units) {
+    for (const Round& round : m_Rounds) {
+        round.Row->GetComponent<LayoutElement>()->SetPreferredWidth(RowWidth(units));
+        const Ref<RectTransform> row = round.Row->GetRect();
+        row->SetSizeDelta({row->SizeDelta().x, m_SlotPrefab->GetRect()->SizeDelta().y});
     }
 }
 
@@ -108,7 +131,7 @@ void UnitTurnOrderPanel::SetPlayingUnit(const Ref<IUnit>& unit) {
         icon.SetAsActive();
         icon.GetTransform()->SetParent(m_ActiveUnit);
         Follow(icon, m_ActiveUnit);
-        ScrollPast(entry->Following.front()->SiblingIndex() + 1);
+        ScrollToIndex(entry->Following.front()->SiblingIndex());
     }
 }
 
@@ -135,7 +158,7 @@ void UnitTurnOrderPanel::UnitDied(const Ref<IUnit>& unit) {
     if (!entry) {
         return;
     }
-    const bool hasPlayed = entry->Following.front()->SiblingIndex() < m_PlacesScrolled;
+    const bool hasPlayed = m_ScrollIndex && entry->Following.front()->SiblingIndex() <= *m_ScrollIndex;
     const Ref<RectTransform> viewport = m_UnitsScroller->GetRect();
     for (const Ref<UnitTurnOrderSlot>& icon : entry->Slot) {
         const bool inView = icon->GetTransform()->Parent() == m_ActiveUnit ||
@@ -146,8 +169,12 @@ void UnitTurnOrderPanel::UnitDied(const Ref<IUnit>& unit) {
         Discard(*placeholder);
     }
     std::erase_if(m_Units, [&](const UnitScrollSlot& each) { return each.Unit == unit; });
-    if (hasPlayed) {
-        ScrollPast(m_PlacesScrolled - 1);
+    SetLayoutSizes(CountOf(m_Units));
+    // Its place is gone from the part scrolled out of view, so the rest stay where they are seen.
+    if (hasPlayed && *m_ScrollIndex > 0) {
+        ScrollToIndex(*m_ScrollIndex - 1);
+    } else if (hasPlayed) {
+        ScrollToStart();
     }
 }
 
@@ -175,12 +202,17 @@ void UnitTurnOrderPanel::Refresh(const Ref<IUnit>& unit) {
     }
 }
 
-void UnitTurnOrderPanel::ScrollPast(int places) {
-    m_PlacesScrolled = places;
-    const float pitch =
-        m_SlotPrefab->GetRect()->SizeDelta().x + m_TurnOrderPrefab->GetComponent<HorizontalLayout>()->Spacing();
+void UnitTurnOrderPanel::ScrollToIndex(int index) {
+    m_ScrollIndex = index;
+    const float width = m_SlotPrefab->GetRect()->SizeDelta().x;
     m_UnitsScroller->StopMovement();
-    m_LayoutParent->SetAnchoredPosition({-pitch * static_cast<float>(places), 0});
+    m_LayoutParent->SetAnchoredPosition({-width - (width + Spacing()) * static_cast<float>(std::max(index, 0)), 0});
+}
+
+void UnitTurnOrderPanel::ScrollToStart() {
+    m_ScrollIndex.reset();
+    m_UnitsScroller->StopMovement();
+    m_LayoutParent->SetAnchoredPosition({});
 }
 
 void UnitTurnOrderPanel::Clear() {
@@ -197,7 +229,7 @@ void UnitTurnOrderPanel::Clear() {
         round.EndMark->SetObjectActive(false);
     }
     m_CurrentUnit = nullptr;
-    ScrollPast(0);
+    ScrollToStart();
 }
 
 } // namespace Dorevi

@@ -48,7 +48,12 @@ private:
         Engine::Ref<Engine::Transform> EndMark;
     };
 
-    void CreateRounds();
+    /// The rows are made once; later only their sizes follow the number of units.
+    void CreateRounds(int units);
+    float Spacing() const;
+    /// Room for so many icons, each with a gap after it.
+    float RowWidth(int units) const;
+    void SetLayoutSizes(int units);
     Engine::Ref<Engine::Transform> CreatePlaceholder(std::string name, Engine::Vector2 size,
                                                      Engine::Ref<Engine::Transform> parent);
     void CreateIcons(UnitScrollSlot& entry);
@@ -57,8 +62,9 @@ private:
     /// Sends the icon on the anchor back into its row.
     void ReleaseCurrent();
     void DropIcon(UnitTurnOrderSlot& icon, bool inView);
-    /// Scrolls so many of this round's places out of view.
-    void ScrollPast(int places);
+    /// Scrolls this round's places up to that one out of view.
+    void ScrollToIndex(int index);
+    void ScrollToStart();
 
     Engine::Ref<UnitTurnOrderSlot> m_SlotPrefab;
     Engine::Ref<Engine::RectTransform> m_EndTurnPrefab; ///< Its text gets the number of the round that follows.
@@ -73,7 +79,7 @@ private:
     std::vector<Round> m_Rounds;
     std::vector<UnitScrollSlot> m_Units;
     Engine::Ref<IUnit> m_CurrentUnit;
-    int m_PlacesScrolled = 0;
+    std::optional<int> m_ScrollIndex; ///< None while the strip stands at its start.
 };
 
 } // namespace Dorevi

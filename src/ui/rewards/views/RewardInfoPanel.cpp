@@ -69,10 +69,13 @@ void RewardInfoPanel::Create(const RewardPreview& counts) {
     ShowTypes(possible, m_PossibleCardTypesPanel, PossibleAlpha);
 }
 
+/// Each rarity once in this list, though it may be in the other too.
 void RewardInfoPanel::ShowTypes(const RewardPreview& lines, const Ref<Transform>& panel, float alpha) {
+    const std::size_t first = m_ShownTypes.size();
     for (const RewardTypeCount& line : lines) {
         for (const auto& decoration : line.Decorations) {
-            if (FindIf(m_ShownTypes, [&](const ShownType& shown) { return shown.Decoration->Equals(*decoration); })) {
+            const auto isShown = [&](const ShownType& shown) { return shown.Decoration->Equals(*decoration); };
+            if (std::any_of(m_ShownTypes.begin() + static_cast<std::ptrdiff_t>(first), m_ShownTypes.end(), isShown)) {
                 continue;
             }
             const Ref<Image> graphic = Instantiate(m_CarTypePrefab, panel);

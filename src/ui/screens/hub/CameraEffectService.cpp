@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "framework/core/screen/CameraInjector.h"
 #include "framework/screens/IScreenManager.h"
+#include "framework/visuals/DynamicMaterial.h"
 #include "ui/screens/hub/ICameraEffectService.h"
 
 using namespace Engine;
@@ -14,6 +15,9 @@ using namespace Zelkra;
 namespace Dorevi {
 
 /// The flight is a clip that moves a camera of its own. Its events call `ColorFadeStart` and `FlyFinishedFinished`.
+///
+/// The flash is a material over the whole screen: white and brightened as the flight ends, then faded back to its
+/// resting colour, in which it cannot be seen.
 class CameraEffectService final : public Component, public virtual ICameraEffectService, public virtual INeedCamera {
 public:
     static void Describe(Class<CameraEffectService>& type) {
@@ -36,9 +40,10 @@ public:
         }
         AdjustFieldOfView();
         SetFlying(true);
-        // Clear as yet, it keeps every tap away.
-        Tweens::Kill(m_Flash);
-        m_Flash->SetAlpha(0);
+        // Unseen as yet, it keeps every tap away.
+        m_Brightening.Kill();
+        m_Flash->SetBrightnessAddictive(0);
+        m_Flash->SetColor(RestingColor);
         m_Flash->SetObjectActive(true);
         m_FlyFinished = std::move(flyFinished);
         m_CamAnimation->Play();
@@ -49,15 +54,21 @@ public:
         Tweens::ShakeRotation(m_MainCamera->GetTransform(), 0.3f, {0, 0, 5}, 30);
     }
 
-    void ColorFadeStart() { Tweens::Fade(m_Flash, 1, 0.2f); }
+    void ColorFadeStart() {
+        m_Flash->SetColor(Color::White());
+        Brighten(1, 0.2f);
+    }
 
+    /// The fight begins under the flash, and the cameras change over after it.
     void FlyFinishedFinished() {
-        SetFlying(false);
-        Tweens::Kill(m_Flash);
-        Tweens::Fade(m_Flash, 0, 0.3f).OnComplete([flash = m_Flash] { flash->SetObjectActive(false); });
         if (const auto flyFinished = std::exchange(m_FlyFinished, nullptr)) {
             flyFinished();
         }
+        SetFlying(false);
+        Brighten(0, 0.3f).OnComplete([flash = m_Flash] {
+            flash->SetColor(RestingColor);
+            flash->SetObjectActive(false);
+        });
     }
 
 private:
@@ -70,6 +81,13 @@ private:
         screens->PreventEscapeClick = flying;
     }
 
+    Tween Brighten(float brightness, float seconds) {
+        m_Brightening.Kill();
+        m_Brightening = Tweens::Between(m_Flash, m_Flash->BrightnessAddictive, brightness, seconds,
+                                        [flash = m_Flash](float value) { flash->SetBrightnessAddictive(value); });
+        return m_Brightening;
+    }
+
     /// The camera sees as wide on this screen as on the one for which the flight was made.
     void AdjustFieldOfView() {
         const float halfWidth =
@@ -80,7 +98,10 @@ private:
     Ref<Camera> m_FlyCamera;
     Ref<Camera> m_MainCamera;
     Ref<ClipPlayer> m_CamAnimation;
-    Ref<Image> m_Flash;
+    static constexpr Color RestingColor{0.56f, 0.11f, 0, 0};
+
+    Ref<DynamicMaterial> m_Flash;
+    Tween m_Brightening;
     float m_RefrerenceFovVertical = 55.2f; ///< In degrees.
     float m_DesignTimeWidth = 1920;
     float m_DesignTimeHeight = 1280;

@@ -137,9 +137,14 @@ void MainUIController::ArenaChange(const PlayerMovedArenaRankEvent& move) {
 }
 
 void MainUIController::LeagueEnded(LeaderboardFinishedArgs result) {
-    // The pause is in the queue, so that the reward counts as owed during it.
-    Enqueue(std::make_shared<WaitForCommand>(PauseBeforeLeagueEnd), UsualTimeOut);
-    Enqueue<ShowLeagueEndedPopupCommand>(UsualTimeOut, result, m_LeagueRewards);
+    // Its reward is owed from now on, though the command joins the queue only after the pause.
+    const auto command = std::make_shared<ShowLeagueEndedPopupCommand>(*m_Context, result, m_LeagueRewards);
+    m_Delayed.push_back(command);
+    m_Ledger->Save();
+    After(PauseBeforeLeagueEnd, [this, command] {
+        std::erase(m_Delayed, command);
+        Enqueue(command, UsualTimeOut);
+    });
 }
 
 void MainUIController::OnRewardsAcquired(const RewardsAcquiredEvent& acquired) {
@@ -166,6 +171,11 @@ void MainUIController::CollectOwed(OwedRewards& owed) const {
     }
     for (const ScreenCommand& entry : m_Queue->Waiting()) {
         if (const auto debtor = std::dynamic_pointer_cast<IRewardDebtor>(entry.Command)) {
+            debtor->AddOwed(owed);
+        }
+    }
+    for (const auto& command : m_Delayed) {
+        if (const auto debtor = std::dynamic_pointer_cast<IRewardDebtor>(command)) {
             debtor->AddOwed(owed);
         }
     }

@@ -58,6 +58,7 @@ private:
     const std::shared_ptr<CommandQueue> m_Queue = std::make_shared<CommandQueue>();
     bool m_ScreenBlocks = false; ///< A dialog over a battle is still the battle.
     bool m_CanShowScreens = true;
+    std::vector<std::shared_ptr<IAsyncScreenCommand>> m_Delayed; ///< Made, but not yet in the queue.
     std::shared_ptr<OwedRewardsLedger> m_Ledger;
     std::vector<Engine::Ref<IRewardDebtor>> m_OwingPopups;
     Engine::Ref<IDoreviGameContext> m_Context;

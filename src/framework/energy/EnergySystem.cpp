@@ -70,7 +70,10 @@ void EnergySystem::Load() {
     if (IsFull()) {
         return;
     }
-    const std::int64_t since = std::max<std::int64_t>(std::exchange(m_DynamicStats.LastRefresh, now), 0);
+    // A countdown never stands above a whole interval, also after the clock has moved back.
+    float& countdown = m_DynamicStats.TimeForRefreshRemainig;
+    countdown = std::min(countdown, RefillInterval);
+    const std::int64_t since = std::clamp<std::int64_t>(std::exchange(m_DynamicStats.LastRefresh, now), 0, now);
     const double elapsed = TimeSpan{now - since}.TotalSeconds();
     const double points = std::max(0.0, std::trunc(elapsed / RefillInterval));
     if (Value() + points >= MaxValue) {
@@ -80,7 +83,7 @@ void EnergySystem::Load() {
     if (points > 0) {
         SetValue(Value() + static_cast<int>(points));
     }
-    m_DynamicStats.TimeForRefreshRemainig -= static_cast<float>(elapsed) - RefillInterval * static_cast<float>(points);
+    countdown -= static_cast<float>(elapsed) - RefillInterval * static_cast<float>(points);
 }
 
 } // namespace Zelkra

@@ -42,6 +42,9 @@ private:
     void OnLoadSuccessful(GameSession session) override {
         m_Session = session;
         ++m_Session.SessionNumber;
+        if (m_Session.LastRefill.DateTime() > Time::LocalNow()) {
+            m_Session.LastRefill = Time::LocalNow(); // The clock moved back: the wait is never longer than one interval.
+        }
         if (Time::LocalNow() - m_Session.LastRefill.DateTime() >= m_RefillInterval) {
             Refill();
         }

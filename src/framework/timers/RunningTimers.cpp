@@ -76,8 +76,8 @@ void RunningTimers::KeepWithinLength(ITimer& timer, DateTime now) {
         return;
     }
     // The clock stands before the start: the timer goes back with it, keeping the time left when it was last seen.
-    const DateTime seen = std::clamp(timer.LastRefreshed().DateTime(), timer.StartedTime().DateTime(),
-                                     timer.ExpireIn().DateTime());
+    const DateTime seen = std::max(timer.StartedTime().DateTime(),
+                                   std::min(timer.LastRefreshed().DateTime(), timer.ExpireIn().DateTime()));
     const TimeSpan back = now - seen;
     timer.SetStartedTime(timer.StartedTime().Add(back));
     timer.SetExpireIn(timer.ExpireIn().Add(back));
@@ -88,7 +88,7 @@ void RunningTimers::UpdateAll(const ITimeService& time) {
         // An earlier callback may have put another in its place.
         const auto timer = Find(listed->UniqueId());
         const SerializableDateTime now = time.Now();
-        KeepWithinLength(*timer, now.DateTime());
+        Catching(timer->Identification(), [&] { KeepWithinLength(*timer, now.DateTime()); });
         timer->SetLastRefreshed(now);
         if (timer->Paused()) {
             continue;

@@ -21,9 +21,14 @@ TEST_F(EnergyTest, LoadingAddsWhatCameInMeanwhile) {
         int Away;
         int Value;
         float CountdownAfter;
-    } cases[] = {{250, 650, 4, 200}, {250, 1200, 5, 0}, {250, 200, 2, 50}, {100, 200, 2, -100},
-                   // A clock that moved back gives no time, and takes none either.
-                   {100, -900, 2, 100}, {400, 0, 2, 300}, {400, -900, 2, 300}};
+    } cases[] = {{250, 650, 4, 200},
+                 {250, 1200, 5, 0},
+                 {250, 200, 2, 50},
+                 {100, 200, 2, -100},
+                 // A clock that moved back gives no time, and takes none either.
+                 {100, -900, 2, 100},
+                 {400, 0, 2, 300},
+                 {400, -900, 2, 300}};
     for (const auto& each : cases) {
         const DateTime left = Time::UtcNow() - TimeSpan::FromSeconds(each.Away);
         Store("EnergySystem_CampaignEnergy", EnergySystemDynamicStats{2, each.Countdown, left.Ticks});

@@ -169,8 +169,7 @@ TEST_F(LeagueAndAccountsTest, ACouponThatOffersTooMuchOrALossIsRefusedWhole) {
         {"/HALF", gold + R"(, {"type": "addGems", "value": "2.5"})"},
         {"/LOVE", gold + R"(, {"type": "addLove", "value": "1"})"}};
     for (const auto& [path, entries] : replies) {
-        const std::string reply =
-            EasyCrypt::Encrypt(R"({"status": "success", "result": [)" + entries + "]}", "key");
+        const std::string reply = EasyCrypt::Encrypt(R"({"status": "success", "result": [)" + entries + "]}", "key");
         server->Post(path, [reply](const auto&, auto& response) { response.body = reply; });
     }
     std::ofstream(m_Home / "settings.json")

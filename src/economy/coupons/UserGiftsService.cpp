@@ -36,7 +36,7 @@ struct CouponVo {
 struct GiftKind {
     std::string_view Type;
     const char* MaximumSetting;
-    Ref<GameCurrency> CurrencySettings::*Currency;
+    Ref<GameCurrency> CurrencySettings::* Currency;
 };
 
 constexpr GiftKind GiftKinds[] = {{"addGold", "Coupon.MaxGold", &CurrencySettings::Gold},
@@ -51,8 +51,8 @@ std::optional<RewardList> GiftsOf(const CouponVo& coupon, const CurrencySettings
         const std::optional<std::int64_t> amount = ParseInt64(text);
         if (kind == std::end(GiftKinds) || !amount || *amount < 0 ||
             *amount > std::min<double>(Platform::Settings::Get().Number(kind->MaximumSetting), INT32_MAX)) {
-            Console::Warning(Format("A coupon's reply offers {0} \"{1}\", which no coupon may give. It is refused.",
-                                    type, text));
+            Console::Warning(
+                Format("A coupon's reply offers {0} \"{1}\", which no coupon may give. It is refused.", type, text));
             return std::nullopt;
         }
         gifts.push_back(CurrencyRewardAmount::Create(currencies.*kind->Currency, static_cast<int>(*amount)));

@@ -33,8 +33,8 @@ std::optional<int> GameCurrency::ReadStoredText(const std::string& text) {
     const Engine::Value data = text.empty() ? Engine::Value() : Json::Parse(text);
     if (data.IsNumber() && (data.AsDouble() < 0 || data.AsDouble() > INT32_MAX)) {
         const int mended = data.AsDouble() < 0 ? 0 : INT32_MAX;
-        Console::Warning(Format("The stored amount of {0}, {1}, is out of range; it is taken as {2}.", AssetName(),
-                                text, mended));
+        Console::Warning(
+            Format("The stored amount of {0}, {1}, is out of range; it is taken as {2}.", AssetName(), text, mended));
         return mended;
     }
     return PersistentInt::ReadStoredText(text);

@@ -180,8 +180,8 @@ TEST_F(PersistenceTest, ACurrencyStaysFromZeroToTheLargestIntWhateverIsStoredOrG
     }
 
     const auto currency = Content::Get<GameCurrency>("C4");
-    const std::pair<std::int64_t, int> gains[] = {
-        {-1'000'000, 0}, {INT32_MAX, INT32_MAX}, {1, INT32_MAX}, {INT64_MAX, INT32_MAX}, {INT64_MIN, 0}, {5, 5}};
+    const std::pair<std::int64_t, int> gains[] = {{-1'000'000, 0},        {INT32_MAX, INT32_MAX}, {1, INT32_MAX},
+                                                  {INT64_MAX, INT32_MAX}, {INT64_MIN, 0},         {5, 5}};
     for (const auto& [gain, after] : gains) {
         currency->Add(gain);
         EXPECT_EQ(currency->Value(), after) << gain;

@@ -38,6 +38,19 @@ TEST_F(EnergyTest, LoadingAddsWhatCameInMeanwhile) {
     }
 }
 
+TEST_F(EnergyTest, SettingTheClockBackAndRightAgainWinsNothing) {
+    Pool().MaxValue = 5;
+    Pool().RefillInterval = 300;
+    Store("EnergySystem_CampaignEnergy", EnergySystemDynamicStats{2, 100, Time::UtcNow().Ticks});
+    Time::SkipWallClock(TimeSpan::FromDays(-1));
+    Pool().Load();
+    EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, 100);
+    Time::SkipWallClock(TimeSpan::FromDays(1));
+    Pool().Load();
+    EXPECT_EQ(Pool().Value(), 2);
+    EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, 100);
+}
+
 TEST_F(EnergyTest, TheTimeThatAPoolStoodFullRefillsNothing) {
     Skip(TimeSpan::FromDays(1));
     EXPECT_TRUE(MonoEnegrySystem::TryToPlay(Campaign, 2, {}));

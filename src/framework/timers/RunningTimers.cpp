@@ -71,24 +71,11 @@ void RunningTimers::UpdateEveryXSecond(const ITimeService& time, const TimerActi
     }
 }
 
-void RunningTimers::KeepWithinLength(ITimer& timer, DateTime now) {
-    if (timer.Paused() || now >= timer.StartedTime().DateTime()) {
-        return;
-    }
-    // The clock stands before the start: the timer goes back with it, keeping the time left when it was last seen.
-    const DateTime seen = std::max(timer.StartedTime().DateTime(),
-                                   std::min(timer.LastRefreshed().DateTime(), timer.ExpireIn().DateTime()));
-    const TimeSpan back = now - seen;
-    timer.SetStartedTime(timer.StartedTime().Add(back));
-    timer.SetExpireIn(timer.ExpireIn().Add(back));
-}
-
 void RunningTimers::UpdateAll(const ITimeService& time) {
     for (const auto& listed : All()) {
         // An earlier callback may have put another in its place.
         const auto timer = Find(listed->UniqueId());
         const SerializableDateTime now = time.Now();
-        Catching(timer->Identification(), [&] { KeepWithinLength(*timer, now.DateTime()); });
         timer->SetLastRefreshed(now);
         if (timer->Paused()) {
             continue;
@@ -98,7 +85,7 @@ void RunningTimers::UpdateAll(const ITimeService& time) {
             m_Expired.push_back(timer->UniqueId());
         }
         Catching(timer->Identification(),
-                 [&] { timer->UpdateRemainingTime(ranOut ? TimeSpan{} : timer->ExpireIn() - now); });
+                 [&] { timer->UpdateRemainingTime(ranOut ? TimeSpan{} : TimeLeft(*timer, now.DateTime())); });
     }
 }
 

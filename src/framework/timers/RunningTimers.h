@@ -18,10 +18,6 @@ public:
     /// Whether the tick that is running has found it to have run out.
     bool IsExpiring(int id) const { return Engine::Contains(m_Expired, id); }
 
-    /// Moves the dates of a running timer back, should the clock stand before its start, so that the time left never
-    /// exceeds its length.
-    static void KeepWithinLength(ITimer& timer, Engine::DateTime now);
-
     /// With the dates that it has.
     void Hold(ITimer& timer) { m_Timers[timer.UniqueId()] = Engine::Ref<ITimer>(timer).Share(); }
     /// In place of any of its id, and of that one's pending end.

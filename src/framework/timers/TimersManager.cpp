@@ -65,7 +65,6 @@ bool TimersManager::LoadTimer(ITimer& timer) {
     const int id = timer.UniqueId();
     if (const TimeComponentData* stored = m_Pending.Find(id)) {
         InitComponentFromData(timer, *stored);
-        RunningTimers::KeepWithinLength(timer, m_TimeService->Now());
         m_Running.Hold(timer);
         m_Pending.Remove(id);
     }

@@ -42,10 +42,6 @@ private:
     void OnLoadSuccessful(GameSession session) override {
         m_Session = session;
         ++m_Session.SessionNumber;
-        // After the clock has moved back, the wait for refills is never longer than one interval.
-        if (m_Session.LastRefill.DateTime() > Time::LocalNow()) {
-            m_Session.LastRefill = Time::LocalNow();
-        }
         if (Time::LocalNow() - m_Session.LastRefill.DateTime() >= m_RefillInterval) {
             Refill();
         }

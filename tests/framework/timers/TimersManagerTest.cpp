@@ -55,13 +55,13 @@ protected:
 TEST_F(TimersManagerTest, RunsOnWhileClosedAndUnclaimed) {
     EXPECT_FALSE(Make("a")->Start(m_Five));
     EXPECT_THAT(TickAfter(2), ElementsAre("a left 3"));
-    EXPECT_THAT(TickAfter(-12), ElementsAre("a left 3")) << "A clock that moved back takes no time away.";
+    EXPECT_THAT(TickAfter(-12), ElementsAre("a left 5")) << "never more than its length";
     CloseFor(TimeSpan::FromMinutes(40));
     EXPECT_THAT(TickAfter(0), ElementsAre());
     CloseFor(TimeSpan::FromMinutes(30));
 
     EXPECT_TRUE(Make("a")->Start(TimeSpan::FromDays(1)));
-    EXPECT_THAT(TickAfter(0), ElementsAre("a left 0", "a over 67"));
+    EXPECT_THAT(TickAfter(0), ElementsAre("a left 0", "a over 55"));
     EXPECT_THAT(TickAfter(1), ElementsAre());
     CloseFor({});
     EXPECT_FALSE(Make("a")->StartExisting());
@@ -75,10 +75,13 @@ TEST_F(TimersManagerTest, AClockThatMovedBackNeverStretchesATimerBeyondItsLength
 
     const auto chest = Make("chest");
     ASSERT_TRUE(chest->StartExisting());
-    EXPECT_LE((chest->ExpireIn() - Time::LocalNow()).TotalMinutes(), 60);
+    EXPECT_EQ(TimeLeft(*chest, Time::LocalNow()), TimeSpan::FromHours(1));
     EXPECT_THAT(TickAfter(0), ElementsAre("chest left 60"));
+    EXPECT_THAT(TickAfter(30), ElementsAre("chest left 60"));
+
+    // Its dates stay, so setting the clock right again wins no time.
+    EXPECT_THAT(TickAfter(TimeSpan::FromDays(400).TotalMinutes() - 30), ElementsAre("chest left 60"));
     EXPECT_THAT(TickAfter(30), ElementsAre("chest left 30"));
-    EXPECT_THAT(TickAfter(-1000), ElementsAre("chest left 30"));
     EXPECT_THAT(TickAfter(31), ElementsAre("chest left 0", "chest over 1"));
 }
 

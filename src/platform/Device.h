@@ -5,8 +5,9 @@
 /// What the game knows about the device that it runs on.
 namespace Platform::Device {
 
-/// The same for one data folder on one machine, also after the folder was emptied. Each folder counts as a device.
-/// It names the machine and the folder, so hash it before it is stored or sent.
+/// The same for one data folder for as long as it keeps its file `device-id`, wherever the folder is copied or moved.
+/// A new folder gets one at random; a folder that had a save before the file was kept gets what it was known by then,
+/// which names the machine and the folder. Each folder counts as a device. Hash it before it is stored or sent.
 std::string UniqueId();
 
 /// The setting "Device.AdvertisingId". Empty, as it is by default, where the player allows none.

@@ -63,17 +63,28 @@ TEST_F(CouponsTest, TheCipherReadsWhatTheServerWrites) {
               "Grüß");
 }
 
-TEST_F(CouponsTest, GiftsAreReadUpToTheFirstBadEntry) {
+TEST_F(CouponsTest, AReplyIsGrantedWholeOrRefusedWhole) {
+    Platform::Settings::Get().Override("Coupon.MaxGold", 1000);
     const std::string gold = R"({"type": "addGold", "value": "500"})", gems = R"({"type": "addGems", "value": "20"})";
-    const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {gold + "," + gems, {"Gold 500", "Gems 20"}},
-        {gold + R"(, {"type": "addLove", "value": "1"},)" + gems, {"Gold 500"}},
-        {R"({"type": "addGold", "value": "many"},)" + gems, {}},
-        {"", {}}};
-    for (const auto& [entries, expected] : cases) {
+    const auto gift = [](std::string type, std::string value) {
+        return R"(, {"type": ")" + type + R"(", "value": ")" + value + R"("})";
+    };
+    const std::tuple<std::string, bool, std::vector<std::string>> cases[] = {
+        {gold + "," + gems, true, {"Gold 500", "Gems 20"}},
+        {gems + gift("addGold", "1000") + gift("addGold", "0"), true, {"Gems 20", "Gold 1000", "Gold 0"}},
+        {"", true, {}},
+        {gold + gift("addLove", "1") + "," + gems, false, {}},
+        {gold + gift("addGold", "1001"), false, {}},
+        {gold + gift("addGold", "-1000000"), false, {}},
+        {gold + gift("addGems", "2147483647"), false, {}},
+        {gold + gift("addGems", "99999999999999999999"), false, {}},
+        {gold + gift("addGold", "many"), false, {}},
+        {gold + gift("addGold", "2.5"), false, {}},
+        {gold + gift("addGold", ""), false, {}}};
+    for (const auto& [entries, accepted, expected] : cases) {
         const auto& heard = Heard<RewardsAcquiredEvent>();
         const std::string reply = R"({"status": "success", "key": "x", "result": [)" + entries + "]}";
-        EXPECT_EQ(Redeem(Serve(EasyCrypt::Encrypt(reply, Key))), std::vector{true}) << entries;
+        EXPECT_EQ(Redeem(Serve(EasyCrypt::Encrypt(reply, Key))), std::vector{accepted}) << entries;
 
         ASSERT_EQ(heard.size(), expected.empty() ? 0u : 1u) << entries;
         std::vector<std::string> gifts;

@@ -21,7 +21,14 @@ TEST_F(EnergyTest, LoadingAddsWhatCameInMeanwhile) {
         int Away;
         int Value;
         float CountdownAfter;
-    } cases[] = {{250, 650, 4, 200}, {250, 1200, 5, 0}, {250, 200, 2, 50}, {100, 200, 2, -100}, {100, -900, 2, 1000}};
+    } cases[] = {{250, 650, 4, 200},
+                 {250, 1200, 5, 0},
+                 {250, 200, 2, 50},
+                 {100, 200, 2, -100},
+                 // A clock that moved back gives no time, and takes none either.
+                 {100, -900, 2, 100},
+                 {400, 0, 2, 300},
+                 {400, -900, 2, 300}};
     for (const auto& each : cases) {
         const DateTime left = Time::UtcNow() - TimeSpan::FromSeconds(each.Away);
         Store("EnergySystem_CampaignEnergy", EnergySystemDynamicStats{2, each.Countdown, left.Ticks});
@@ -29,6 +36,19 @@ TEST_F(EnergyTest, LoadingAddsWhatCameInMeanwhile) {
         EXPECT_EQ(Pool().Value(), each.Value) << each.Away;
         EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, each.CountdownAfter) << each.Away;
     }
+}
+
+TEST_F(EnergyTest, SettingTheClockBackAndRightAgainWinsNothing) {
+    Pool().MaxValue = 5;
+    Pool().RefillInterval = 300;
+    Store("EnergySystem_CampaignEnergy", EnergySystemDynamicStats{2, 100, Time::UtcNow().Ticks});
+    Time::SkipWallClock(TimeSpan::FromDays(-1));
+    Pool().Load();
+    EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, 100);
+    Time::SkipWallClock(TimeSpan::FromDays(1));
+    Pool().Load();
+    EXPECT_EQ(Pool().Value(), 2);
+    EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, 100);
 }
 
 TEST_F(EnergyTest, TheTimeThatAPoolStoodFullRefillsNothing) {

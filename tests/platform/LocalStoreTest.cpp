@@ -93,7 +93,7 @@ TEST_F(LocalStoreTest, KeepsEveryDamagedFileAsideUntouched) {
     Relaunch();
     const std::string sound = *Files::Read(File());
     const std::vector<std::string> damaged{"no database at all", sound.substr(0, sound.size() / 2),
-                                           ReplaceAll(sound, "twelve", "twelvd"), ReplaceAll(sound, "kind", "kine")};
+                                           ReplaceAll(sound, "kind", "kine")};
 
     std::vector<std::filesystem::path> kept;
     for (const std::string& bytes : damaged) {
@@ -109,6 +109,22 @@ TEST_F(LocalStoreTest, KeepsEveryDamagedFileAsideUntouched) {
     for (std::size_t index = 0; index < kept.size(); ++index) {
         EXPECT_TRUE(Files::Read(kept[index]) == damaged[index]) << kept[index];
     }
+}
+
+TEST_F(LocalStoreTest, AnEntryThatFailsItsCheckIsSetAsideByItself) {
+    Store().SetString("profile", "twelve dragons");
+    Store().SetInt("gold", 100);
+    Relaunch();
+    Files::Write(File(), ReplaceAll(*Files::Read(File()), "twelve", "twelvd"));
+
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_FALSE(Store().DamagedFile());
+        EXPECT_FALSE(Store().HasKey("profile"));
+        EXPECT_EQ(Store().GetString("profile.unreadable"), "twelvd dragons");
+        EXPECT_EQ(Store().GetInt("gold"), 100);
+        Relaunch();
+    }
+    EXPECT_THAT(CommittedValues(), ElementsAre("100", "twelvd dragons"));
 }
 
 } // namespace

@@ -114,6 +114,21 @@ TEST_F(ChestSlotsTest, ThePriceFallsUntilATapIsEnough) {
     EXPECT_EQ(acquired.size(), 1u);
 }
 
+TEST_F(ChestSlotsTest, AnUnlockBegunUnderAClockThatRanAheadNeitherLastsNorCostsMore) {
+    Skip(TimeSpan::FromDays(400));
+    Add("GoldenChest");
+    Tap(0);
+    const int price = Price(0);
+    Restart(TimeSpan::FromDays(-400));
+    EXPECT_EQ(SlotStates(), (States{Unlocking, Empty, Empty, Empty}));
+    EXPECT_LE(Price(0), price);
+    EXPECT_GE(Price(0), price - 1);
+    Skip(TimeSpan::FromDays(400) + TimeSpan::FromMinutes(179));
+    EXPECT_EQ(SlotStates(), (States{Unlocking, Empty, Empty, Empty}));
+    Skip(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(SlotStates(), (States{Unlocked, Empty, Empty, Empty}));
+}
+
 TEST_F(ChestSlotsTest, APaidChestOpensOnceAndAFifthFindsNoSlot) {
     const auto& acquired = Heard<RewardsAcquiredEvent>();
     for (int count = 0; count < 5; ++count) {

@@ -3,6 +3,7 @@
 #include "framework/currencies/GameCurrency.h"
 #include "framework/shop/InGameProducts.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/LocalStore.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitCard.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
@@ -139,3 +140,20 @@ TEST_F(HardKillTest, AFlowCountsWhollyAndOnceWhicheverFrameIsTheLast) {
 }
 
 } // namespace
+
+TEST_F(HardKillTest, OwedArenaRewardsArePaidOnlyForARankThatExistsAndOnlyOnce) {
+    const auto wealth = [] { return Facts{Amount("Gold"), Amount("Gems")}; };
+    const Facts before = wealth();
+    for (const char* owed : {R"({"Lines": [], "NewArenas": [999]})", R"({"Lines": [], "NewArenas": [-1, 999, 999]})"}) {
+        Restart({}, [&] { Platform::LocalStore::Get().SetString("Owed_Rewards", owed); });
+        EXPECT_EQ(wealth(), before) << owed;
+        Restart();
+        EXPECT_EQ(wealth(), before) << owed;
+    }
+
+    Restart({}, [] { Platform::LocalStore::Get().SetString("Owed_Rewards", R"({"Lines": [], "NewArenas": [1, 1]})"); });
+    const Facts once = wealth();
+    EXPECT_GT(once[0], before[0]);
+    Restart();
+    EXPECT_EQ(wealth(), once);
+}

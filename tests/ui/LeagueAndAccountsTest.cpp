@@ -1,4 +1,5 @@
 #include "economy/coupons/EasyCrypt.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/InputField.h"
 #include "framework/currencies/GameCurrency.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
@@ -171,6 +172,43 @@ TEST_F(LeagueAndAccountsTest, ATypedCouponIsPaidThroughTheRewardPopup) {
     AwaitView<ChestRewardPopup>();
     EXPECT_EQ(Gold(), before + 500);
     EXPECT_FALSE(popup.GetSceneObject()->IsActive());
+}
+
+TEST_F(LeagueAndAccountsTest, ACouponThatOffersTooMuchOrALossIsRefusedWhole) {
+    Testing::LoopbackServer server;
+    const std::string gold = R"({"type": "addGold", "value": "500"})";
+    const std::pair<const char*, std::string> replies[] = {
+        {"/LOSS", gold + R"(, {"type": "addGold", "value": "-1000000"})"},
+        {"/HOARD", gold + R"(, {"type": "addGems", "value": "2147483647"})"},
+        {"/LIMIT", R"({"type": "addGems", "value": "41"})"},
+        {"/HALF", gold + R"(, {"type": "addGems", "value": "2.5"})"},
+        {"/LOVE", gold + R"(, {"type": "addLove", "value": "1"})"}};
+    for (const auto& [path, entries] : replies) {
+        const std::string reply = EasyCrypt::Encrypt(R"({"status": "success", "result": [)" + entries + "]}", "key");
+        server->Post(path, [reply](const auto&, auto& response) { response.body = reply; });
+    }
+    std::ofstream(m_Home / "settings.json")
+        << R"({"Coupon.Key": "key", "Coupon.MaxGems": 40, "Coupon.Address": ")" << server.Address("/") << R"("})";
+    EnterHub();
+    const auto gems = Content::Get<GameCurrency>("Gems");
+    const int goldBefore = Gold(), gemsBefore = gems->Value();
+
+    auto& popup = Open<PromoCodePopup>();
+    const auto error = popup.GetTransform()->Find("Panel/Content/Error");
+    for (const auto& [path, entries] : replies) {
+        popup.GetComponentInChildren<InputField>()->SetText(path + 1);
+        popup.OnUseClicked();
+        RunSeconds(2);
+        EXPECT_EQ(Service<IScreenManager>().CurrentScreen().As<PromoCodePopup>().Get(), &popup) << path;
+        EXPECT_TRUE(error->GetSceneObject()->IsActive()) << path;
+        EXPECT_EQ(error->GetComponent<Text>()->GetText(), "This code is not valid, or could not be checked.") << path;
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Gold(), goldBefore);
+    EXPECT_EQ(gems->Value(), gemsBefore);
+    EnterHub();
+    EXPECT_EQ(Gold(), goldBefore);
+    EXPECT_EQ(Content::Get<GameCurrency>("Gems")->Value(), gemsBefore);
 }
 
 } // namespace

@@ -32,15 +32,30 @@ struct CouponVo {
     std::vector<CouponResultTypeVo> Result;
 };
 
-/// Those before the first entry that makes no sense.
-RewardList GiftsOf(const CouponVo& coupon, const CurrencySettings& currencies) {
+/// A kind of gift that a reply may name, and the setting that caps one entry of it.
+struct GiftKind {
+    std::string_view Type;
+    const char* MaximumSetting;
+    Ref<GameCurrency> CurrencySettings::* Currency;
+};
+
+constexpr GiftKind GiftKinds[] = {{"addGold", "Coupon.MaxGold", &CurrencySettings::Gold},
+                                  {"addGems", "Coupon.MaxGems", &CurrencySettings::Gems}};
+
+/// Every entry, or none at all when any of them names a kind that the game does not know or an amount that is no
+/// whole number from 0 to its kind's maximum: the server is not trusted to be right about the others either.
+std::optional<RewardList> GiftsOf(const CouponVo& coupon, const CurrencySettings& currencies) {
     RewardList gifts;
     for (const auto& [type, text] : coupon.Result) {
-        const std::optional<int> amount = ParseInt(text);
-        if (!amount || (type != "addGems" && type != "addGold")) {
-            break;
+        const auto kind = std::ranges::find(GiftKinds, type, &GiftKind::Type);
+        const std::optional<std::int64_t> amount = ParseInt64(text);
+        if (kind == std::end(GiftKinds) || !amount || *amount < 0 ||
+            *amount > std::min<double>(Platform::Settings::Get().Number(kind->MaximumSetting), INT32_MAX)) {
+            Console::Warning(
+                Format("A coupon's reply offers {0} \"{1}\", which no coupon may give. It is refused.", type, text));
+            return std::nullopt;
         }
-        gifts.push_back(CurrencyRewardAmount::Create(type == "addGems" ? currencies.Gems : currencies.Gold, *amount));
+        gifts.push_back(CurrencyRewardAmount::Create(currencies.*kind->Currency, static_cast<int>(*amount)));
     }
     return gifts;
 }
@@ -87,9 +102,13 @@ bool UserGiftsService::DecodeResponse(const std::string& reply) {
     if (coupon.Status != "success") {
         return false;
     }
-    if (RewardList gifts = GiftsOf(coupon, *m_Currencies); !gifts.empty()) {
+    std::optional<RewardList> gifts = GiftsOf(coupon, *m_Currencies);
+    if (!gifts) {
+        return false;
+    }
+    if (!gifts->empty()) {
         m_EventAggregator->Trigger(RewardsAcquiredEvent{
-            .Rewards = std::move(gifts), .Source = RewardSource::Shop, .SourceName = "Player_Gift"});
+            .Rewards = std::move(*gifts), .Source = RewardSource::Shop, .SourceName = "Player_Gift"});
     }
     return true;
 }

@@ -83,9 +83,13 @@ public:
     /// The record to store now. Giving none leaves the stored one, and is logged as an error.
     virtual std::optional<T> OnSave() = 0;
 
+protected:
+    /// None where the text holds no record; throws for one that is no `T`. An object may mend what it reads here.
+    virtual std::optional<T> ReadStoredText(const std::string& text) { return StoredText::Read<T>(text); }
+
 private:
     bool TakeStoredText(const std::string& text) final {
-        std::optional<T> record = StoredText::Read<T>(text);
+        std::optional<T> record = ReadStoredText(text);
         if (!record) {
             return false;
         }

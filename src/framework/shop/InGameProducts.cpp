@@ -25,7 +25,7 @@ bool InGameProduct::TryToPurchase() {
     if (Purchased()) {
         return true;
     }
-    BuyingCurrency->SetValue(BuyingCurrency->Value() + Price);
+    BuyingCurrency->Add(Price);
     return false;
 }
 

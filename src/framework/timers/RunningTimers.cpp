@@ -85,7 +85,7 @@ void RunningTimers::UpdateAll(const ITimeService& time) {
             m_Expired.push_back(timer->UniqueId());
         }
         Catching(timer->Identification(),
-                 [&] { timer->UpdateRemainingTime(ranOut ? TimeSpan{} : timer->ExpireIn() - now); });
+                 [&] { timer->UpdateRemainingTime(ranOut ? TimeSpan{} : TimeLeft(*timer, now.DateTime())); });
     }
 }
 

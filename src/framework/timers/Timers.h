@@ -37,6 +37,14 @@ public:
     virtual void OnCancel() = 0;
 };
 
+/// What is left of a running timer at that moment, from zero to its length. A clock that has moved back past the
+/// timer's start shows it whole, and it counts down once the clock has caught up again: the dates stay, so that
+/// setting the clock back and forth again wins no time.
+inline Engine::TimeSpan TimeLeft(const ITimer& timer, Engine::DateTime now) {
+    const Engine::TimeSpan length = std::max(timer.ExpireIn() - timer.StartedTime().DateTime(), Engine::TimeSpan{});
+    return std::clamp(timer.ExpireIn() - now, Engine::TimeSpan{}, length);
+}
+
 /// A timer as its owner sees it.
 class IManagedTimer {
 public:

@@ -7,8 +7,32 @@ using namespace Engine;
 
 namespace Platform {
 
+namespace {
+
+/// Between two tries while another game holds the file, in real time.
+constexpr TimeSpan RetryInterval{TimeSpan::TicksPerSecond / 20};
+/// How long a read or a write keeps trying before it fails.
+constexpr TimeSpan MostPatience{30 * TimeSpan::TicksPerSecond};
+
+} // namespace
+
 CloudDatabase::CloudDatabase() = default;
 CloudDatabase::~CloudDatabase() = default;
+
+Task<> CloudDatabase::Patiently(std::function<void()> work) {
+    const TimeSpan giveUp = Time::RealSinceStart() + MostPatience;
+    while (true) {
+        try {
+            work();
+            co_return;
+        } catch (const BusyDatabase& busy) {
+            if (Time::RealSinceStart() >= giveUp) {
+                throw ServiceError(Format("The cloud stays in use by another game ({0}).", busy.what()));
+            }
+        }
+        co_await Delay(RetryInterval);
+    }
+}
 
 Task<> CloudDatabase::Connect() {
     if (!co_await Reach()) {
@@ -16,11 +40,20 @@ Task<> CloudDatabase::Connect() {
     }
     if (!m_Database) {
         const std::filesystem::path& chosen = Runtime::Current().Options().CloudFile;
-        auto database = std::make_unique<Database>(chosen.empty() ? Application::DataFolder() / "cloud.db" : chosen);
-        database->Run("PRAGMA journal_mode = WAL");
-        database->Run("PRAGMA synchronous = NORMAL");
-        database->Run("CREATE TABLE IF NOT EXISTS records (path TEXT PRIMARY KEY, json TEXT)");
-        m_Database = std::move(database);
+        const std::filesystem::path file = chosen.empty() ? Application::DataFolder() / "cloud.db" : chosen;
+        std::unique_ptr<Database> opened;
+        co_await Patiently([&opened, file] {
+            auto database = std::make_unique<Database>(file);
+            // Several games may share the file: none waits for another within a frame.
+            database->SetPatience(0);
+            database->Run("PRAGMA journal_mode = WAL");
+            database->Run("PRAGMA synchronous = NORMAL");
+            database->Run("CREATE TABLE IF NOT EXISTS records (path TEXT PRIMARY KEY, json TEXT)");
+            opened = std::move(database);
+        });
+        if (!m_Database) {
+            m_Database = std::move(opened);
+        }
     }
 }
 
@@ -37,18 +70,23 @@ Task<bool> CloudDatabase::CheckDependencies() {
 Task<std::optional<std::string>> CloudDatabase::Read(std::string path) {
     co_await Connect();
     std::optional<std::string> json;
-    m_Database->Run("SELECT json FROM records WHERE path = ?", {path},
-                    [&](const Database::Row& row) { json = row.Text(0); });
+    co_await Patiently([this, &json, path] {
+        json.reset();
+        m_Database->Run("SELECT json FROM records WHERE path = ?", {path},
+                        [&](const Database::Row& row) { json = row.Text(0); });
+    });
     co_return json;
 }
 
 Task<> CloudDatabase::Write(std::string path, std::string json) {
     const int purgesBefore = m_Purges;
     co_await Connect();
-    if (m_Purges != purgesBefore) {
-        throw ServiceError("The write was purged.");
-    }
-    m_Database->Run("REPLACE INTO records VALUES (?, ?)", {path, json});
+    co_await Patiently([this, purgesBefore, path, json] {
+        if (m_Purges != purgesBefore) {
+            throw ServiceError("The write was purged.");
+        }
+        m_Database->Run("REPLACE INTO records VALUES (?, ?)", {path, json});
+    });
 }
 
 } // namespace Platform

@@ -26,6 +26,8 @@ public:
 
 private:
     Engine::Task<> Connect();
+    /// Runs `work` now, and again on later frames for as long as another connection holds the file.
+    Engine::Task<> Patiently(std::function<void()> work);
 
     std::unique_ptr<Database> m_Database;
     int m_Purges = 0;

@@ -70,11 +70,18 @@ void Database::SetTidiesOnClose(bool tidies) {
     Check(sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{!tidies}, nullptr));
 }
 
+void Database::SetPatience(int milliseconds) {
+    Check(sqlite3_busy_timeout(m_Connection.get(), milliseconds));
+}
+
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) {
         return;
     }
     const std::string message = m_Name + ": " + sqlite3_errmsg(m_Connection.get());
+    if ((status & 0xff) == SQLITE_BUSY || (status & 0xff) == SQLITE_LOCKED) {
+        throw BusyDatabase(message);
+    }
     // Our statements are sound, so a plain error means that the tables are not the ones that we made.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
         throw DamagedDatabase(message);

@@ -20,6 +20,12 @@ public:
     using Error::Error;
 };
 
+/// Another connection holds the lock that a statement needs. Trying again later may work.
+class BusyDatabase : public Engine::Error {
+public:
+    using Error::Error;
+};
+
 /// One SQLite file, which is made if it is missing. Every failure throws.
 class Database {
 public:
@@ -45,6 +51,9 @@ public:
     void Transact(const std::function<void()>& work);
     /// Whether closing folds the write-ahead log into the file, as it does by default.
     void SetTidiesOnClose(bool tidies);
+    /// How long a statement waits for a lock that another connection holds before it throws `BusyDatabase`: 2 s
+    /// unless set. 0 does not wait at all.
+    void SetPatience(int milliseconds);
 
 private:
     void Check(int status) const;

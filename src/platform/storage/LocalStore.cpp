@@ -1,6 +1,7 @@
 #include "platform/storage/LocalStore.h"
 
 #include "engine/Engine.h"
+#include "platform/Device.h"
 #include "platform/storage/Database.h"
 
 #include <fmt/format.h>
@@ -61,6 +62,8 @@ LocalStore::LocalStore() {
     std::error_code reportedByTheLock;
     fs::create_directories(folder, reportedByTheLock);
     m_Lock = std::make_unique<FolderLock>(folder);
+    // Before the save is made, by which a folder would look as if it had been in use before its id was kept.
+    Device::UniqueId();
 
     try {
         OpenOrBeginAnew(folder / "save.db");
@@ -77,6 +80,7 @@ void LocalStore::OpenOrBeginAnew(const fs::path& file) {
     } catch (const DamagedDatabase& damage) {
         m_Database.reset();
         m_Entries.clear();
+        m_Changed.clear();
         m_DamagedFile = KeepAside(file);
         Console::Warning(
             Format("The save is damaged ({0}). It is kept as {1}.", damage.what(), m_DamagedFile->string()));
@@ -103,13 +107,23 @@ void LocalStore::Open(const fs::path& file) {
         m_Database->Run("PRAGMA journal_mode = WAL");
         m_Database->Run("CREATE TABLE entries (key TEXT PRIMARY KEY, kind INTEGER, value TEXT, checksum INTEGER)");
     }
+    std::vector<std::pair<std::string, Entry>> failed;
     m_Database->Run("SELECT key, kind, value, checksum FROM entries", {}, [&](const Database::Row& row) {
         const Entry entry{static_cast<Kind>(row.Integer(1)), row.Text(2)};
         if (Checksum(row.Text(0), entry) != row.Integer(3)) {
-            throw DamagedDatabase("an entry does not match its checksum");
+            failed.emplace_back(row.Text(0), entry);
+        } else {
+            m_Entries[row.Text(0)] = entry;
         }
-        m_Entries[row.Text(0)] = entry;
     });
+    // An entry that fails its check is set aside by itself, as a record that cannot be read is: its owner starts from
+    // its defaults, and all else stays.
+    for (auto& [key, entry] : failed) {
+        Console::Warning(Format("The saved entry {0} does not match its checksum. It is kept as {0}.unreadable.", key));
+        m_Entries.erase(key);
+        m_Changed.insert(key);
+        Set(key + ".unreadable", {Kind::Text, std::move(entry.Text)});
+    }
     m_Database->Run("PRAGMA synchronous = NORMAL");
     m_Database->SetTidiesOnClose(true);
 }

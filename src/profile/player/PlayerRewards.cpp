@@ -29,7 +29,7 @@ private:
         } else if (currency == m_Currencies->Score) {
             m_PlayerAccount->AddScore(value);
         } else {
-            currency->SetValue(SaturateToInt(std::int64_t{currency->Value()} + value));
+            currency->Add(value);
         }
     }
 

@@ -29,6 +29,8 @@ public:
     static void Describe(Engine::Class<ArenaRankTable>& type);
 
     void CheckContent(std::vector<std::string>& problems) const override;
+    /// Whether the rank has a row, and so is one that a player can reach.
+    bool HasRank(int rank) const { return FindRank(rank) != nullptr; }
 
     std::vector<RankProgressDefinition> RanksDefinition;
 

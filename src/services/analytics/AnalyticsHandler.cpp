@@ -82,7 +82,7 @@ void OnChestUnlockBuy(Ref<DoreviChestSlot> slot) {
     const RewardChestType& chest = *slot->Chest->Chest.Type;
     // The timer of a chest that has not begun to unlock still has the dates of the one before.
     const TimeSpan left =
-        slot->Active() ? slot->Timer().As<ITimer>()->ExpireIn() - Time::LocalNow() : chest.UnlockTime.TimeSpan();
+        slot->Active() ? TimeLeft(*slot->Timer().As<ITimer>(), Time::LocalNow()) : chest.UnlockTime.TimeSpan();
     TrackChestUnlockBuy(chest.Name(), slot->SpeedUpCost, left.TotalSeconds());
 }
 

@@ -17,7 +17,7 @@ namespace Dorevi {
 namespace {
 
 void AddTo(GameCurrency& currency, int amount) {
-    currency.SetValue(std::max(0, SaturateToInt(std::int64_t{currency.Value()} + amount)));
+    currency.Add(amount);
 }
 
 template <class Service>

@@ -68,7 +68,7 @@ void LeaderboardLeagueEndedPopup::AddOwed(OwedRewards& owed) const {
 
 void LeaderboardLeagueEndedPopup::PayWhatIsOwed() {
     for (const auto& [currency, value] : std::exchange(m_Owed, {})) {
-        currency->SetValue(currency->Value() + value);
+        currency->Add(value);
     }
 }
 

@@ -44,6 +44,10 @@ TEST_F(CoreTimeTest, StoredMomentsKeepEveryTickAndStayInTheCalendar) {
     EXPECT_EQ((DateTime::FromDate(2024, 2, 1) - moment).TotalHours(), 16);
     EXPECT_THROW(SerializableDateTime().AddTicks(-1), ArgumentError);
     EXPECT_THROW(moment.AddYears(8000), ArgumentError);
+    for (const std::int64_t months : {INT64_MAX, INT64_MAX - 24000, INT64_MIN, std::int64_t{-119989}}) {
+        EXPECT_THROW(moment.AddMonths(months), ArgumentError) << months;
+    }
+    EXPECT_THROW(moment.AddYears(INT32_MIN), ArgumentError);
 
     // Fractions of a unit come to whole milliseconds, halves away from zero.
     const std::pair<SerializableDateTime, DateTime> shifts[] = {

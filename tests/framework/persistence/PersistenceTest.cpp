@@ -161,6 +161,34 @@ TEST_F(PersistenceTest, ACurrencyStartsAtItsBaseAndSavesEveryChange) {
     EXPECT_EQ(m_Storage->Texts, (Texts{{"gems", "12"}, {"gold", "30"}}));
 }
 
+TEST_F(PersistenceTest, ACurrencyStaysFromZeroToTheLargestIntWhateverIsStoredOrGained) {
+    const std::pair<std::string, int> stored[] = {
+        {"-995687", 0}, {"2147483648", INT32_MAX}, {"99999999999999999999", INT32_MAX}, {"-1e300", 0}, {"7", 7}};
+    Texts texts;
+    std::string yaml;
+    for (int index = 0; index < std::ssize(stored); ++index) {
+        texts[Format("c{0}", index)] = stored[index].first;
+        yaml += "C" + ToText(index) + ": {class: GameCurrency, DataKey: c" + ToText(index) + ", BaseValue: 50}\n";
+    }
+    AddAssets(yaml);
+    RegisterPurse(texts);
+    for (int index = 0; index < std::ssize(stored); ++index) {
+        const auto currency = Content::Get<GameCurrency>(Format("C{0}", index));
+        currency->Initialize(*m_Context);
+        currency->OnStart();
+        EXPECT_EQ(currency->Value(), stored[index].second) << stored[index].first;
+    }
+
+    const auto currency = Content::Get<GameCurrency>("C4");
+    const std::pair<std::int64_t, int> gains[] = {{-1'000'000, 0},        {INT32_MAX, INT32_MAX}, {1, INT32_MAX},
+                                                  {INT64_MAX, INT32_MAX}, {INT64_MIN, 0},         {5, 5}};
+    for (const auto& [gain, after] : gains) {
+        currency->Add(gain);
+        EXPECT_EQ(currency->Value(), after) << gain;
+    }
+    EXPECT_EQ(m_Storage->Texts.at("c4"), "5");
+}
+
 TEST_F(PersistenceTest, WithoutAContextAComponentSavesItselfEncipheredOnQuit) {
     const std::string prefab = "Piggy: {Persistent: true, UniqueDataKey: " + OlderKey + "}";
     Spawn<Piggy>(prefab)->Held.Count = 9;

@@ -55,7 +55,7 @@ protected:
 TEST_F(TimersManagerTest, RunsOnWhileClosedAndUnclaimed) {
     EXPECT_FALSE(Make("a")->Start(m_Five));
     EXPECT_THAT(TickAfter(2), ElementsAre("a left 3"));
-    EXPECT_THAT(TickAfter(-12), ElementsAre("a left 15"));
+    EXPECT_THAT(TickAfter(-12), ElementsAre("a left 5")) << "never more than its length";
     CloseFor(TimeSpan::FromMinutes(40));
     EXPECT_THAT(TickAfter(0), ElementsAre());
     CloseFor(TimeSpan::FromMinutes(30));
@@ -65,6 +65,24 @@ TEST_F(TimersManagerTest, RunsOnWhileClosedAndUnclaimed) {
     EXPECT_THAT(TickAfter(1), ElementsAre());
     CloseFor({});
     EXPECT_FALSE(Make("a")->StartExisting());
+}
+
+TEST_F(TimersManagerTest, AClockThatMovedBackNeverStretchesATimerBeyondItsLength) {
+    Time::SkipWallClock(TimeSpan::FromDays(400));
+    Make("chest")->StartNew(TimeSpan::FromHours(1));
+    EXPECT_THAT(TickAfter(0), ElementsAre("chest left 60"));
+    CloseFor(TimeSpan::FromDays(-400));
+
+    const auto chest = Make("chest");
+    ASSERT_TRUE(chest->StartExisting());
+    EXPECT_EQ(TimeLeft(*chest, Time::LocalNow()), TimeSpan::FromHours(1));
+    EXPECT_THAT(TickAfter(0), ElementsAre("chest left 60"));
+    EXPECT_THAT(TickAfter(30), ElementsAre("chest left 60"));
+
+    // Its dates stay, so setting the clock right again wins no time.
+    EXPECT_THAT(TickAfter(TimeSpan::FromDays(400).TotalMinutes() - 30), ElementsAre("chest left 60"));
+    EXPECT_THAT(TickAfter(30), ElementsAre("chest left 30"));
+    EXPECT_THAT(TickAfter(31), ElementsAre("chest left 0", "chest over 1"));
 }
 
 TEST_F(TimersManagerTest, APauseCoversTheTimeThatTheGameWasClosed) {

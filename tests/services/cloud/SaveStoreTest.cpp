@@ -206,6 +206,37 @@ TEST_F(SaveStoreTest, TheCloudMakesUpForADamagedLocalSave) {
     EXPECT_EQ(m_Dialogs->Shown, "4 or 3");
 }
 
+TEST_F(SaveStoreTest, AFolderFindsItsRecordAfterAMoveAndADamagedSave) {
+    const auto records = [this] {
+        std::vector<std::string> paths;
+        Database(m_Options.CloudFile).Run("SELECT path FROM records ORDER BY path", {}, [&](const auto& row) {
+            paths.push_back(row.Text(0));
+        });
+        return paths;
+    };
+    Start("a");
+    const std::string id = m_Store->DataId();
+    Play(3);
+    Start("b");
+    const auto before = records();
+    std::filesystem::rename(m_Root / "a", m_Root / "moved");
+    Files::Write(m_Root / "moved" / "save.db", "scrambled");
+    Start("moved");
+    EXPECT_EQ(m_Store->DataId(), id);
+    EXPECT_EQ(m_Profile->Rank, 3);
+    Play(4);
+    EXPECT_EQ(records(), before);
+
+    // A folder that was in use before its id was kept goes on under the id that it had.
+    Start("b");
+    std::filesystem::remove(m_Root / "moved" / "device-id");
+    Files::Write(m_Root / "moved" / "save.db", "scrambled");
+    Start("moved");
+    const std::string older = Files::Read("/etc/machine-id").value_or("") +
+                              (std::filesystem::weakly_canonical(m_Root / "moved" / "") / "").string();
+    EXPECT_EQ(m_Store->DataId(), Bookkeeping::GetMd5(older));
+}
+
 TEST_F(SaveStoreTest, TwoDevicesShareAnAccountThroughLoadKeepAndUnlink) {
     Start("a");
     m_Profile->Rank = 5; // Never saved so far.

@@ -117,10 +117,10 @@ void TimedRewardsManger::Reset() {
 
 TimeSpan TimedRewardsManger::GetTimeToNextReward() const {
     if (m_Timer->Running()) {
-        return m_Timer->ExpireIn() - Time::LocalNow() + m_PortionInterval;
+        return TimeLeft(*m_Timer, Time::LocalNow()) + m_PortionInterval;
     }
     const Ref<TimedRewardPortion> active = GetActive();
-    return active && !active->Expired ? active->ExpireIn() - Time::LocalNow() : TimeSpan{};
+    return active && !active->Expired ? TimeLeft(*active, Time::LocalNow()) : TimeSpan{};
 }
 
 } // namespace Dorevi

@@ -38,7 +38,7 @@ std::string NamesOf(const std::vector<Ref<Fraction>>& fractions) {
 ENGINE_CLASS(CurrencyAmountRewardService, ScriptableRewardAmountServiceBase);
 
 void CurrencyAmountRewardService::ClaimTyped(const CurrencyRewardAmount& reward) {
-    reward.Currency->SetValue(SaturateToInt(std::int64_t{reward.Currency->Value()} + reward.Amount));
+    reward.Currency->Add(reward.Amount);
 }
 
 std::shared_ptr<CurrencyRewardAmount>

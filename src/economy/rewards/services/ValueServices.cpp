@@ -60,7 +60,7 @@ void PlayerRewardsService::Claim(const IntReward& reward, const IntValue& detail
     } else if (reward.Type() == m_HeroExperience) {
         m_PlayerDorevi->AddHeroExperience(details.Value);
     } else if (const auto* entry = FindIf(m_Currencies, [&](const auto& each) { return each.Type == reward.Type(); })) {
-        entry->Currency->SetValue(SaturateToInt(std::int64_t{entry->Currency->Value()} + details.Value));
+        entry->Currency->Add(details.Value);
     }
 }
 

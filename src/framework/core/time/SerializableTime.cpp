@@ -35,7 +35,12 @@ SerializableDateTime SerializableDateTime::Add(SerializableTimeSpan span) const 
 }
 
 SerializableDateTime SerializableDateTime::AddMonths(std::int64_t count) const {
-    const std::int64_t months = m_Moment.Year() * 12 + Month() - 1 + count;
+    // Any count beyond the whole calendar lands outside it, and is refused before it can overflow.
+    constexpr std::int64_t CalendarMonths = std::int64_t{LastYear} * 12;
+    if (count < -CalendarMonths || count > CalendarMonths) {
+        ThrowOutOfRange();
+    }
+    const std::int64_t months = std::int64_t{m_Moment.Year()} * 12 + Month() - 1 + count;
     if (months / 12 < 1 || months / 12 > LastYear) {
         ThrowOutOfRange();
     }

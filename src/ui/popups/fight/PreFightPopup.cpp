@@ -179,7 +179,7 @@ int PreFightPopup::HealCost() const {
 
 bool PreFightPopup::HealsSoonAnyway() const {
     const Ref<UnitHealingTimer> timer = LatestHealing();
-    return timer && (timer->ExpireIn() - Time::LocalNow()).TotalSeconds() < m_FreeHealTime;
+    return timer && TimeLeft(*timer, Time::LocalNow()).TotalSeconds() < m_FreeHealTime;
 }
 
 bool PreFightPopup::IsHealingFree() const {

@@ -6,6 +6,8 @@
 #include "framework/rewards/RewardAmountService.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitCard.h"
+#include "profile/progress/ArenaRanks.h"
+#include "profile/progress/ScriptableConfiguration.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -58,7 +60,16 @@ void OwedRewardsLedger::PayArrears() {
     for (const OwedLine& line : arrears.Lines) {
         Catching("the granting of an owed reward", [&] { Grant(*ToReward(line)); });
     }
+    const auto arenas = GetService<IDoreviConfiguration>()->ArenaConfig();
+    std::vector<int> paid;
     for (const int rank : arrears.NewArenas) {
+        // A rank is reached once; any other entry is not from this game.
+        if (!arenas->HasRank(rank) || Contains(paid, rank)) {
+            Console::Warning(Format("The rewards owed for the arena rank {0} are dropped: {1}.", rank,
+                                    Contains(paid, rank) ? "they are owed twice" : "there is no such rank"));
+            continue;
+        }
+        paid.push_back(rank);
         Catching("the granting of an arena's rewards", [&] {
             for (const auto& reward : GetService<IArenaRankRewardsService>()->GetRewards(rank)) {
                 Grant(*reward);

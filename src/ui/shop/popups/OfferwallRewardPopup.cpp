@@ -21,7 +21,7 @@ ENGINE_CLASS(OfferwallRewardPopup, BasePopupScreen);
 
 OfferwallRewardPopup& OfferwallRewardPopup::WithParams(std::int64_t gems) {
     m_LeaderboardReward->SetReward({m_Currency, SaturateToInt(gems)});
-    m_Currency->SetValue(SaturateToInt(std::int64_t{m_Currency->Value()} + SaturateToInt(gems)));
+    m_Currency->Add(SaturateToInt(gems));
     return *this;
 }
 

@@ -54,7 +54,9 @@ children:
     Step();
 
     EXPECT_EQ(Camera::Main()->OrthographicSize(), 540);
-    EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Vector3(2, 1.75f, 1.75f));
+    // The canvas grows to the screen's shape instead of being stretched to it.
+    EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Vector3(1.75f));
+    EXPECT_NEAR(scaler->GetTransform()->GetRect()->Size().x, 1920 / 1.75f, 1e-2f);
     ASSERT_EQ(scaler->GetTransform()->ChildCount(), 1);
     const auto border = scaler->GetTransform()->Find("~Bottom");
     EXPECT_NEAR(border->Position().y, -540 + 135 / 2.0f, 1e-2f);
@@ -95,7 +97,7 @@ children:
 
     const std::pair<Vector2, Vector2> cases[] = {
         {child("Round")->WorldScale(), {1.75f, 1.75f}},
-        {child("Follower")->LocalScale(), {2, 1.75f}},
+        {child("Follower")->LocalScale(), {1.75f, 1.75f}},
         {child("Backdrop")->GetRect()->Size() * Vector2(child("Backdrop")->WorldScale()), {1920, 1080}},
         {child("Backdrop")->Position(), {0, 0}},
         {child("List")->LocalScale(), {0.9f, 0.9f}},

@@ -64,7 +64,7 @@ void AttackInfoScript::Show() {
     if (m_Pop.IsShown()) {
         return;
     }
-    const bool inRightHalf = ScreenRect(*GetRect()).Max().x > Screen::Width / 2;
+    const bool inRightHalf = ScreenRect(*GetRect()).Max().x > Screen::Width() / 2;
     for (const Ref<Transform>& element : m_ThingsToFlip) {
         FlipChildren(*element, inRightHalf);
     }

@@ -126,10 +126,10 @@ Matrix Camera::ViewToWorld() const {
 
 Matrix Camera::WorldToClip() const {
     const Vector2 half = ViewSize(1) / 2.0f;
-    const Matrix projection = m_Orthographic
-                                  ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -s_Farthest, s_Farthest)
-                                  : glm::perspectiveLH_NO(2 * std::atan(half.y), Screen::Aspect(),
-                                                          s_NearestInPerspective, s_Farthest);
+    const Matrix projection =
+        m_Orthographic
+            ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -s_Farthest, s_Farthest)
+            : glm::perspectiveLH_NO(2 * std::atan(half.y), Screen::Aspect(), s_NearestInPerspective, s_Farthest);
     return projection * glm::inverse(ViewToWorld());
 }
 

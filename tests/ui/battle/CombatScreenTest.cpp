@@ -222,14 +222,16 @@ TEST_F(CombatScreenTest, TheStripShowsTheQueueThroughWaitsAndDeaths) {
 Vector2 WhereDrawn(const Ref<SceneObject>& object) {
     const Vector2Int window = Screen::WindowSize();
     const Rect picture = Screen::FitInto(window);
-    const Vector2 fromBottom = picture.Min() + ScreenRect(*object->GetRect()).Center() / Screen::Size() * picture.Size();
+    const Vector2 fromBottom =
+        picture.Min() + ScreenRect(*object->GetRect()).Center() / Screen::Size() * picture.Size();
     return Screen::FromWindow({fromBottom.x, static_cast<float>(window.y) - fromBottom.y}, window);
 }
 
 TEST_F(CombatScreenTest, AResizeInTheFightLaysItOutAgainAndTapsLandOnWhatIsDrawn) {
     StartArenaFight();
     const Ref<SceneObject> cell = Machine().Cells().at(4 + 3 * 9)->GetSceneObject();
-    const Ref<SceneObject> pass = Control("Pass")->GetSceneObject(), speed = Control("Settings/Speed")->GetSceneObject();
+    const Ref<SceneObject> pass = Control("Pass")->GetSceneObject(),
+                           speed = Control("Settings/Speed")->GetSceneObject();
     int cellTaps = 0, unitTaps = 0, speedTaps = 0;
     cell->GetComponent<Button>()->OnClick.Subscribe(&m_Listener, [&] { ++cellTaps; });
     speed->GetComponent<Button>()->OnClick.Subscribe(&m_Listener, [&] { ++speedTaps; });
@@ -263,7 +265,8 @@ TEST_F(CombatScreenTest, AResizeInTheFightLaysItOutAgainAndTapsLandOnWhatIsDrawn
         EXPECT_LT(glm::distance(ScreenRect(*cell->GetRect()).Center(), screen / 2.0f + cellFromMiddle), 1);
 
         tap(cell, cell);
-        const Ref<IUnit> enemy = *std::ranges::find_if(Machine().Units(), [](const auto& each) { return each->PlayerNumber() == 1; });
+        const Ref<IUnit> enemy =
+            *std::ranges::find_if(Machine().Units(), [](const auto& each) { return each->PlayerNumber() == 1; });
         const Ref<SceneObject> unit = enemy->MonoObject()->GetSceneObject();
         const HandlerId listening = enemy->UnitClicked.Subscribe(&m_Listener, [&](auto&&...) { ++unitTaps; });
         tap(unit->GetTransform()->Find("Ground")->GetSceneObject(), unit);

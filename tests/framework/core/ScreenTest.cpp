@@ -1,5 +1,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/core/screen/CanvasScalerCustom.h"
 #include "framework/core/screen/ScaleComponents.h"
@@ -90,7 +91,10 @@ children:
       Round: {rect: {}, ScaleConstantRatio: {}}
       Follower: {rect: {}, ScaleCustomByCanvas: {}}
       Backdrop: {rect: {}, Image: {}, ScaleImageFullscreen: {}}
+      Square: {rect: {}, Image: {KeepAspect: true}, ScaleImageFullscreen: {}}
       List: {rect: {}})");
+    const std::shared_ptr<Sprite> square = Sprite::Create(Texture::Create({100, 100}));
+    scaler->GetTransform()->Find("Square")->GetComponent<Image>()->SetSprite(square);
     Step(2);
     scaler->GetComponent<CanvasScalerAdvanced>()->Refresh();
     const auto child = [&](const char* name) { return scaler->GetTransform()->Find(name); };
@@ -100,6 +104,8 @@ children:
         {child("Follower")->LocalScale(), {1.75f, 1.75f}},
         {child("Backdrop")->GetRect()->Size() * Vector2(child("Backdrop")->WorldScale()), {1920, 1080}},
         {child("Backdrop")->Position(), {0, 0}},
+        // A picture that keeps its aspect covers the screen, and is cut at two edges.
+        {child("Square")->GetRect()->Size() * Vector2(child("Square")->WorldScale()), {1920, 1920}},
         {child("List")->LocalScale(), {0.9f, 0.9f}},
         {child("List")->LocalPosition(), {0, 48.6f}},
     };

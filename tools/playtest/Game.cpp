@@ -195,7 +195,7 @@ void Game::Shot(const std::filesystem::path& file) {
         target += ".png";
     }
     std::filesystem::create_directories(target.parent_path());
-    Screen::Capture(Screen::FitInto(m_Options.WindowSize).Size())->SavePng(target);
+    Screen::CaptureWindow()->SavePng(target);
     OnShot.Raise(target);
 }
 

@@ -71,8 +71,12 @@ Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     const bool fillsScreen = options.Fullscreen && kind == Kind::Desktop;
-    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.WindowSize.x,
-                                options.WindowSize.y,
+    Vector2Int size = options.WindowSize;
+    // Made at the display's own size, so that it fills it also where no window manager enlarges it.
+    if (SDL_DisplayMode display; fillsScreen && SDL_GetDesktopDisplayMode(0, &display) == 0) {
+        size = {display.w, display.h};
+    }
+    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                     (fillsScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;

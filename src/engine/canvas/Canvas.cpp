@@ -89,7 +89,7 @@ void Canvas::FitToScreen() {
     if (const Ref<Camera> camera = GetCamera()) {
         position = camera->ViewToWorld() * Vector4(0, 0, m_PlaneDistance, 1);
         angles = camera->GetTransform()->Angles();
-        scale *= camera->ViewSize(m_PlaneDistance).y / Screen::Height;
+        scale *= camera->ViewSize(m_PlaneDistance).y / Screen::Height();
     }
 
     if (const Vector2 size = Screen::Size() / m_ScaleFactor; rect->Size() != size || rect->Pivot() != Vector2(0.5f)) {

@@ -112,7 +112,7 @@ Vector3 Camera::ViewportToWorld(Vector3 viewportPoint) const {
 
 Vector2 Camera::ViewSize(float distance) const {
     const float half = m_Orthographic ? m_OrthographicSize : distance * std::tan(m_FieldOfView / 2 * DegreesToRadians);
-    return Vector2(Screen::Aspect, 1) * (2 * half);
+    return Vector2(Screen::Aspect(), 1) * (2 * half * Screen::Height() / Screen::ReferenceHeight);
 }
 
 Matrix Camera::ViewToWorld() const {
@@ -125,11 +125,11 @@ Matrix Camera::ViewToWorld() const {
 }
 
 Matrix Camera::WorldToClip() const {
-    const Vector2 half = ViewSize() / 2.0f;
-    const Matrix projection = m_Orthographic
-                                  ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -s_Farthest, s_Farthest)
-                                  : glm::perspectiveLH_NO(m_FieldOfView * DegreesToRadians, Screen::Aspect,
-                                                          s_NearestInPerspective, s_Farthest);
+    const Vector2 half = ViewSize(1) / 2.0f;
+    const Matrix projection =
+        m_Orthographic
+            ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -s_Farthest, s_Farthest)
+            : glm::perspectiveLH_NO(2 * std::atan(half.y), Screen::Aspect(), s_NearestInPerspective, s_Farthest);
     return projection * glm::inverse(ViewToWorld());
 }
 

@@ -21,10 +21,12 @@ public:
     static std::vector<Ref<Camera>> All();
 
     void SetOrthographic(bool orthographic);
-    /// Half the height of an orthographic view, in units.
+    /// Half the height of an orthographic view, in units, on a picture of the reference height. A taller picture sees
+    /// more above and below, a wider one more at the sides, and a unit keeps its size.
     float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size);
-    /// The vertical angle of a perspective view, in degrees.
+    /// The vertical angle of a perspective view, in degrees, on a picture of the reference height; it widens as the
+    /// orthographic size grows.
     void SetFieldOfView(float degrees);
     int Depth() const { return m_Depth; }
     void SetDepth(int depth);

@@ -25,7 +25,13 @@ void Fill(Texture& texture, Color32 color) {
 } // namespace
 
 Renderer::Renderer(Window& window, Drawing drawing)
-    : m_Window(window), m_Drawing(drawing), m_Device(std::make_unique<Device>()) {}
+    : m_Window(window), m_Drawing(drawing), m_Device(std::make_unique<Device>()) {
+    Screen::SetWindowSize(m_Window.PixelSize());
+}
+
+void Renderer::BeginFrame() {
+    Screen::SetWindowSize(m_Window.PixelSize());
+}
 
 Renderer::~Renderer() = default;
 
@@ -49,6 +55,18 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
         cameras.push_back(camera);
         renderer->DrawViews(cameras);
     });
+    renderer->m_Statistics = renderer->m_Device->Statistics();
+    return picture;
+}
+
+std::shared_ptr<Texture> Renderer::CaptureWindow(Vector2Int size) {
+    const std::shared_ptr<Texture> picture = Texture::Create(size);
+    Renderer* renderer = Runtime::Find<Renderer>();
+    if (!renderer) {
+        Fill(*picture, Color::Black());
+        return picture;
+    }
+    renderer->m_Device->DrawInto(*picture, [&] { renderer->DrawScreen(); }, Screen::FitInto(size));
     renderer->m_Statistics = renderer->m_Device->Statistics();
     return picture;
 }
@@ -96,7 +114,7 @@ void Renderer::DrawScreen() {
 
 void Renderer::DrawViews(const std::vector<const Camera*>& cameras) {
     constexpr float overlayDepth = 100'000;
-    const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width, 0, Screen::Height, -overlayDepth, overlayDepth);
+    const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -overlayDepth, overlayDepth);
     m_Batchers.resize(std::max(m_Batchers.size(), cameras.size()));
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay);

@@ -29,6 +29,8 @@ public:
 
     /// What `camera` sees, or without one the whole screen.
     static std::shared_ptr<Texture> Capture(Vector2Int size, const Camera* camera);
+    /// What a window of that size shows: the screen within `Screen::FitInto`, black around it.
+    static std::shared_ptr<Texture> CaptureWindow(Vector2Int size);
 
     /// The window has lost its picture or changed its size.
     void Invalidate() { m_DrawnChanges.reset(); }
@@ -41,6 +43,8 @@ public:
     std::int64_t FramesDrawn() const { return m_FramesDrawn; }
     const FrameStatistics& Statistics() const { return m_Statistics; }
 
+    /// Follows the window's size.
+    void BeginFrame() override;
     void Draw() override;
     void Reset() override { m_Order = {}; }
 

@@ -5,6 +5,7 @@
 #include "engine/input/Colliders.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "framework/core/extensions/MonoExtensions.h"
 
 using namespace Engine;
@@ -72,8 +73,11 @@ void FocusedRectView::RedrawBackground() {
     if (Contains(m_Sides, nullptr)) {
         return;
     }
-    const Vector2 screen(ScreenSetings->ScreenWidth, ScreenSetings->ScreenHeight);
-    const Vector2 half(ScreenSetings->ScreenWidth / 2, ScreenSetings->ScreenHeight / 2);
+    // As large as the widest and the tallest screen, so that the shade follows a resize without being drawn again.
+    const Screen::AspectLimits limits = Screen::Limits();
+    const Vector2 reference(ScreenSetings->ScreenWidth, ScreenSetings->ScreenHeight);
+    const Vector2 screen = glm::max(reference, Vector2(reference.y * limits.Maximum, reference.x / limits.Minimum));
+    const Vector2 half = screen / 2.0f;
     const Vector2 min = centre - size / 2.0f, max = centre + size / 2.0f;
     const std::array areas{Rect::Between({-screen.x / 2, max.y}, {screen.x / 2, half.y}),
                            Rect::Between({-screen.x / 2, -half.y}, {screen.x / 2, min.y}),

@@ -16,7 +16,7 @@ public:
         type.Required("Camera", &VirtualCameraControl::m_Camera).Field("DragSpeed", &VirtualCameraControl::m_DragSpeed);
     }
 
-    static float GetScreenRatio() { return Screen::Aspect; }
+    static float GetScreenRatio() { return Screen::Aspect(); }
 
 private:
     static constexpr float RecenterSeconds = 0.8f;
@@ -56,7 +56,7 @@ private:
     }
 
     Ref<FollowCamera> m_Camera;
-    float m_DragSpeed = Screen::Height; ///< Pixels to one unit of the camera's screen position.
+    float m_DragSpeed = Screen::ReferenceHeight; ///< Pixels to one unit of the camera's screen position.
 
     Vector2 m_CameraPosition; ///< As authored.
     Vector2 m_Offset;         ///< From drags that have ended.

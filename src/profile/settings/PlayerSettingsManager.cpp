@@ -58,8 +58,8 @@ public:
     }
     void OnStart() override {
         Load();
-        LoggingConfiguration::GetLogger<PlayerSettingsManager>().Debug("Resolution {0}x{1}", Screen::Width,
-                                                                       Screen::Height);
+        LoggingConfiguration::GetLogger<PlayerSettingsManager>().Debug("Resolution {0}x{1}", Screen::Width(),
+                                                                       Screen::Height());
         MuteMusic(m_Settings.MusicOff);
         MuteSound(m_Settings.SoundOff);
         SetFpsCap(m_Settings.CappedMode);

@@ -101,7 +101,7 @@ int AdBanner::HeightFor(float dotsPerInch, int screenHeight) {
 
 void AdBanner::RegisterEvents() {
     m_Mediation.OnBannerLoaded.Subscribe(
-        this, [this](bool loaded) { m_Height = loaded ? HeightFor(BaseDensity, Screen::Height) : 0; });
+        this, [this](bool loaded) { m_Height = loaded ? HeightFor(BaseDensity, Screen::Height()) : 0; });
     m_Mediation.LoadBanner();
 }
 

@@ -26,7 +26,7 @@ public:
 /// The whole height of the screen between two x.
 Mesh Band(float left, float right) {
     Mesh mesh;
-    mesh.AddRect({left, 0, right - left, Screen::Height}, {0, 0, 1, 1});
+    mesh.AddRect({left, 0, right - left, Screen::Height()}, {0, 0, 1, 1});
     return mesh;
 }
 
@@ -237,15 +237,28 @@ TEST_F(RenderTest, DrawsAFrameOnlyAfterAChange) {
     EXPECT_EQ(drawnOfFive([&] { square->DestroyComponent(); }), 1);
 }
 
-TEST(Screen, WindowPointsLandInTheLetterboxedPicture) {
+TEST(Screen, TakesTheWindowsShapeWithinTheLimitsAndWindowPointsLandInIt) {
     struct Case {
         Vector2Int Window;
-        Vector2 Point, OnScreen;
+        Vector2 Size, Point, OnScreen;
     };
-    for (const Case& each : {Case{{1280, 720}, {320, 180}, {480, 810}}, Case{{960, 1000}, {0, 230}, {0, 1080}},
-                             Case{{2000, 540}, {1480, 540}, {1920, 0}}}) {
-        EXPECT_LT(glm::distance(Screen::FromWindow(each.Point, each.Window), each.OnScreen), 0.01f);
+    // 16:9, a phone, 4:3, and beyond the narrowest and the widest shapes, where the picture is letterboxed.
+    const Case cases[] = {{{1280, 720}, {1920, 1080}, {320, 180}, {480, 810}},
+                          {{2340, 1080}, {2340, 1080}, {2340, 0}, {2340, 1080}},
+                          {{800, 600}, {1920, 1440}, {400, 300}, {960, 720}},
+                          {{960, 1000}, {1920, 1440}, {0, 140}, {0, 1440}},
+                          {{2000, 540}, {2592, 1080}, {1648, 540}, {2592, 0}}};
+    for (const Case& each : cases) {
+        EXPECT_EQ(Screen::SizeFor(each.Window), each.Size) << each.Window.x;
+        EXPECT_LT(glm::distance(Screen::FromWindow(each.Point, each.Window), each.OnScreen), 0.01f) << each.Window.x;
     }
+    Screen::SetWindowSize({2340, 1080});
+    EXPECT_EQ(Screen::Size(), Vector2(2340, 1080));
+    Screen::SetAspectLimits({1.5f, 2});
+    EXPECT_EQ(Screen::Size(), Vector2(2160, 1080));
+    EXPECT_EQ(Screen::FitInto({2340, 1080}), Rect(90, 0, 2160, 1080));
+    Screen::SetWindowSize({1920, 1080});
+    Screen::SetAspectLimits({});
 }
 
 } // namespace

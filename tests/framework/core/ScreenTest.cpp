@@ -1,5 +1,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/core/screen/CanvasScalerCustom.h"
 #include "framework/core/screen/ScaleComponents.h"
@@ -54,7 +55,9 @@ children:
     Step();
 
     EXPECT_EQ(Camera::Main()->OrthographicSize(), 540);
-    EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Vector3(2, 1.75f, 1.75f));
+    // The canvas grows to the screen's shape instead of being stretched to it.
+    EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Vector3(1.75f));
+    EXPECT_NEAR(scaler->GetTransform()->GetRect()->Size().x, 1920 / 1.75f, 1e-2f);
     ASSERT_EQ(scaler->GetTransform()->ChildCount(), 1);
     const auto border = scaler->GetTransform()->Find("~Bottom");
     EXPECT_NEAR(border->Position().y, -540 + 135 / 2.0f, 1e-2f);
@@ -88,16 +91,21 @@ children:
       Round: {rect: {}, ScaleConstantRatio: {}}
       Follower: {rect: {}, ScaleCustomByCanvas: {}}
       Backdrop: {rect: {}, Image: {}, ScaleImageFullscreen: {}}
+      Square: {rect: {}, Image: {KeepAspect: true}, ScaleImageFullscreen: {}}
       List: {rect: {}})");
+    const std::shared_ptr<Sprite> square = Sprite::Create(Texture::Create({100, 100}));
+    scaler->GetTransform()->Find("Square")->GetComponent<Image>()->SetSprite(square);
     Step(2);
     scaler->GetComponent<CanvasScalerAdvanced>()->Refresh();
     const auto child = [&](const char* name) { return scaler->GetTransform()->Find(name); };
 
     const std::pair<Vector2, Vector2> cases[] = {
         {child("Round")->WorldScale(), {1.75f, 1.75f}},
-        {child("Follower")->LocalScale(), {2, 1.75f}},
+        {child("Follower")->LocalScale(), {1.75f, 1.75f}},
         {child("Backdrop")->GetRect()->Size() * Vector2(child("Backdrop")->WorldScale()), {1920, 1080}},
         {child("Backdrop")->Position(), {0, 0}},
+        // A picture that keeps its aspect covers the screen, and is cut at two edges.
+        {child("Square")->GetRect()->Size() * Vector2(child("Square")->WorldScale()), {1920, 1920}},
         {child("List")->LocalScale(), {0.9f, 0.9f}},
         {child("List")->LocalPosition(), {0, 48.6f}},
     };

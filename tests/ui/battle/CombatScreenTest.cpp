@@ -4,7 +4,10 @@
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
@@ -260,6 +263,67 @@ TEST_F(CombatScreenTest, AnIconTappedTellsOfItsUnitAndTheMostItsStackDeals) {
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->GetComponentInChildren<UnitDetailsPanel>()->StatsPanel()->DamageText()->GetText(),
               Format("2 - 4.5, <color=green>max({0})</color>", most));
+}
+
+/// Where the window reports a tap at the pixel on which the middle of `object` is drawn.
+Vector2 WhereDrawn(const Ref<SceneObject>& object) {
+    const Vector2Int window = Screen::WindowSize();
+    const Rect picture = Screen::FitInto(window);
+    const Vector2 fromBottom =
+        picture.Min() + ScreenRect(*object->GetRect()).Center() / Screen::Size() * picture.Size();
+    return Screen::FromWindow({fromBottom.x, static_cast<float>(window.y) - fromBottom.y}, window);
+}
+
+TEST_F(CombatScreenTest, AResizeInTheFightLaysItOutAgainAndTapsLandOnWhatIsDrawn) {
+    StartArenaFight();
+    const Ref<SceneObject> cell = Machine().Cells().at(4 + 3 * 9)->GetSceneObject();
+    const Ref<SceneObject> pass = Control("Pass")->GetSceneObject(),
+                           speed = Control("Settings/Speed")->GetSceneObject();
+    int cellTaps = 0, unitTaps = 0, speedTaps = 0;
+    cell->GetComponent<Button>()->OnClick.Subscribe(&m_Listener, [&] { ++cellTaps; });
+    speed->GetComponent<Button>()->OnClick.Subscribe(&m_Listener, [&] { ++speedTaps; });
+    const Vector2 cellFromMiddle = ScreenRect(*cell->GetRect()).Center() - Screen::Size() / 2.0f;
+
+    // At the middle of `drawn`, which `target` should take.
+    const auto tap = [&](const Ref<SceneObject>& drawn, const Ref<SceneObject>& target) {
+        const Vector2 point = WhereDrawn(drawn);
+        ASSERT_EQ(Input::TapReceiverAt(point), target) << target->Name() << " at " << point.x << ", " << point.y;
+        Input::FeedPointerDown(point);
+        Step();
+        Input::FeedPointerUp(point);
+        Step();
+        Input::FeedPointerLeave();
+        Step();
+    };
+    // The shape of a phone, 4:3, a window beyond the widest shape, and back.
+    const Vector2Int windows[] = {{2340, 1080}, {1024, 768}, {3000, 1080}, {1280, 720}};
+    for (const Vector2Int& window : windows) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window);
+        Step();
+        const Vector2 screen = Screen::Size();
+        EXPECT_NEAR(screen.x / screen.y, std::clamp(static_cast<float>(window.x) / window.y, 4 / 3.0f, 2.4f), 0.01f);
+        EXPECT_GE(glm::min(screen.x / Screen::ReferenceWidth, screen.y / Screen::ReferenceHeight), 1);
+
+        // The buttons keep to the corners, the grid to the middle.
+        const Rect passRect = ScreenRect(*pass->GetRect());
+        EXPECT_NEAR(passRect.Max().x, screen.x - 218, 1);
+        EXPECT_NEAR(passRect.Min().y, 14, 1);
+        EXPECT_LT(glm::distance(ScreenRect(*cell->GetRect()).Center(), screen / 2.0f + cellFromMiddle), 1);
+
+        tap(cell, cell);
+        const Ref<IUnit> enemy =
+            *std::ranges::find_if(Machine().Units(), [](const auto& each) { return each->PlayerNumber() == 1; });
+        const Ref<SceneObject> unit = enemy->MonoObject()->GetSceneObject();
+        const HandlerId listening = enemy->UnitClicked.Subscribe(&m_Listener, [&](auto&&...) { ++unitTaps; });
+        tap(unit->GetTransform()->Find("Ground")->GetSceneObject(), unit);
+        enemy->UnitClicked.Unsubscribe(listening);
+
+        tap(speed, speed);
+    }
+    EXPECT_EQ(cellTaps, 4);
+    EXPECT_EQ(unitTaps, 4);
+    EXPECT_EQ(speedTaps, 4);
 }
 
 TEST_F(CombatScreenTest, TheSandboxTakesOnlySoundArmiesAndLeavesNoTrace) {

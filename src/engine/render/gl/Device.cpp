@@ -141,7 +141,7 @@ void Device::BeginFrame(const Rect& viewport) {
     const Stopwatch driver;
     m_Viewport = {viewport.Min(), viewport.Size()};
     m_ShowedTime = false;
-    m_Uploads.BeginFrame(viewport.Height / Screen::Height);
+    m_Uploads.BeginFrame(viewport.Height / Screen::Height());
     m_Programs.ReleaseCompiler();
     glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
     glColorMask(true, true, true, true);
@@ -150,12 +150,12 @@ void Device::BeginFrame(const Rect& viewport) {
     m_Statistics = {.DriverSeconds = driver.Seconds()};
 }
 
-void Device::DrawInto(Texture& target, const std::function<void()>& draw) {
+void Device::DrawInto(Texture& target, const std::function<void()>& draw, std::optional<Rect> viewport) {
     const Offscreen offscreen(target.Size());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error(Format("The graphics driver cannot draw {0} by {1} pixels.", target.Width(), target.Height()));
     }
-    BeginFrame(Rect::Between({}, target.Size()));
+    BeginFrame(viewport.value_or(Rect::Between({}, target.Size())));
     draw();
     glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, target.EditBytes().data());
 }
@@ -223,6 +223,7 @@ void Device::DrawBatch(const Batch& batch) {
 
     glUseProgram(program.Id);
     glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);
+    glUniform2fv(program.ScreenSize, 1, &Screen::Size()[0]);
     if (program.Time >= 0) {
         glUniform1f(program.Time, Time::SinceStart());
         m_ShowedTime = true;

@@ -17,7 +17,8 @@ public:
     /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels.
     void BeginFrame(const Rect& viewport);
     /// Has `draw` draw a frame into the texture instead of the window.
-    void DrawInto(Texture& target, const std::function<void()>& draw);
+    /// Within `viewport`, or the whole of it; the rest is black.
+    void DrawInto(Texture& target, const std::function<void()>& draw, std::optional<Rect> viewport = {});
     /// Call for every view of the frame before the first is drawn. `ForgetUnused` can then make room for its textures.
     void Expect(const DrawList& list);
     /// One view, on its background unless that is clear.

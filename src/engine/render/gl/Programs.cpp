@@ -44,6 +44,7 @@ uniform sampler2D uSlots[SLOTS];
 uniform sampler2D uBackdrop;
 uniform vec4 uViewport;
 uniform float uTime;
+uniform vec2 uScreenSize;
 
 float Time() { return uTime; }
 vec2 ScreenShare() { return (gl_FragCoord.xy - uViewport.xy) / uViewport.zw; }
@@ -106,8 +107,8 @@ std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput outp
 
 std::string FragmentSource(std::string_view shade, const std::string& macros, int slots) {
     std::string source = "#version 300 es\n" + macros;
-    source += Format("#define SCREEN_SIZE vec2({0}, {1})\n#define CLIP_STEPS {2:F1}\n#define SLOTS {3}\n",
-                     Screen::Width, Screen::Height, PackedVertex::ClipSteps, slots);
+    source += Format("#define SCREEN_SIZE uScreenSize\n#define CLIP_STEPS {0:F1}\n#define SLOTS {1}\n",
+                     PackedVertex::ClipSteps, slots);
     source += "#define TRY_EVERY_SLOT";
     for (int slot = 0; slot < slots; ++slot) {
         source += Format(" TRY_SLOT({0})", slot);
@@ -152,6 +153,7 @@ Program Build(const Shader* shader, const std::string& macros, int slots) {
     const auto locate = [&](const std::string& name) { return glGetUniformLocation(program.Id, name.c_str()); };
     program.Viewport = locate("uViewport");
     program.Time = locate("uTime");
+    program.ScreenSize = locate("uScreenSize");
     program.Backdrop = locate("uBackdrop");
 
     glUseProgram(program.Id);

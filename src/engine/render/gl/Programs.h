@@ -16,6 +16,7 @@ struct Program {
 
     GLuint Id = 0;
     GLint Viewport = -1;
+    GLint ScreenSize = -1;
     GLint Time = -1; ///< -1 unless it is used, as for the next.
     GLint Backdrop = -1;
     std::vector<GLint> Properties; ///< In the shader's order.

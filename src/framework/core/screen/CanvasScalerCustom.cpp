@@ -29,7 +29,15 @@ CanvasFit CanvasFit::Compute(const CanvasScalerSettings& settings, Vector2 scree
     const Vector2 margins = (screenSize - scale * reference) * 0.5f;
     const Vector2 shift(GetOffset(margins.x, leftInset, 0),
                         GetOffset(margins.y, settings.ShiftYBottom, settings.ShiftYTop));
-    return {screenSize, scale, margins, shift};
+    return {screenSize, scale, margins, shift, reference};
+}
+
+CanvasFit CanvasFit::Extended() const {
+    CanvasFit extended = *this;
+    const float scale = std::min(Scale.x, Scale.y);
+    extended.Size = Size * Scale / scale;
+    extended.Scale = Vector2(scale);
+    return extended;
 }
 
 float CanvasFit::GetOffset(float defaultOffset, float shiftMin, float shiftMax) {
@@ -45,28 +53,46 @@ void CanvasScalerCustom::Describe(Class<CanvasScalerCustom>& type) {
 }
 ENGINE_CLASS(CanvasScalerCustom, UpdateInEditorCore);
 
+void CanvasScalerCustom::WhenCreated() {
+    *s_Instance = this;
+    if (m_Settings) {
+        Screen::SetAspectLimits({m_Settings->MinimumAspectRatio, m_Settings->MaximumAspectRatio});
+    }
+}
+
+void CanvasScalerCustom::OnUpdate() {
+    if (m_FittedRevision != Screen::Revision()) {
+        Refresh();
+    }
+}
+
 void CanvasScalerCustom::Refresh() {
     if (!m_Camera || !m_Canvas) {
         Console::Warning(m_Camera ? "Canvas object not setup" : "Camera object not setup");
         return;
     }
-    Rect area{0, 0, Screen::Width, Screen::Height};
+    Screen::SetAspectLimits({m_Settings->MinimumAspectRatio, m_Settings->MaximumAspectRatio});
+    m_FittedRevision = Screen::Revision();
+    Rect area = Rect::Between({}, Screen::Size());
     if (m_UseScreenSafeArea) {
         area = Screen::SafeArea();
         m_Settings->ShiftYBottom = area.Y;
     }
-    m_Fit = CanvasFit::Compute(*m_Settings, area.Size(), area.X);
+    m_Fit = CanvasFit::Compute(*m_Settings, area.Size(), area.X).Extended();
 
-    m_Camera->SetOrthographicSize(area.Height * 0.5f);
+    // One unit to a reference pixel; the camera's size is given for a picture of the reference height.
+    m_Camera->SetOrthographicSize(area.Height * 0.5f * Screen::ReferenceHeight / Screen::Height());
     *s_CanvasScale = Vector3(m_Fit.Scale, m_Fit.Scale.y);
+    const Ref<RectTransform> rect = m_Canvas->GetRect();
+    if (rect && rect->Size() != m_Fit.Size) {
+        rect->SetSize(m_Fit.Size);
+    }
     m_Canvas->GetTransform()->SetLocalScale(**s_CanvasScale);
     m_Canvas->GetTransform()->SetLocalPosition({m_Fit.Shift, m_Settings->DefaultZ});
 
     RemoveBorders();
     if (m_Settings->BlackBorder) {
         RenderBorder();
-    } else {
-        StopUpdates();
     }
 }
 
@@ -75,7 +101,7 @@ void CanvasScalerCustom::RenderBorder() {
     AddBorder("~Top", {0, 1}, {width, (m_Fit.DefaultOffset.y - m_Fit.Shift.y) / m_Fit.Scale.y, 1});
     AddBorder("~Bottom", {0, -1}, {width, (m_Fit.DefaultOffset.y + m_Fit.Shift.y) / m_Fit.Scale.y, 1});
 
-    const Vector3 side(m_Fit.DefaultOffset.x / m_Fit.Scale.x, m_Settings->RefrenceHeight, 1);
+    const Vector3 side(m_Fit.DefaultOffset.x / m_Fit.Scale.x, m_Fit.Size.y, 1);
     const float enlargement = m_WideSideBorders ? 2.5f : 1;
     AddBorder("~Left", {-1, 0}, side * enlargement);
     AddBorder("~Right", {1, 0}, side * enlargement);
@@ -86,9 +112,8 @@ void CanvasScalerCustom::AddBorder(const char* name, Vector2 side, Vector3 size)
         return;
     }
     const Ref<Transform> border = CreateSprite(name)->GetTransform();
-    const Vector2 reference(m_Settings->RefrenceWidth, m_Settings->RefrenceHeight);
     border->SetLocalScale(size);
-    border->SetLocalPosition({side * (reference + Vector2(size)) * 0.5f, m_Settings->DefaultZ});
+    border->SetLocalPosition({side * (m_Fit.Size + Vector2(size)) * 0.5f, m_Settings->DefaultZ});
 }
 
 Ref<SpriteRenderer> CanvasScalerCustom::CreateSprite(const char* name) {

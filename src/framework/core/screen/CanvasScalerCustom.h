@@ -18,14 +18,21 @@ struct CanvasFit {
     Engine::Vector2 Scale{1};
     Engine::Vector2 DefaultOffset; ///< The margins that would centre it.
     Engine::Vector2 Shift;         ///< From there, to keep clear of the insets.
+    Engine::Vector2 Size;          ///< Of the canvas, in its units.
 
-    /// `leftInset` is the left edge of the safe area, where that is used.
+    /// Stretched to the screen's shape within the aspect limits. `leftInset` is the left edge of the safe area, where
+    /// that is used.
     static CanvasFit Compute(const CanvasScalerSettings& settings, Engine::Vector2 screenSize, float leftInset = 0);
+    /// The same area, with the stretch turned into room: the canvas grows along the axis that was stretched more, and
+    /// is scaled alike on both, so that nothing round turns oval.
+    CanvasFit Extended() const;
     /// By how much content must move on so that the margin `defaultOffset` clears an inset before it and one after it.
     static float GetOffset(float defaultOffset, float shiftMin, float shiftMax);
 };
 
-/// Fits a canvas of the world to the screen, once, when it starts. One unit of its camera becomes one pixel.
+/// Fits a canvas of the world to the screen when it starts, and again whenever the screen changes its size. One unit
+/// of its camera becomes one reference pixel. It hands its aspect limits to the screen, which shows black borders
+/// beyond them; its own borders cover what the insets keep free.
 class CanvasScalerCustom final : public UpdateInEditorCore {
 public:
     static void Describe(Engine::Class<CanvasScalerCustom>& type);
@@ -43,7 +50,8 @@ public:
     void Refresh();
 
 private:
-    void WhenCreated() override { *s_Instance = this; }
+    void WhenCreated() override;
+    void OnUpdate() override;
     void WhenStarted() override { Refresh(); }
     void WhenDestroyed() override { RemoveBorders(); }
 
@@ -64,6 +72,7 @@ private:
     bool m_WideSideBorders = true; ///< So that they also cover a notch.
 
     CanvasFit m_Fit;
+    std::optional<std::uint64_t> m_FittedRevision; ///< Of the screen.
     std::vector<Engine::Ref<Engine::SceneObject>> m_Borders;
     std::shared_ptr<Engine::Sprite> m_BorderSprite;
 };

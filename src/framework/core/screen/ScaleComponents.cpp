@@ -48,7 +48,12 @@ void ScaleImageFullscreen::Refresh() {
     const Ref<RectTransform> rect = GetRect();
     if (const Ref<Sprite>& sprite = image->GetSprite()) {
         rect->SetSizeDelta(sprite->Size());
-        rect->SetLocalScale({(Screen::Size() - Vector2(0, bottom + top)) / sprite->Size() / fit.Scale, 1});
+        Vector2 scale = (Screen::Size() - Vector2(0, bottom + top)) / sprite->Size() / fit.Scale;
+        if (image->KeepsAspect()) {
+            // It covers the screen, and what lies beyond two of its edges is not seen.
+            scale = Vector2(std::max(scale.x, scale.y));
+        }
+        rect->SetLocalScale({scale, 1});
     } else {
         rect->SetSizeDelta(Screen::Size() / fit.Scale);
         rect->SetLocalScale(1);
@@ -67,7 +72,7 @@ void CanvasScalerAdvanced::Refresh() {
     if (!GetComponent<Canvas>()) {
         return;
     }
-    const float scale = (Screen::Height - m_ShiftYBottom) / Screen::Height;
+    const float scale = (Screen::Height() - m_ShiftYBottom) / Screen::Height();
     for (const Ref<Transform>& item : m_ScrollItems) {
         item->SetLocalPosition({0, scale * m_ShiftYBottom * 0.5f, item->LocalPosition().z});
         item->SetLocalScale({scale, scale, item->LocalScale().z});

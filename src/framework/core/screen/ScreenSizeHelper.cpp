@@ -26,11 +26,11 @@ double GetDevicePixelRatio(float dpi) {
 }
 
 float GetDPIWitdth(float width, float screenWidthReference) {
-    return width / screenWidthReference * (Screen::Width / (GetDpi() / BaseDpi));
+    return width / screenWidthReference * (Screen::Width() / (GetDpi() / BaseDpi));
 }
 
 float GetDPIHeight(float height, float screenHeightReference) {
-    return height / screenHeightReference * (Screen::Height / (GetDpi() / BaseDpi));
+    return height / screenHeightReference * (Screen::Height() / (GetDpi() / BaseDpi));
 }
 
 } // namespace Zelkra::ScreenSizeHelper

@@ -68,7 +68,7 @@ void AttackInfoScript::Show() {
         m_ShowWhenHidden = true;
         return;
     }
-    const bool inRightHalf = ScreenRect(*GetRect()).Max().x > Screen::Width / 2;
+    const bool inRightHalf = ScreenRect(*GetRect()).Max().x > Screen::Width() / 2;
     for (const Ref<Transform>& element : m_ThingsToFlip) {
         FlipChildren(*element, inRightHalf);
     }

@@ -92,7 +92,8 @@ private:
     void AdjustFieldOfView() {
         const float halfWidth =
             std::tan(m_RefrerenceFovVertical * DegreesToRadians / 2) * m_DesignTimeWidth / m_DesignTimeHeight;
-        m_FlyCamera->SetFieldOfView(2 * RadiansToDegrees * std::atan(halfWidth * Screen::Height / Screen::Width));
+        m_FlyCamera->SetFieldOfView(2 * RadiansToDegrees *
+                                    std::atan(halfWidth * Screen::ReferenceHeight / Screen::Width()));
     }
 
     Ref<Camera> m_FlyCamera;

@@ -124,6 +124,7 @@ void UnitTurnOrderPanel::Follow(Component& graphic, Ref<Transform> target) const
 }
 
 void UnitTurnOrderPanel::SetPlayingUnit(const Ref<IUnit>& unit) {
+    CloseLeavingPlaces();
     ReleaseCurrent();
     if (const UnitScrollSlot* entry = Find(unit)) {
         m_CurrentUnit = unit;
@@ -146,6 +147,7 @@ void UnitTurnOrderPanel::ReleaseCurrent() {
 
 void UnitTurnOrderPanel::PushUnitToindex(const Ref<IUnit>& unit, int index) {
     if (const UnitScrollSlot* entry = Find(unit)) {
+        CloseLeavingPlaces();
         entry->Following.front()->SetSiblingIndex(index);
         if (unit == m_CurrentUnit) {
             ReleaseCurrent();
@@ -206,6 +208,14 @@ void UnitTurnOrderPanel::DropIcon(UnitTurnOrderSlot& icon, bool inView, Ref<Tran
         });
 }
 
+void UnitTurnOrderPanel::CloseLeavingPlaces() {
+    for (const Ref<Transform>& place : std::exchange(m_LeavingPlaces, {})) {
+        if (place) {
+            Discard(*place);
+        }
+    }
+}
+
 void UnitTurnOrderPanel::Refresh(const Ref<IUnit>& unit) {
     if (const UnitScrollSlot* entry = Find(unit)) {
         for (const Ref<UnitTurnOrderSlot>& icon : entry->Slot) {
@@ -236,11 +246,7 @@ void UnitTurnOrderPanel::Clear() {
             Discard(*placeholder);
         }
     }
-    for (const Ref<Transform>& place : std::exchange(m_LeavingPlaces, {})) {
-        if (place) {
-            Discard(*place);
-        }
-    }
+    CloseLeavingPlaces();
     for (const Round& round : m_Rounds) {
         Tweens::Kill(round.EndMark);
         round.EndMark->SetObjectActive(false);

@@ -63,6 +63,8 @@ private:
     void ReleaseCurrent();
     /// An icon in view falls, and then takes `place` (when given) out of its row.
     void DropIcon(UnitTurnOrderSlot& icon, bool inView, Engine::Ref<Engine::Transform> place);
+    /// Counting places, as scrolling and waiting do, needs those of the dead out of the rows.
+    void CloseLeavingPlaces();
     /// Scrolls this round's places up to that one out of view.
     void ScrollToIndex(int index);
     void ScrollToStart();

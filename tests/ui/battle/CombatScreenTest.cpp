@@ -234,6 +234,25 @@ TEST_F(CombatScreenTest, TheStripShowsTheQueueThroughWaitsAndDeaths) {
     expectQueueInView();
 }
 
+TEST_F(CombatScreenTest, AUnitThatDiesInViewKeepsItsPlaceUntilItsIconHasFallen) {
+    StartArenaFight();
+    const UnitList queue = Machine().CurrentTurnQeueu();
+    const auto* enemy = FindIf(queue, [](const auto& unit) { return unit->PlayerNumber() == 1; });
+    ASSERT_TRUE(enemy);
+    const Ref<IUnit> dying = *enemy;
+    const Ref<RectTransform> row =
+        m_Screen->UnitOrderPanel()->GetTransform()->Find("Queue")->Find("Rounds")->Child(0)->GetRect();
+    const int places = CountOf(row->Children());
+
+    Destroy(dying);
+    const UnitTurnOrderPanel& strip = *m_Screen->UnitOrderPanel();
+    ASSERT_TRUE(
+        RunUntil([&] { return !FindIf(strip.Units(), [&](const auto& entry) { return entry.Unit == dying; }); }));
+    EXPECT_EQ(CountOf(row->Children()), places);
+    RunSeconds(1);
+    EXPECT_EQ(CountOf(row->Children()), places - 1);
+}
+
 TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {
     StartArenaFight();
     const Ref<BattleLog> log = m_Screen->GetComponentInChildren<BattleLog>(Search::IncludeInactive);

@@ -124,6 +124,7 @@ void UnitTurnOrderPanel::Follow(Component& graphic, Ref<Transform> target) const
 }
 
 void UnitTurnOrderPanel::SetPlayingUnit(const Ref<IUnit>& unit) {
+    CloseLeavingPlaces();
     ReleaseCurrent();
     if (const UnitScrollSlot* entry = Find(unit)) {
         m_CurrentUnit = unit;
@@ -146,6 +147,7 @@ void UnitTurnOrderPanel::ReleaseCurrent() {
 
 void UnitTurnOrderPanel::PushUnitToindex(const Ref<IUnit>& unit, int index) {
     if (const UnitScrollSlot* entry = Find(unit)) {
+        CloseLeavingPlaces();
         entry->Following.front()->SetSiblingIndex(index);
         if (unit == m_CurrentUnit) {
             ReleaseCurrent();
@@ -160,13 +162,20 @@ void UnitTurnOrderPanel::UnitDied(const Ref<IUnit>& unit) {
     }
     const bool hasPlayed = m_ScrollIndex && entry->Following.front()->SiblingIndex() <= *m_ScrollIndex;
     const Ref<RectTransform> viewport = m_UnitsScroller->GetRect();
-    for (const Ref<UnitTurnOrderSlot>& icon : entry->Slot) {
-        const bool inView = icon->GetTransform()->Parent() == m_ActiveUnit ||
-                            viewport->LocalRect().Contains(viewport->ToLocal(icon->GetTransform()->Position()));
-        DropIcon(*icon, inView);
-    }
-    for (const Ref<Transform>& placeholder : entry->Following) {
-        Discard(*placeholder);
+    for (std::size_t i = 0; i < entry->Slot.size(); ++i) {
+        const Ref<UnitTurnOrderSlot>& icon = entry->Slot[i];
+        const Ref<Transform>& placeholder = entry->Following[i];
+        const bool onAnchor = icon->GetTransform()->Parent() == m_ActiveUnit;
+        const bool inView =
+            onAnchor || viewport->LocalRect().Contains(viewport->ToLocal(icon->GetTransform()->Position()));
+        // A place still ahead in the queue stays open while its icon falls; one scrolled past goes at once.
+        const bool keepsPlace = inView && !onAnchor && !(i == 0 && hasPlayed);
+        DropIcon(*icon, inView, keepsPlace ? placeholder : nullptr);
+        if (keepsPlace) {
+            m_LeavingPlaces.push_back(placeholder);
+        } else {
+            Discard(*placeholder);
+        }
     }
     std::erase_if(m_Units, [&](const UnitScrollSlot& each) { return each.Unit == unit; });
     SetLayoutSizes(CountOf(m_Units));
@@ -178,7 +187,7 @@ void UnitTurnOrderPanel::UnitDied(const Ref<IUnit>& unit) {
     }
 }
 
-void UnitTurnOrderPanel::DropIcon(UnitTurnOrderSlot& icon, bool inView) {
+void UnitTurnOrderPanel::DropIcon(UnitTurnOrderSlot& icon, bool inView, Ref<Transform> place) {
     const Ref<SceneObject> object = icon.GetSceneObject();
     icon.OnSlotClicked.Clear();
     if (!inView) {
@@ -189,9 +198,22 @@ void UnitTurnOrderPanel::DropIcon(UnitTurnOrderSlot& icon, bool inView) {
     const Ref<Transform> transform = icon.GetTransform();
     Tweens::Kill(transform);
     transform->SetParent(GetTransform());
-    Tweens::LocalMoveAxis(transform, 1, FallDepth, m_AnimationTime).SetEase(Ease::InBack).OnComplete([object] {
-        object->Destroy();
-    });
+    Tweens::LocalMoveAxis(transform, 1, FallDepth, m_AnimationTime)
+        .SetEase(Ease::InBack)
+        .OnComplete([this, object, place] {
+            object->Destroy();
+            if (place && std::erase(m_LeavingPlaces, place) > 0) {
+                Discard(*place);
+            }
+        });
+}
+
+void UnitTurnOrderPanel::CloseLeavingPlaces() {
+    for (const Ref<Transform>& place : std::exchange(m_LeavingPlaces, {})) {
+        if (place) {
+            Discard(*place);
+        }
+    }
 }
 
 void UnitTurnOrderPanel::Refresh(const Ref<IUnit>& unit) {
@@ -224,6 +246,7 @@ void UnitTurnOrderPanel::Clear() {
             Discard(*placeholder);
         }
     }
+    CloseLeavingPlaces();
     for (const Round& round : m_Rounds) {
         Tweens::Kill(round.EndMark);
         round.EndMark->SetObjectActive(false);

@@ -61,7 +61,10 @@ private:
     void Follow(Engine::Component& graphic, Engine::Ref<Engine::Transform> target) const;
     /// Sends the icon on the anchor back into its row.
     void ReleaseCurrent();
-    void DropIcon(UnitTurnOrderSlot& icon, bool inView);
+    /// An icon in view falls, and then takes `place` (when given) out of its row.
+    void DropIcon(UnitTurnOrderSlot& icon, bool inView, Engine::Ref<Engine::Transform> place);
+    /// Counting places, as scrolling and waiting do, needs those of the dead out of the rows.
+    void CloseLeavingPlaces();
     /// Scrolls this round's places up to that one out of view.
     void ScrollToIndex(int index);
     void ScrollToStart();
@@ -78,6 +81,7 @@ private:
 
     std::vector<Round> m_Rounds;
     std::vector<UnitScrollSlot> m_Units;
+    std::vector<Engine::Ref<Engine::Transform>> m_LeavingPlaces; ///< Of the dead that are still falling.
     Engine::Ref<IUnit> m_CurrentUnit;
     std::optional<int> m_ScrollIndex; ///< None while the strip stands at its start.
 };

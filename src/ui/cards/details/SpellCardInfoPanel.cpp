@@ -2,6 +2,7 @@
 
 #include "battle/spells/HeroSpell.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "framework/core/extensions/MonoExtensions.h"
@@ -61,8 +62,10 @@ void SpellCardInfoPanel::SetDetails(const HeroSpell& spell, const SpellCardStats
                         (m_ManaDelta != 0 ? Format(" <color=green> - {0}</color>", m_ManaDelta) : ""));
     m_DurationParent->SetActive(spell.HasDuration());
     m_DurationText->SetText(
-        DurationLabel(stats) + " turns" +
-        (longer != IntRange() ? Format(" <color=green> + {0} turns</color>", ToLabel(longer)) : ""));
+        Localization::Format("Cards/Turns", DurationLabel(stats)) +
+        (longer != IntRange()
+             ? Format(" <color=green> + {0}</color>", Localization::Format("Cards/Turns", ToLabel(longer)))
+             : ""));
     m_AmountParent->SetActive(spell.HasValue());
     m_AmountText->SetText(Figure(stats.Value) +
                           (m_AmountDelta != 0 ? Format(" <color=green> + {0}</color>", Figure(m_AmountDelta)) : ""));

@@ -186,7 +186,8 @@ private:
 
     /// The goals tell of no change, so they are counted again once a second.
     void EveryFrame() override {
-        if (!m_GoalsRecount.IsDue()) {
+        // The goals go first when the game starts over.
+        if (!m_GoalsRecount.IsDue() || !m_GoalBoard || !m_DailyGoals) {
             return;
         }
         const auto claimable = [](const auto& goals) {

@@ -35,7 +35,8 @@ std::string Spell(long double number, const Digits& digits, const NumberMarks& m
     for (auto at = std::ssize(whole) - 3; digits.Grouped && at > 0; at -= 3) {
         whole.insert(at, marks.Group);
     }
-    return (number < 0 && scaled != 0 ? "-" : "") + whole + (fraction.empty() ? "" : std::string(marks.Decimal) + fraction);
+    return (number < 0 && scaled != 0 ? "-" : "") + whole +
+           (fraction.empty() ? "" : std::string(marks.Decimal) + fraction);
 }
 
 /// For styles such as "00", "#,##0.#" or "+0%".

@@ -39,7 +39,8 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
 
 /// Fills "{0}", "{1}" and so on; "{{" and "}}" give braces. A number takes a style after a colon: "00" or "0.##"
 /// (digits), "F1" (decimals), "N0" (grouped), "D2" (padded), "P1" (percent), "X2" (hexadecimal). The decimal mark is
-/// a point here; `Localization::Format` writes numbers as the player's language does. Throws `FormatError` for a malformed pattern or a missing argument.
+/// a point here; `Localization::Format` writes numbers as the player's language does. Throws `FormatError` for a
+/// malformed pattern or a missing argument.
 template <class... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
     const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};

@@ -200,9 +200,8 @@ bool IsMarkedAsTerm(std::string_view plain) {
     const auto isUnit = [&](std::size_t at) {
         const bool alone = (at == 0 || !isLetter(text[at - 1])) && (at + 1 == text.size() || !isLetter(text[at + 1]));
         const auto digitNear = [&](std::ptrdiff_t step) {
-            for (std::ptrdiff_t look = std::ptrdiff_t(at) + step; look >= 0 && look < std::ssize(text) &&
-                                                                  std::abs(look - std::ptrdiff_t(at)) <= 2;
-                 look += step) {
+            for (std::ptrdiff_t look = std::ptrdiff_t(at) + step;
+                 look >= 0 && look < std::ssize(text) && std::abs(look - std::ptrdiff_t(at)) <= 2; look += step) {
                 if (isDigit(text[look])) {
                     return true;
                 }

@@ -2,10 +2,10 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "engine/text/Localization.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/text/Localization.h"
 #include "map/MapEvents.h"
 
 using namespace Engine;

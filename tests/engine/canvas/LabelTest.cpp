@@ -89,8 +89,9 @@ TEST_F(LabelTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
 
 TEST_F(LabelTest, NumbersAreWrittenAsTheLanguageWritesThem) {
     Content::AddFile("text/en/a.yaml", "Chance: '{0:P1} chance, {1:N0} gold, {2}'");
-    Content::AddFile("text/de/a.yaml", "{Language: {Name: Deutsch, DecimalMark: ',', GroupMark: '.', Percent: '{0} %'}, "
-                                       "Chance: '{0:P1} Chance, {1:N0} Gold, {2}'}");
+    Content::AddFile("text/de/a.yaml",
+                     "{Language: {Name: Deutsch, DecimalMark: ',', GroupMark: '.', Percent: '{0} %'}, "
+                     "Chance: '{0:P1} Chance, {1:N0} Gold, {2}'}");
     EXPECT_EQ(Localization::Format("Chance", 0.04, 12500, 2.5), "4.0% chance, 12,500 gold, 2.5");
     EXPECT_EQ(Localization::Number(0.125, "P1"), "12.5%");
     ASSERT_TRUE(Localization::SetLanguage("de"));

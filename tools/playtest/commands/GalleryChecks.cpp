@@ -4,8 +4,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Insets.h"
 #include "engine/canvas/Masks.h"
-#include "engine/canvas/layout/LayoutGroups.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/layout/LayoutGroups.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
@@ -30,8 +30,9 @@ Rect DrawnRect(const Text& text) {
     }
     const Vector2 scale = whole.Size() / local;
     const float shrink = text.FontSize() > 0 ? text.FittedSize() / text.FontSize() : 1;
-    const Vector2 drawn = Vector2(std::min(text.PreferredWidth() * shrink, local.x),
-                                  std::min(text.PreferredHeight() * shrink, local.y)) * scale;
+    const Vector2 drawn =
+        Vector2(std::min(text.PreferredWidth() * shrink, local.x), std::min(text.PreferredHeight() * shrink, local.y)) *
+        scale;
     const Vector2 share = LeadingShare(text.Align());
     const Vector2 spare = whole.Size() - drawn;
     return {whole.X + spare.x * share.x, whole.Y + spare.y * (1 - share.y), drawn.x, drawn.y};
@@ -98,8 +99,7 @@ void FindSpills(const std::string& view) {
             laidOut = laidOut || holder.GetComponent<LayoutGroup>();
             if (IsBox(holder)) {
                 if (laidOut && !cut && !moving && !Within(DrawnRect(*text), ScreenRect(*holder.GetRect()))) {
-                    Console::Error(
-                        Format("{0}: \"{1}\" is drawn beyond {2}", view, text->PlainText(), PathOf(holder)));
+                    Console::Error(Format("{0}: \"{1}\" is drawn beyond {2}", view, text->PlainText(), PathOf(holder)));
                 }
                 break;
             }

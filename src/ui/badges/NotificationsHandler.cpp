@@ -193,7 +193,12 @@ private:
         const auto claimable = [](const auto& goals) {
             return CountOf(Filtered(goals, [](const auto& goal) { return goal->Value.IsClaimable(); }));
         };
-        const int count = claimable(m_GoalBoard->ActiveGoals()) + claimable(m_DailyGoals->ActiveGoals());
+        int count = claimable(m_GoalBoard->ActiveGoals()) + claimable(m_DailyGoals->ActiveGoals());
+        // And the goal of the chain above them, which its popup also claims.
+        if (const Ref<MonoGoalManager<DoreviGoal>> chain = DoreviGoalSystem::Instance(); chain && chain->IsActive()) {
+            const auto active = chain->GetActive();
+            count += active && active->Value.IsClaimable() ? 1 : 0;
+        }
         const Ref<MiniNotificationType>& badge = m_MiniNotificationsConfig->GoalsMiniNotification;
         // The first count must be told too, or a badge already on the screen would wait for its next check.
         if (m_MiniNotifications->GetNotification(badge)) {

@@ -16,7 +16,8 @@ class Game;
 struct Invocation {
     Engine::LaunchOptions Options;
     std::string Argument;
-    bool Flag = false; ///< Whether the command's own flag was given.
+    bool Flag = false;      ///< Whether the command's own flag was given.
+    bool OtherFlag = false; ///< And its second one.
 };
 
 struct Command {
@@ -27,6 +28,8 @@ struct Command {
     bool (*Run)(const Invocation& invocation, Engine::Value& summary);
     const char* Flag = nullptr; ///< As "--verbose", if it has one.
     const char* FlagHelp = "";
+    const char* OtherFlag = nullptr;
+    const char* OtherFlagHelp = "";
 };
 
 /// A kind of line in a script. It throws to fail.

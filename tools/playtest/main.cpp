@@ -40,6 +40,9 @@ int main(int count, char** arguments) {
         if (command.Flag) {
             subcommand->add_flag(command.Flag, invocation.Flag, command.FlagHelp);
         }
+        if (command.OtherFlag) {
+            subcommand->add_flag(command.OtherFlag, invocation.OtherFlag, command.OtherFlagHelp);
+        }
     }
     CLI11_PARSE(parser, count, arguments);
 

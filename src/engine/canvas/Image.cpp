@@ -121,7 +121,11 @@ void Image::BuildMesh(GraphicMesh& mesh) {
     if (sprite) {
         mesh.Picture = sprite->GetTexture();
         if (m_Sliced && sprite->HasBorder() && !radial) {
-            const float shown = std::max(amount, ShareOfEnds(m_Fill, sprite->Border(), area) * m_BorderScale);
+            // Even a little is drawn as a short bar, a thickness longer than its two ends, and not as a dot.
+            const bool upright = m_Fill == FillMode::FromBottom || m_Fill == FillMode::FromTop;
+            const float thickness = upright ? area.Width / area.Height : area.Height / area.Width;
+            const float least = ShareOfEnds(m_Fill, sprite->Border(), area) * m_BorderScale + thickness;
+            const float shown = m_Fill == FillMode::None ? amount : std::max(amount, least);
             return mesh.AddSliced(PartOf(area, FilledShare(m_Fill, std::min(shown, 1.0f))), *sprite, m_BorderScale);
         }
         uv = sprite->UvRect();

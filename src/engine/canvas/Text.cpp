@@ -67,6 +67,7 @@ void Text::Describe(Class<Text>& type) {
         .Field("Outline", &Text::m_Outline)
         .Field("OutlineColor", &Text::m_OutlineColor)
         .Field("RichText", &Text::m_RichText)
+        .Field("Literal", &Text::m_Literal)
         .Method("SetText", &Text::SetText)
         .Method("SetTerm", &Text::SetTerm);
 }
@@ -110,6 +111,10 @@ void Text::SetTerm(std::string term) {
         m_Text.clear();
         MarkTextDirty();
     }
+}
+
+bool Text::ComesFromTerms() const {
+    return Localization::IsPseudo() ? Localization::IsMarkedAsTerm(PlainText()) : !m_Term.empty();
 }
 
 void Text::SetStyle(TextStyle style) {

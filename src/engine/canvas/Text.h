@@ -29,6 +29,12 @@ public:
     const std::string& Term() const { return m_Term; }
     /// It shows that term from now on, in whichever language.
     void SetTerm(std::string term);
+    /// Whether its text stands as it is in every language: a proper name, or one of the few fixed texts.
+    bool IsLiteral() const { return m_Literal; }
+    void SetLiteral(bool literal) { m_Literal = literal; }
+    /// Whether what it shows was made of terms (or holds no word at all). Of a text set by code, only the
+    /// pseudo-language can tell.
+    bool ComesFromTerms() const;
 
     TextStyle Style() const { return m_Style; }
     void SetStyle(TextStyle style);
@@ -81,6 +87,7 @@ private:
     std::optional<bool> m_Outline; ///< By default as its style has it.
     Color m_OutlineColor = InkColor;
     bool m_RichText = true;
+    bool m_Literal = false;
 
     std::unique_ptr<Cache> m_Cache;
 };

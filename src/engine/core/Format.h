@@ -26,11 +26,21 @@ struct FormatArgument {
     FormatArgument(std::string text) : Content(std::move(text)) {}
 };
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
+/// How a language writes numbers: its decimal mark, the mark between groups of thousands, and a percentage, whose
+/// "{0}" is the number.
+struct NumberMarks {
+    std::string_view Decimal = ".";
+    std::string_view Group = ",";
+    std::string_view Percent = "{0}%";
+};
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments,
+                       const NumberMarks& marks = {});
 
 /// Fills "{0}", "{1}" and so on; "{{" and "}}" give braces. A number takes a style after a colon: "00" or "0.##"
 /// (digits), "F1" (decimals), "N0" (grouped), "D2" (padded), "P1" (percent), "X2" (hexadecimal). The decimal mark is
-/// always a point. Throws `FormatError` for a malformed pattern or a missing argument.
+/// a point here; `Localization::Format` writes numbers as the player's language does. Throws `FormatError` for a
+/// malformed pattern or a missing argument.
 template <class... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
     const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
@@ -38,7 +48,7 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
 }
 
 /// The value as "{0}" shows it, or in one of the styles of `Format`.
-std::string ToText(const FormatArgument& value, std::string_view style = {});
+std::string ToText(const FormatArgument& value, std::string_view style = {}, const NumberMarks& marks = {});
 
 /// The whole text, less surrounding blanks, as a number; none if it is not one or does not fit.
 std::optional<int> ParseInt(std::string_view text);

@@ -8,6 +8,8 @@ namespace Engine::Localization {
 namespace {
 
 constexpr std::string_view Folder = "text/";
+constexpr std::string_view PseudoOpen = "[";
+constexpr std::string_view PseudoClose = "]";
 
 struct Entry {
     std::string Text;
@@ -37,6 +39,7 @@ struct Table {
 /// The chosen language outlasts a restart; its tables are read when they are first needed.
 struct Tables final : Module {
     std::string Language{DefaultLanguage};
+    bool Pseudo = false;
     std::map<std::string, Table, std::less<>> Loaded;
 
     void Reset() override { Loaded.clear(); }
@@ -114,12 +117,114 @@ bool Has(std::string_view term) {
 }
 
 std::optional<std::string> Find(std::string_view term) {
+    if (IsPseudo()) {
+        const Entry* entry = Lookup(DefaultLanguage, term);
+        return entry ? std::optional(Pseudo(entry->Text)) : std::nullopt;
+    }
     for (const std::string_view language : {std::string_view(Language()), DefaultLanguage}) {
         if (const Entry* entry = Lookup(language, term)) {
             return entry->Text;
         }
     }
     return std::nullopt;
+}
+
+NumberMarks Marks() {
+    // The pseudo-language writes numbers as English does, so that they stay readable.
+    const std::string_view language = IsPseudo() ? DefaultLanguage : std::string_view(Language());
+    const auto mark = [&](std::string_view term, std::string_view usual) -> std::string_view {
+        const Entry* entry = Lookup(language, term);
+        return entry ? std::string_view(entry->Text) : usual;
+    };
+    const NumberMarks usual;
+    return {mark("Language/DecimalMark", usual.Decimal), mark("Language/GroupMark", usual.Group),
+            mark("Language/Percent", usual.Percent)};
+}
+
+std::string Number(const FormatArgument& number, std::string_view style) {
+    return ToText(number, style, Marks());
+}
+
+void SetPseudo(bool pseudo) {
+    if (std::exchange(Runtime::Get<Tables>().Pseudo, pseudo) != pseudo) {
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>(Search::IncludeInactive)) {
+            text->WhenSettingsChanged();
+        }
+        OnLanguageChanged.Raise();
+    }
+}
+
+bool IsPseudo() {
+    return Runtime::Get<Tables>().Pseudo;
+}
+
+std::string Pseudo(std::string_view text) {
+    static const std::map<char, std::string_view> accented{
+        {'a', "\u00e1"}, {'e', "\u00e9"}, {'i', "\u00ed"}, {'o', "\u00f3"}, {'u', "\u00fa"}, {'y', "\u00fd"},
+        {'n', "\u00f1"}, {'c', "\u00e7"}, {'A', "\u00c1"}, {'E', "\u00c9"}, {'I', "\u00cd"}, {'O', "\u00d3"},
+        {'U', "\u00da"}, {'Y', "\u00dd"}, {'N', "\u00d1"}, {'C', "\u00c7"}};
+    std::string changed{PseudoOpen};
+    std::string padding;
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        // Tags and placeholders stay as they are.
+        const char closer = letter == '<' ? '>' : letter == '{' ? '}' : 0;
+        if (const std::size_t end = closer ? text.find(closer, at) : std::string_view::npos;
+            end != std::string_view::npos) {
+            changed += text.substr(at, end + 1 - at);
+            at = end;
+            continue;
+        }
+        const auto found = accented.find(letter);
+        changed += found == accented.end() ? std::string_view(&letter, 1) : found->second;
+        // Each character once: the further bytes of one beyond ASCII do not count.
+        letters += (static_cast<unsigned char>(letter) & 0xc0) != 0x80 ? 1 : 0;
+    }
+    // A third longer, as many a language is, the two marks included.
+    // In short words, so that a long text can still wrap.
+    for (std::size_t more = (letters + 2) / 3; more > 2; --more) {
+        padding += more % 6 == 0 ? " " : more % 2 == 0 ? "e" : "\u00eb";
+    }
+    return changed + padding + std::string(PseudoClose);
+}
+
+bool IsMarkedAsTerm(std::string_view plain) {
+    // Latin letters; signs such as the multiplication sign or a dash belong to no language.
+    const auto isLetter = [](char32_t c) {
+        return (c < 0x80 && std::isalpha(static_cast<int>(c))) || (c >= 0xc0 && c <= 0x24f && c != 0xd7 && c != 0xf7);
+    };
+    const auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    const std::u32string text = ToCodePoints(plain);
+    // The unit of a countdown ("1h 5m") or of a count ("3x", "x 40") is written alike in every language.
+    const auto isUnit = [&](std::size_t at) {
+        const bool alone = (at == 0 || !isLetter(text[at - 1])) && (at + 1 == text.size() || !isLetter(text[at + 1]));
+        const auto digitNear = [&](std::ptrdiff_t step) {
+            for (std::ptrdiff_t look = std::ptrdiff_t(at) + step;
+                 look >= 0 && look < std::ssize(text) && std::abs(look - std::ptrdiff_t(at)) <= 2; look += step) {
+                if (isDigit(text[look])) {
+                    return true;
+                }
+                if (text[look] != U' ') {
+                    return false;
+                }
+            }
+            return false;
+        };
+        return alone && std::u32string_view(U"dhmsx").find(text[at]) != std::u32string_view::npos &&
+               (digitNear(-1) || (text[at] == U'x' && digitNear(1)));
+    };
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == U'[') {
+            ++depth;
+        } else if (text[at] == U']') {
+            depth = std::max(depth - 1, 0);
+        } else if (depth == 0 && isLetter(text[at]) && !isUnit(at)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string Get(std::string_view term) {

@@ -27,11 +27,28 @@ bool Has(std::string_view term);
 std::optional<std::string> Find(std::string_view term);
 /// An unknown term is logged as an error and stands for itself.
 std::string Get(std::string_view term);
-/// The term's text with its "{0}", "{1}" and so on filled in.
+/// How the present language writes numbers: its terms "Language/DecimalMark", "Language/GroupMark" and
+/// "Language/Percent".
+NumberMarks Marks();
+/// The term's text with its "{0}", "{1}" and so on filled in, numbers written as the language writes them.
 template <class... Arguments>
 std::string Format(std::string_view term, const Arguments&... arguments) {
-    return Engine::Format(Get(term), arguments...);
+    const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
+    return FormatList(Get(term), list, Marks());
 }
+/// A number by itself, as the language writes it, in one of the styles of `Engine::Format`: "4,0 %" in German for
+/// 0.04 in "P1".
+std::string Number(const FormatArgument& number, std::string_view style = {});
+
+/// A language for finding what is not translated: every term's text is the English one, visibly changed, a third
+/// longer and within marks, so that a text that comes from no term can be told by its look. A restart keeps it.
+void SetPseudo(bool pseudo);
+bool IsPseudo();
+/// Whether every word of a text, as players read it, lies within the marks of a term of the pseudo-language.
+/// Digits, signs, blanks and the units of a countdown or a count ("1h 5m", "3x") need none.
+bool IsMarkedAsTerm(std::string_view plain);
+/// What the pseudo-language makes of a text.
+std::string Pseudo(std::string_view text);
 
 /// For a `CheckContent`: adds a problem unless the term is empty or known.
 void CheckTerm(std::string_view term, std::vector<std::string>& problems);

@@ -1,6 +1,7 @@
 #include "framework/energy/EnergySystemBar.h"
 
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/core/time/DateTimeHelper.h"
 #include "framework/energy/MonoEnegrySystem.h"
 #include "framework/screens/IScreenManager.h"
@@ -44,7 +45,7 @@ void EnergySystemBar::UpdateTimer(const EnergySystem& pool) {
 }
 
 std::string EnergySystemBar::GetLabel(const EnergySystem& pool) const {
-    return pool.DynamicStats().Unlimited ? "Unlimited" : "Full";
+    return Engine::Localization::Get(pool.DynamicStats().Unlimited ? "Energy/Unlimited" : "Energy/Full");
 }
 
 void EnergySystemBar::UpdateProgresBar(const EnergySystem& pool, bool animate) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
 #include "framework/components/labels/FillBar.h"
 #include "framework/goals/Goal.h"
 
@@ -54,7 +55,7 @@ protected:
         SetClaimLable(goal);
     }
     virtual void SetClaimLable(const GoalValue<T>& goal) {
-        m_ClaimLabel->SetText(goal.Value.IsClaimed ? "Claimed" : "Claim");
+        m_ClaimLabel->SetText(Engine::Localization::Get(goal.Value.IsClaimed ? "Goal/Claimed" : "Goal/Claim"));
     }
     void ShowBarLabel(bool show) { BarLabel().template As<Engine::Component>()->SetObjectActive(show); }
 

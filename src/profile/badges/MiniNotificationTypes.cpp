@@ -20,7 +20,8 @@ void MiniNotificationTypes::Describe(Class<MiniNotificationTypes>& type) {
         .Required("QuestMiniNotification", &MiniNotificationTypes::QuestMiniNotification)
         .Required("DailyQuestMiniNotification", &MiniNotificationTypes::DailyQuestMiniNotification)
         .Required("WeeklyQuestMiniNotification", &MiniNotificationTypes::WeeklyQuestMiniNotification)
-        .Required("MonthlyQuestMiniNotification", &MiniNotificationTypes::MonthlyQuestMiniNotification);
+        .Required("MonthlyQuestMiniNotification", &MiniNotificationTypes::MonthlyQuestMiniNotification)
+        .Required("GoalsMiniNotification", &MiniNotificationTypes::GoalsMiniNotification);
 }
 ENGINE_CLASS(MiniNotificationTypes, Asset);
 

@@ -29,6 +29,7 @@ public:
     Engine::Ref<MiniNotificationType> DailyQuestMiniNotification;
     Engine::Ref<MiniNotificationType> WeeklyQuestMiniNotification;
     Engine::Ref<MiniNotificationType> MonthlyQuestMiniNotification;
+    Engine::Ref<MiniNotificationType> GoalsMiniNotification; ///< The goals of the board and the daily goals.
 };
 
 } // namespace Dorevi

@@ -1,4 +1,5 @@
 #include "economy/quests/DoreviQuestSystem.h"
+#include "economy/quests/GoalSystems.h"
 #include "economy/rewards/portions/ShopVideoRewardsManager.h"
 #include "economy/shop/IShopCardOffersService.h"
 #include "framework/shop/offers/ISpecialOffersAggregator.h"
@@ -50,6 +51,8 @@ public:
         m_PlayerSpellBook = services.Require<IPlayerSpellBook>();
         m_LeaderBoardService = services.Require<IPlayerLeaderBoardService>();
         m_QuestSystem = services.Require<IDoreviQuestSystemService>();
+        m_GoalBoard = services.Require<IDoreviMultipleGoalsSystem>();
+        m_DailyGoals = services.Require<IDoreviDailyGoalSystem>();
         m_MiniNotifications = services.Require<IMiniNotificationsService>();
         m_LocalNotifications = services.Require<ILocalNotificationService>();
 
@@ -181,6 +184,30 @@ private:
                                                    m_LeaderBoardService->LeaderBoardTimer());
     }
 
+    /// The goals tell of no change, so they are counted again once a second.
+    void EveryFrame() override {
+        // The goals go first when the game starts over.
+        if (!m_GoalsRecount.IsDue() || !m_GoalBoard || !m_DailyGoals) {
+            return;
+        }
+        const auto claimable = [](const auto& goals) {
+            return CountOf(Filtered(goals, [](const auto& goal) { return goal->Value.IsClaimable(); }));
+        };
+        int count = claimable(m_GoalBoard->ActiveGoals()) + claimable(m_DailyGoals->ActiveGoals());
+        // And the goal of the chain above them, which its popup also claims.
+        if (const Ref<MonoGoalManager<DoreviGoal>> chain = DoreviGoalSystem::Instance(); chain && chain->IsActive()) {
+            const auto active = chain->GetActive();
+            count += active && active->Value.IsClaimable() ? 1 : 0;
+        }
+        const Ref<MiniNotificationType>& badge = m_MiniNotificationsConfig->GoalsMiniNotification;
+        // The first count must be told too, or a badge already on the screen would wait for its next check.
+        if (m_MiniNotifications->GetNotification(badge)) {
+            m_MiniNotifications->SetNotification(badge, count);
+        } else if (count > 0) {
+            m_MiniNotifications->AddNotification(badge, count);
+        }
+    }
+
     void OnPlayerFillingChanged(const TimedFillingRefreshedEvent& event) {
         if (Contains(event.Types, TimerFillingType::Healing)) {
             m_LocalNotifications->Cancel(NotificationId::ArmyHealed);
@@ -193,6 +220,9 @@ private:
     Ref<IPlayerSpellBook> m_PlayerSpellBook;
     Ref<IPlayerLeaderBoardService> m_LeaderBoardService;
     Ref<IDoreviQuestSystemService> m_QuestSystem;
+    Ref<IDoreviMultipleGoalsSystem> m_GoalBoard;
+    Ref<IDoreviDailyGoalSystem> m_DailyGoals;
+    OnceASecond m_GoalsRecount;
     Ref<IMiniNotificationsService> m_MiniNotifications;
     Ref<ILocalNotificationService> m_LocalNotifications;
     int m_UpgradesNotified = 0; ///< Upgradable units and spells that the card badge counts already.

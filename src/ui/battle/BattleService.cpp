@@ -5,6 +5,7 @@
 #include "economy/chests/IRewardChestService.h"
 #include "economy/rewards/BattleRewardConfig.h"
 #include "economy/rewards/IDoreviRewardService.h"
+#include "economy/rewards/RewardAmounts.h"
 #include "engine/text/Localization.h"
 #include "framework/events/IEventAggregator.h"
 #include "framework/logging/Logging.h"
@@ -100,7 +101,13 @@ RewardsSetupCollection BattleService::CreateArenaBattleRewards(const BattleStati
 
 Task<> BattleService::ProcessBattleRewards(BattleResult result) {
     m_LastBattleRank = result.BattleStats.Rank;
+    m_HeldCurrencies.emplace();
     result.RewardsObtained->SetRewards(*this);
+    // No cards came to take them along.
+    const std::vector<CurrencyChange> held = *std::exchange(m_HeldCurrencies, std::nullopt);
+    for (const CurrencyChange& change : held) {
+        m_EventAggregator->Trigger(ChangeGameCurrencyEvent{.Change = change});
+    }
     co_return;
 }
 
@@ -137,8 +144,15 @@ Task<std::optional<PlayerSetups>> BattleService::PrepareFight(BattleSetup setup,
 }
 
 void BattleService::SetCurrencyRewards(const GameCurrencyRewards& rewards) {
+    const BattleRewardConfig& config = *m_Configuration->BattleRewardsConfig();
     for (const auto& change : rewards.Rewards) {
-        m_EventAggregator->Trigger(ChangeGameCurrencyEvent{.Change = change});
+        // Experience is granted at once, for the result to show it rising.
+        const bool experience = change.Currency == config.HeroExperience || change.Currency == config.Experience;
+        if (m_HeldCurrencies && !experience && change.Value > 0) {
+            m_HeldCurrencies->push_back(change);
+        } else {
+            m_EventAggregator->Trigger(ChangeGameCurrencyEvent{.Change = change});
+        }
     }
 }
 
@@ -155,7 +169,14 @@ void BattleService::SetChestReward(const RewardChest& chest) {
 }
 
 void BattleService::SetCardRewards(const RewardList& cards) {
-    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = cards, .Source = RewardSource::Battle});
+    RewardList rewards;
+    const std::vector<CurrencyChange> held =
+        m_HeldCurrencies ? std::exchange(*m_HeldCurrencies, {}) : std::vector<CurrencyChange>{};
+    for (const CurrencyChange& change : held) {
+        rewards.push_back(CurrencyRewardAmount::Create(change.Currency, change.Value));
+    }
+    rewards.insert(rewards.end(), cards.begin(), cards.end());
+    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Battle});
 }
 
 } // namespace Dorevi

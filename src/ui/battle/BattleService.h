@@ -60,6 +60,9 @@ private:
     Engine::Ref<IDoreviRewardService> m_DoreviRewardService;
     Engine::Ref<IMainUIService> m_MainUi;
     int m_LastBattleRank = 0; ///< Decides what is in a chest that bypasses the slots.
+    /// While a battle's rewards are handed out: its gold and gems, which go with its cards, if it gives any, so that
+    /// the popup of the cards shows all that the battle gave.
+    std::optional<std::vector<Zelkra::CurrencyChange>> m_HeldCurrencies;
 };
 
 } // namespace Dorevi

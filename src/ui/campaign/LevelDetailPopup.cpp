@@ -55,6 +55,8 @@ void LevelDetailPopup::SetDetails(int completed) {
 
     const int missing = WinsForRaid - completed;
     m_RaidButton->SetInteractable(missing <= 0);
+    // These two stand in English in every language.
+    m_RaidButtonCaption->SetLiteral(true);
     m_RaidButtonCaption->SetText(missing <= 0 ? "Raid" : Format("Complete {0} more time to unlock Raid", missing));
 }
 

@@ -39,6 +39,7 @@ PlayerLeaderboardScore PlayerLeaderboardRowScript::GetItem(int index) {
 
 void PlayerLeaderboardRowScript::SetUpItem(PlayerLeaderboardScore item) {
     m_RankLabel->SetText(PlaceText(item.Rank()));
+    m_UsernameLabel->SetLiteral(true);
     m_UsernameLabel->SetText(item.Username);
     m_ScoreText->SetText(ToText(item.Score));
     m_Background->SetSprite(m_BackgroundGraphic->GetGraphic(item.IsPlayer()));

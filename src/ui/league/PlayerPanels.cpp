@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
 #include "profile/heroes/CardsPlayerHero.h"
@@ -32,7 +33,7 @@ void PlayerPanel::Describe(Class<PlayerPanel>& type) {
     type.Required("PlayerIcon", &PlayerPanel::m_PlayerIcon)
         .Required("PlayerNameText", &PlayerPanel::m_PlayerNameText)
         .Required("PlayerLevelText", &PlayerPanel::m_PlayerLevelText)
-        .Field("LevelFormat", &PlayerPanel::m_LevelFormat);
+        .Field("LevelTerm", &PlayerPanel::m_LevelTerm);
 }
 ENGINE_CLASS(PlayerPanel, Component);
 
@@ -43,7 +44,8 @@ void PlayerPanel::SetPlayerDetails(const IPlayerDetails& player) {
 
 void PlayerPanel::SetPlayerDetails(const PlayerDetailsData& player) {
     m_PlayerNameText->SetText(player.Username);
-    m_PlayerLevelText->SetText(Format(m_LevelFormat, player.Level));
+    m_PlayerNameText->SetLiteral(true);
+    m_PlayerLevelText->SetText(Localization::Format(m_LevelTerm, player.Level));
 }
 
 void TrophyDetails::Describe(Class<TrophyDetails>& type) {
@@ -73,6 +75,9 @@ void BestPlayersPanel::Describe(Class<BestPlayersPanel>& type) {
 ENGINE_CLASS(BestPlayersPanel, Component);
 
 void BestPlayersPanel::SetPlayers(std::string best, std::string mostBattles, std::string mostKills) {
+    for (const Ref<Text>& name : {m_BestScore, m_MostBattles, m_MostKills}) {
+        name->SetLiteral(true);
+    }
     m_BestScore->SetText(std::move(best));
     m_MostBattles->SetText(std::move(mostBattles));
     m_MostKills->SetText(std::move(mostKills));

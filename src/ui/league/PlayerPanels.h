@@ -33,7 +33,7 @@ private:
     Engine::Ref<Engine::Image> m_PlayerIcon;
     Engine::Ref<Engine::Text> m_PlayerNameText;
     Engine::Ref<Engine::Text> m_PlayerLevelText;
-    std::string m_LevelFormat = "Lvl {0}";
+    std::string m_LevelTerm = "League/PlayerLevel"; ///< With the level for "{0}".
 };
 
 class TrophyDetails final : public Engine::Component {

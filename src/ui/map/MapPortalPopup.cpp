@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/text/Localization.h"
 #include "map/MapEvents.h"
 
 using namespace Engine;
@@ -34,7 +35,7 @@ void MapInstanceDetail::SetMapInstance(MapInstance map) {
     SetSelected(m_Map.IsCurrent);
     SetNew(m_Map.IsNew);
     SetCompleted(GetProgress() >= 100);
-    m_PercentageLabel->SetText(m_Map.Data ? Format("{0:F1} %", GetProgress()) : "0 %");
+    m_PercentageLabel->SetText(m_Map.Data ? Localization::Number(GetProgress(), "F1") + " %" : "0 %");
 }
 
 void MapInstanceDetail::ResetUnlock() {

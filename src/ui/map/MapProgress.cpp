@@ -3,6 +3,7 @@
 #include "economy/chests/DoreviRewardChest.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "map/IMapService.h"
 #include "ui/common/SmallWidgets.h"
 
@@ -22,7 +23,7 @@ ENGINE_CLASS(ProgressRewardCheckpoint, Component);
 void ProgressRewardCheckpoint::Setup(int index, Ref<Sprite> graphic, float progressNeeded) {
     m_Index = index;
     m_Graphic->SetSprite(std::move(graphic));
-    m_ProgressText->SetText(Format("{0:F0} %", progressNeeded * 100));
+    m_ProgressText->SetText(Localization::Number(progressNeeded * 100, "F0") + " %");
     const Ref<RectTransform> rect = GetRect();
     rect->SetAnchorMin({progressNeeded, rect->AnchorMin().y});
     rect->SetAnchorMax({progressNeeded, rect->AnchorMax().y});

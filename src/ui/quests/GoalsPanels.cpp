@@ -111,7 +111,7 @@ void MultipleGoalsPanel::Initialize(IDoreviGameContext& context) {
 
 void MultipleGoalsPanel::WhenStarted() {
     TimedGoalsPanel::WhenStarted();
-    ShowIfFull("Quests full");
+    ShowIfFull(Localization::Get("Info/Quest_full"));
 }
 
 void MultipleGoalsPanel::TimerExpired() {

@@ -87,6 +87,42 @@ TEST_F(LabelTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(LabelTest, NumbersAreWrittenAsTheLanguageWritesThem) {
+    Content::AddFile("text/en/a.yaml", "Chance: '{0:P1} chance, {1:N0} gold, {2}'");
+    Content::AddFile("text/de/a.yaml",
+                     "{Language: {Name: Deutsch, DecimalMark: ',', GroupMark: '.', Percent: '{0} %'}, "
+                     "Chance: '{0:P1} Chance, {1:N0} Gold, {2}'}");
+    EXPECT_EQ(Localization::Format("Chance", 0.04, 12500, 2.5), "4.0% chance, 12,500 gold, 2.5");
+    EXPECT_EQ(Localization::Number(0.125, "P1"), "12.5%");
+    ASSERT_TRUE(Localization::SetLanguage("de"));
+    EXPECT_EQ(Localization::Format("Chance", 0.04, 12500, 2.5), "4,0 % Chance, 12.500 Gold, 2,5");
+    EXPECT_EQ(Localization::Number(1234.5, "N1"), "1.234,5");
+    EXPECT_EQ(Localization::Number(7), "7");
+}
+
+TEST_F(LabelTest, ThePseudoLanguageMarksEveryTermAndSoShowsTextsThatComeFromNone) {
+    Content::AddFile("text/en/a.yaml", "{Pay: 'Pay <b>{0}</b> now', Skip: Skip}");
+    Show("{Term: {Text: {Term: Skip}}, Code: {Text: {}}, Name: {Text: {Literal: true}}, Number: {Text: {}}}");
+    Localization::SetPseudo(true);
+    const std::string pay = Localization::Format("Pay", 12);
+    EXPECT_EQ(pay.front(), '[');
+    EXPECT_NE(pay.find("<b>12</b>"), std::string::npos) << "tags and placeholders stay";
+    EXPECT_GE(ToCodePoints(pay).size(), ToCodePoints(std::string_view("Pay <b>12</b> now")).size() + 3);
+    EXPECT_EQ(pay.find("Pay"), std::string::npos) << pay;
+
+    At<Text>("Code")->SetText("Claim " + pay);
+    At<Text>("Name")->SetText("Kofi");
+    At<Text>("Number")->SetText("12 / 40");
+    EXPECT_TRUE(At<Text>("Term")->ComesFromTerms());
+    EXPECT_FALSE(At<Text>("Code")->ComesFromTerms());
+    EXPECT_TRUE(At<Text>("Name")->IsLiteral());
+    EXPECT_TRUE(At<Text>("Number")->ComesFromTerms());
+    At<Text>("Code")->SetText(Localization::Format("Pay", Localization::Get("Skip")));
+    EXPECT_TRUE(At<Text>("Code")->ComesFromTerms()) << "a term within a term";
+    Localization::SetPseudo(false);
+    EXPECT_EQ(At<Text>("Term")->PlainText(), "Skip");
+}
+
 TEST_F(LabelTest, TheContentCheckFindsMistakesInTerms) {
     Content::AddFile("text/en/a.yaml", "Pay: Pay {0}\nSkip: Skip");
     Content::AddFile("text/en/b.yaml", "Pay: Pay up");

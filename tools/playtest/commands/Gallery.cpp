@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
+#include "playtest/commands/GalleryChecks.h"
 #include "profile/settings/StoredLanguage.h"
 
 using namespace Engine;
@@ -84,9 +85,15 @@ bool Gallery(const Invocation& invocation, Value& summary) {
             Dorevi::StoredLanguage::Remember();
             game.IsTranslated = true;
         }
+        if (invocation.OtherFlag) {
+            UsePseudoLanguage();
+            game.IsTranslated = true;
+        }
         game.OnShot.Subscribe([&](const std::filesystem::path& shot) {
             ++views;
             Inspect(shot);
+            FindUntranslated(shot.stem());
+            FindSpills(shot.stem());
         });
         Catching(page, [&] { play(game); });
         game.Quit();
@@ -107,7 +114,8 @@ bool Gallery(const Invocation& invocation, Value& summary) {
 }
 
 const Added s_Command(Command{"gallery", "DIR", "Saves a picture of every view, and finds what is wrong in them",
-                              Gallery, "--german", "Play in German"});
+                              Gallery, "--german", "Play in German", "--pseudo",
+                              "Play in a pseudo-language, and find the texts that come from no term"});
 
 } // namespace
 } // namespace Playtest

@@ -1,6 +1,7 @@
 #include "framework/core/time/DateTimeHelper.h"
 
 #include "engine/Engine.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 
@@ -54,7 +55,7 @@ std::string DateTimeHelper::FormatTimeIntervalCountdown(TimeSpan interval) {
 std::string DateTimeHelper::FormatTimeIntervalCountdownMiliseconds(double milliseconds) {
     const TimeSpan span = TimeSpan::FromMilliseconds(milliseconds);
     if (span.Minutes() == 0 && (span.Seconds() > 0 || span.Milliseconds() >= 1)) {
-        return Format("{0:F1}s", span.TotalMilliseconds() / 1000.0);
+        return Localization::Number(span.TotalMilliseconds() / 1000.0, "F1") + "s";
     }
     return Format("{0}s", span.Seconds());
 }

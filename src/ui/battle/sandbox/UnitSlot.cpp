@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "profile/cards/UnitCard.h"
+#include "profile/cards/UnitDefinition.h"
 #include "ui/common/ITooltipService.h"
 
 using namespace Engine;
@@ -38,7 +40,9 @@ void UnitsPanel::Describe(Class<UnitsPanel>& type) {
 ENGINE_CLASS(UnitsPanel, Component);
 
 void UnitsPanel::SetupPrefab(const std::shared_ptr<IUnitTemplate>& unit, UnitSlot& slot) {
-    slot.SetUnit(unit).GetSceneObject()->SetName(unit->Name());
+    // Named by its card, which is the same in every language.
+    const Engine::Ref<UnitCard> card = DoreviUnitTemplate::CardOf(*unit);
+    slot.SetUnit(unit).GetSceneObject()->SetName(card ? card->AssetName() : unit->Name());
 }
 
 } // namespace Dorevi

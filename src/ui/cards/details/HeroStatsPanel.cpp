@@ -4,6 +4,7 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
 #include "framework/core/text/TextReference.h"
 #include "framework/visuals/animators/ColorAnimators.h"
 #include "profile/heroes/Hero.h"
@@ -54,8 +55,8 @@ void HeroStatsPanel::SetStats(const IPlayerHero& hero) {
     }
     ShowText(m_AttackBonusText, hero.AttackBonus());
     ShowText(m_DefenseBonusText, hero.DefenseBonus());
-    ShowText(m_CriticalHitText, Format("{0:P1}", std::abs(hero.CriticatlChance())));
-    ShowText(m_MoraleText, Format("{0:P1}", std::abs(hero.Morale())));
+    ShowText(m_CriticalHitText, Localization::Number(std::abs(hero.CriticatlChance()), "P1"));
+    ShowText(m_MoraleText, Localization::Number(std::abs(hero.Morale()), "P1"));
     ShowText(m_MaxManaTExt, hero.MaxMana());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/text/Localization.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "ui/cards/views/UpgradePanels.h"
 #include "ui/common/Extensions.h"
@@ -60,9 +61,10 @@ void SpellCardInfoPanel::SetDetails(const HeroSpell& spell, const SpellCardStats
     m_ManaText->SetText(ToText(stats.ManaCost) +
                         (m_ManaDelta != 0 ? Format(" <color=green> - {0}</color>", m_ManaDelta) : ""));
     m_DurationParent->SetActive(spell.HasDuration());
-    m_DurationText->SetText(
-        DurationLabel(stats) + " turns" +
-        (longer != IntRange() ? Format(" <color=green> + {0} turns</color>", ToLabel(longer)) : ""));
+    m_DurationText->SetText(Localization::Format("Cards/Turns", DurationLabel(stats)) +
+                            (longer != IntRange() ? Format(" <color=green> + {0}</color>",
+                                                           Localization::Format("Cards/Turns", ToLabel(longer)))
+                                                  : ""));
     m_AmountParent->SetActive(spell.HasValue());
     m_AmountText->SetText(Figure(stats.Value) +
                           (m_AmountDelta != 0 ? Format(" <color=green> + {0}</color>", Figure(m_AmountDelta)) : ""));

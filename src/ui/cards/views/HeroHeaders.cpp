@@ -29,6 +29,9 @@ void HeroHeader::SetHero(const IPlayerHero& hero, int) {
     ShowSprite(m_Icon, hero.Hero()->Icon());
     ShowText(m_NameText, hero.Hero()->Name());
     ShowText(m_LevelText, LevelLabel(hero));
+    if (m_LevelText) {
+        m_LevelText->SetLiteral(hero.IsMaxLevel());
+    }
 }
 
 std::string HeroHeader::LevelLabel(const IPlayerHero& hero) {

@@ -45,6 +45,7 @@ int UnitLevelPanel::GetLevel(const IConcreteCard& card) {
 
 void UnitLevelPanel::Show(const IConcreteCard& card) {
     m_LevelText->SetText(card.IsFullyUpgraded() ? "MAX" : ToText(GetLevel(card)));
+    m_LevelText->SetLiteral(card.IsFullyUpgraded());
 }
 
 void CardUpgradeDetail::Describe(Class<CardUpgradeDetail>& type) {

@@ -88,8 +88,10 @@ void CombatFinishedPopup::ShowDetails(const CombatEndedEvent& result) {
     const IDoreviPlayer& opponent = *result.PlayerTwoResult.Player;
     m_PlayerHeroLevelDetails->SetHero(*player.Player->PlayerHero());
     m_PlayerPanel->SetHero(*player.Player->PlayerHero(), 0);
+    m_PlayerName->SetLiteral(true);
     m_PlayerName->SetText(player.Player->PlayerName());
     m_OpponentPanel->SetHero(*opponent.PlayerHero(), 0);
+    m_OpponentName->SetLiteral(true);
     m_OpponentName->SetText(opponent.PlayerName());
     m_HeaderWin->SetActive(player.Win);
     m_HeaderLose->SetActive(!player.Win);

@@ -2,6 +2,8 @@
 
 #include "economy/chests/DoreviRewardChest.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "ui/rewards/portions/PortionCountdown.h"
 
 using namespace Engine;
@@ -50,7 +52,9 @@ void TimedRewardPrefab::Refresh() {
 
 void TimedRewardPrefab::ShowState() {
     const TimedRewardPortion& portion = *m_RewardPortion;
-    m_Text->SetText(portion.Claimed ? "Finished" : portion.Expired ? "Claim" : "Next in line");
+    m_Text->SetText(Localization::Get(portion.Claimed   ? "Gifts/Finished"
+                                      : portion.Expired ? "Gifts/Claim"
+                                                        : "Gifts/NextInLine"));
     m_ReadyMark->SetActive(portion.Expired && !portion.Claimed);
 }
 

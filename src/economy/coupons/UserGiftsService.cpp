@@ -80,16 +80,24 @@ void UserGiftsService::ActivateCoupon(const std::string& code, std::function<voi
          .FailedAction = [onComplete] { onComplete(false); }});
 }
 
-bool UserGiftsService::DecodeResponse(const std::string& reply) {
+std::optional<RewardList> UserGiftsService::ReadReply(const std::string& reply, const std::string& key,
+                                                      const CurrencySettings& currencies) {
     CouponVo coupon;
-    Catching("the reply to a coupon",
-             [&] { coupon = Json::Read<CouponVo>(EasyCrypt::Decrypt(reply, m_Settings.DecryptKey)); });
+    Catching("the reply to a coupon", [&] { coupon = Json::Read<CouponVo>(EasyCrypt::Decrypt(reply, key)); });
     if (coupon.Status != "success") {
+        return std::nullopt;
+    }
+    return GiftsOf(coupon, currencies);
+}
+
+bool UserGiftsService::DecodeResponse(const std::string& reply) {
+    std::optional<RewardList> gifts = ReadReply(reply, m_Settings.DecryptKey, *m_Currencies);
+    if (!gifts) {
         return false;
     }
-    if (RewardList gifts = GiftsOf(coupon, *m_Currencies); !gifts.empty()) {
+    if (!gifts->empty()) {
         m_EventAggregator->Trigger(RewardsAcquiredEvent{
-            .Rewards = std::move(gifts), .Source = RewardSource::Shop, .SourceName = "Player_Gift"});
+            .Rewards = std::move(*gifts), .Source = RewardSource::Shop, .SourceName = "Player_Gift"});
     }
     return true;
 }

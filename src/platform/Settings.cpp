@@ -9,24 +9,27 @@ namespace Platform {
 
 namespace {
 
-Value ReadSettings(const std::filesystem::path& file) {
-    const auto text = Files::Read(file);
-    if (!text) {
-        throw Error("Cannot read the settings file " + file.string() + ".");
-    }
+Value ParseSettings(std::string_view text, std::string_view file) {
     try {
-        if (Value values = Json::Parse(*text); values.IsMap()) {
+        if (Value values = Json::Parse(text); values.IsMap()) {
             return values;
         }
     } catch (const FormatError&) {
         // The parser's message quotes the text, which may hold a secret.
     }
-    throw FormatError("The settings file " + file.string() + " must hold one JSON object.");
+    throw FormatError(Format("The settings file {0} must hold one JSON object.", file));
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    const auto text = Files::Read(file);
+    return text ? *text : throw Error("Cannot read the settings file " + file.string() + ".");
 }
 
 } // namespace
 
-Settings::Settings() : m_Values(ReadSettings(Content::Folder() / "settings.json")) {
+Settings::Settings() {
+    const std::filesystem::path defaults = Content::Folder() / "settings.json";
+    m_Values = ParseSettings(ReadText(defaults), defaults.string());
     const std::filesystem::path& chosen = Runtime::Current().Options().SettingsFile;
     const std::filesystem::path usual = Application::DataFolder() / "settings.json";
     if (!chosen.empty()) {
@@ -41,18 +44,24 @@ Settings::Settings() : m_Values(ReadSettings(Content::Folder() / "settings.json"
 }
 
 void Settings::TakeOverrides(const std::filesystem::path& file) {
-    const Value overrides = ReadSettings(file);
+    m_Values = WithOverrides(m_Values, ReadText(file), file.string());
+}
+
+Value Settings::WithOverrides(const Value& defaults, std::string_view text, std::string_view file) {
+    const Value overrides = ParseSettings(text, file);
+    Value values = defaults;
     for (const Value& setting : overrides.Items()) {
-        const Value* standard = m_Values.Find(setting.Key());
+        const Value* standard = values.Find(setting.Key());
         if (!standard) {
-            Console::Warning(Format("{0}: there is no setting \"{1}\".", file.string(), setting.Key()));
+            Console::Warning(Format("{0}: there is no setting \"{1}\".", file, setting.Key()));
         } else if (standard->IsNumber() ? !setting.IsNumber() : setting.GetKind() != standard->GetKind()) {
             Console::Warning(
-                Format("{0}: \"{1}\" has the wrong kind of value. Its default is used.", file.string(), setting.Key()));
+                Format("{0}: \"{1}\" has the wrong kind of value. Its default is used.", file, setting.Key()));
         } else {
-            m_Values.Set(setting.Key(), setting);
+            values.Set(setting.Key(), setting);
         }
     }
+    return values;
 }
 
 void Settings::Override(std::string_view key, Value value) {

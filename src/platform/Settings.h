@@ -21,6 +21,12 @@ public:
     /// Changes a setting until the game quits.
     void Override(std::string_view key, Engine::Value value);
 
+    /// The settings with those of the text of `file` taken in. Throws `FormatError` for a text that is no JSON object;
+    /// a setting that is unknown or of the wrong kind is a warning, and keeps its value.
+    static Engine::Value WithOverrides(const Engine::Value& settings, std::string_view text, std::string_view file);
+    /// Every setting, as `content/settings.json` and the overrides give it.
+    const Engine::Value& Values() const { return m_Values; }
+
 private:
     void TakeOverrides(const std::filesystem::path& file);
     const Engine::Value& Lookup(std::string_view key) const;

@@ -95,14 +95,18 @@ void UserGiftsService::ActivateCoupon(const std::string& code, std::function<voi
          .FailedAction = [onComplete] { onComplete(false); }});
 }
 
-bool UserGiftsService::DecodeResponse(const std::string& reply) {
+std::optional<RewardList> UserGiftsService::ReadReply(const std::string& reply, const std::string& key,
+                                                      const CurrencySettings& currencies) {
     CouponVo coupon;
-    Catching("the reply to a coupon",
-             [&] { coupon = Json::Read<CouponVo>(EasyCrypt::Decrypt(reply, m_Settings.DecryptKey)); });
+    Catching("the reply to a coupon", [&] { coupon = Json::Read<CouponVo>(EasyCrypt::Decrypt(reply, key)); });
     if (coupon.Status != "success") {
-        return false;
+        return std::nullopt;
     }
-    std::optional<RewardList> gifts = GiftsOf(coupon, *m_Currencies);
+    return GiftsOf(coupon, currencies);
+}
+
+bool UserGiftsService::DecodeResponse(const std::string& reply) {
+    std::optional<RewardList> gifts = ReadReply(reply, m_Settings.DecryptKey, *m_Currencies);
     if (!gifts) {
         return false;
     }

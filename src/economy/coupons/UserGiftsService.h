@@ -5,6 +5,7 @@
 namespace Zelkra {
 class HttpTool;
 class IEventAggregator;
+class RewardAmount;
 } // namespace Zelkra
 
 namespace Dorevi {
@@ -35,6 +36,11 @@ public:
 
     void Initialize(IDoreviGameContext& context) override;
     void ActivateCoupon(const std::string& code, std::function<void(bool)> onComplete) override;
+
+    /// The gifts of a reply of the coupon server, enciphered with `key`; none for a refused coupon or a reply that
+    /// cannot be read.
+    static std::optional<std::vector<std::shared_ptr<Zelkra::RewardAmount>>>
+    ReadReply(const std::string& reply, const std::string& key, const CurrencySettings& currencies);
 
 private:
     /// Announces the gifts of an accepted coupon.

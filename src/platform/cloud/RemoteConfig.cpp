@@ -13,16 +13,20 @@ Task<RemoteConfig::FetchStatus> RemoteConfig::FetchAndActivate() {
         co_return FetchStatus::Failure;
     }
     const auto file = Application::DataFolder() / Settings::Get().Text("RemoteConfig.File");
+    co_return Activate(Files::Read(file).value_or("{}"), file.string());
+}
+
+RemoteConfig::FetchStatus RemoteConfig::Activate(std::string_view text, std::string_view file) {
     try {
-        Value values = Json::Parse(Files::Read(file).value_or("{}"));
+        Value values = Json::Parse(text);
         if (!values.IsMap()) {
             throw FormatError("expected one JSON object, not " + values.Summary());
         }
         m_Values = std::move(values);
-        co_return FetchStatus::Success;
+        return FetchStatus::Success;
     } catch (const FormatError& mistake) {
-        Console::Warning(Format("{0}: {1}", file.string(), mistake.what()));
-        co_return FetchStatus::Failure;
+        Console::Warning(Format("{0}: {1}", file, mistake.what()));
+        return FetchStatus::Failure;
     }
 }
 

@@ -14,6 +14,8 @@ public:
     static RemoteConfig& Get() { return Engine::Runtime::Get<RemoteConfig>(); }
 
     Engine::Task<FetchStatus> FetchAndActivate();
+    /// Takes the values of the text of `file`. Anything but one JSON object is a warning, and keeps those it had.
+    FetchStatus Activate(std::string_view text, std::string_view file);
 
     /// What a key gives while the remote side has no value for it.
     void SetDefault(std::string_view key, Engine::Value value) { m_Defaults.Set(key, std::move(value)); }

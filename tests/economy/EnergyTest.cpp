@@ -38,17 +38,18 @@ TEST_F(EnergyTest, LoadingAddsWhatCameInMeanwhile) {
     }
 }
 
-TEST_F(EnergyTest, SettingTheClockBackAndRightAgainWinsNothing) {
+TEST_F(EnergyTest, AfterTheClockMovedBackAPointComesOneIntervalLater) {
     Pool().MaxValue = 5;
     Pool().RefillInterval = 300;
-    Store("EnergySystem_CampaignEnergy", EnergySystemDynamicStats{2, 100, Time::UtcNow().Ticks});
-    Time::SkipWallClock(TimeSpan::FromDays(-1));
+    Store("EnergySystem_CampaignEnergy", EnergySystemDynamicStats{2, 300, Time::UtcNow().Ticks});
+    Time::SkipWallClock(TimeSpan::FromDays(-400));
     Pool().Load();
-    EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, 100);
-    Time::SkipWallClock(TimeSpan::FromDays(1));
+    EXPECT_EQ(Pool().DynamicStats().LastRefresh, Time::UtcNow().Ticks);
+    MonoEnegrySystem::Save();
+    Time::SkipWallClock(TimeSpan::FromSeconds(300));
     Pool().Load();
-    EXPECT_EQ(Pool().Value(), 2);
-    EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, 100);
+    EXPECT_EQ(Pool().Value(), 3);
+    EXPECT_FLOAT_EQ(Pool().DynamicStats().TimeForRefreshRemainig, 300);
 }
 
 TEST_F(EnergyTest, TheTimeThatAPoolStoodFullRefillsNothing) {

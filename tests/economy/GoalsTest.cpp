@@ -93,6 +93,21 @@ TEST_F(GoalsTest, ASetResetsOnlyWhenAllIsClaimedAndItsIntervalHasPassed) {
     EXPECT_TRUE(Daily().Active());
 }
 
+TEST_F(GoalsTest, ASetBegunUnderAClockThatRanAheadResetsWithinItsInterval) {
+    Skip(TimeSpan::FromDays(400));
+    AddScore(40);
+    Restart(TimeSpan::FromDays(-400));
+    for (int index = 0; index < 5; ++index) {
+        FinishAndClaim(Daily(), index);
+    }
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Daily().Active());
+    EXPECT_LE(Daily().TimeToRefresh(), TimeSpan::FromHours(20));
+    Restart(TimeSpan::FromHours(20));
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Daily().Active());
+}
+
 TEST_F(GoalsTest, DailyGoalsStartAgainAtFourInTheMorningClaimedOrNot) {
     AddScore(40);
     const auto goals = []() -> auto& { return Service<IDoreviDailyGoalSystem>(); };

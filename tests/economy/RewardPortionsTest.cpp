@@ -65,6 +65,27 @@ TEST_F(RewardPortionsTest, DailyRewardsComeOneAfterAnotherAcrossRestarts) {
     EXPECT_EQ(DailyMarks(), "!..");
 }
 
+TEST_F(RewardPortionsTest, DailyWaitsBegunUnderAClockThatRanAheadLastNoLongerThanTheirInterval) {
+    const TimeSpan ahead = TimeSpan::FromDays(400);
+    Skip(ahead);
+    Daily().ClaimPortion(*Daily().GetActive());
+    Restart(-ahead);
+    EXPECT_EQ(DailyMarks(), "x..");
+    EXPECT_NEAR(Daily().GetTimeToNextReward().TotalHours(), 3, 0.01);
+    Restart(Hours(3));
+    EXPECT_EQ(DailyMarks(), "x!.");
+
+    // The wait for the next set.
+    Daily().ClaimPortion(*Daily().GetActive());
+    Skip(Hours(3));
+    Skip(ahead);
+    Daily().ClaimPortion(*Daily().GetActive());
+    Restart(-ahead);
+    EXPECT_EQ(DailyMarks(), "xxx");
+    Restart(Hours(12));
+    EXPECT_EQ(DailyMarks(), "!..");
+}
+
 TEST_F(RewardPortionsTest, AClaimIsStoredTogetherWithItsWait) {
     const auto isStored = [](std::string_view timer) {
         return Platform::LocalStore::Get().GetString("Timers").find(timer) != std::string::npos;

@@ -1,5 +1,6 @@
 #include "economy/RewardEvents.h"
 #include "economy/chests/IRewardChestService.h"
+#include "engine/canvas/Text.h"
 #include "framework/currencies/GameCurrency.h"
 #include "platform/storage/LocalStore.h"
 #include "profile/progress/IBattleProgressService.h"
@@ -114,16 +115,16 @@ TEST_F(ChestSlotsTest, ThePriceFallsUntilATapIsEnough) {
     EXPECT_EQ(acquired.size(), 1u);
 }
 
-TEST_F(ChestSlotsTest, AnUnlockBegunUnderAClockThatRanAheadNeitherLastsNorCostsMore) {
+TEST_F(ChestSlotsTest, AnUnlockBegunUnderAClockThatRanAheadStartsAgainFromItsWholeWait) {
+    const auto shown = [] { return Row().GetSlot(0)->GetTransform()->Find("Time")->GetComponent<Text>()->PlainText(); };
     Skip(TimeSpan::FromDays(400));
-    Add("GoldenChest");
+    Add("SilverChest");
     Tap(0);
-    const int price = Price(0);
     Restart(TimeSpan::FromDays(-400));
     EXPECT_EQ(SlotStates(), (States{Unlocking, Empty, Empty, Empty}));
-    EXPECT_LE(Price(0), price);
-    EXPECT_GE(Price(0), price - 1);
-    Skip(TimeSpan::FromDays(400) + TimeSpan::FromMinutes(179));
+    EXPECT_EQ(shown(), "59m 59s");
+    EXPECT_EQ(Price(0), 5);
+    Skip(TimeSpan::FromMinutes(59));
     EXPECT_EQ(SlotStates(), (States{Unlocking, Empty, Empty, Empty}));
     Skip(TimeSpan::FromMinutes(1));
     EXPECT_EQ(SlotStates(), (States{Unlocked, Empty, Empty, Empty}));

@@ -28,7 +28,7 @@ ENGINE_CLASS(EnergySystem, Asset);
 void EnergySystem::SetValue(int value) {
     if (IsFull()) {
         // The time for which it stood full refills nothing.
-        m_DynamicStats.LastRefresh = std::max(m_DynamicStats.LastRefresh, Time::UtcNow().Ticks);
+        m_DynamicStats.LastRefresh = Time::UtcNow().Ticks;
     }
     const int from = std::exchange(m_DynamicStats.Value, value);
     OnStateChanged.Raise({from, value});
@@ -51,7 +51,7 @@ bool EnergySystem::Refill(float seconds) {
         return false;
     }
     m_DynamicStats.TimeForRefreshRemainig -= seconds;
-    m_DynamicStats.LastRefresh = std::max(m_DynamicStats.LastRefresh, Time::UtcNow().Ticks);
+    m_DynamicStats.LastRefresh = Time::UtcNow().Ticks;
     if (m_DynamicStats.TimeForRefreshRemainig > 0) {
         return false;
     }
@@ -70,12 +70,11 @@ void EnergySystem::Load() {
     if (IsFull()) {
         return;
     }
-    // A countdown never stands above a whole interval. While the clock stands before the last refresh, as after it was
-    // set back, no time passes, and the last refresh stays where it is, so that setting the clock right wins nothing.
+    // A countdown never stands above a whole interval, and a last refresh ahead of the clock, as after it was set
+    // back, is taken as now: the countdown goes on from where it stood.
     float& countdown = m_DynamicStats.TimeForRefreshRemainig;
     countdown = std::min(countdown, RefillInterval);
-    const std::int64_t since = std::clamp<std::int64_t>(m_DynamicStats.LastRefresh, 0, now);
-    m_DynamicStats.LastRefresh = std::max(m_DynamicStats.LastRefresh, now);
+    const std::int64_t since = std::clamp<std::int64_t>(std::exchange(m_DynamicStats.LastRefresh, now), 0, now);
     const double elapsed = TimeSpan{now - since}.TotalSeconds();
     const double points = std::max(0.0, std::trunc(elapsed / RefillInterval));
     if (Value() + points >= MaxValue) {

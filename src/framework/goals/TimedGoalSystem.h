@@ -76,7 +76,8 @@ public:
     bool Active() const override { return m_Active; }
     const GoalList<G>& ActiveGoals() const override { return m_ActiveGoals; }
     Engine::TimeSpan TimeToRefresh() const override {
-        return m_LastCompleted + m_Settings->GoalResetInterval - m_TimeService->Now();
+        const Engine::DateTime now = m_TimeService->Now();
+        return std::min(m_LastCompleted, now) + m_Settings->GoalResetInterval - now;
     }
     bool ClaimGoal(GoalValue<G>& goal) override {
         if (!goal.TryClaim()) {
@@ -127,6 +128,12 @@ private:
     }
     /// Begins the next round if this one is claimed and over.
     void CheckActive() {
+        // A round that began ahead of the clock, as after it was set back, is taken to begin now, so that the wait for
+        // the next is never above one interval.
+        if (m_LastCompleted > m_TimeService->Now()) {
+            m_LastCompleted = m_TimeService->Now();
+            Save();
+        }
         m_Active = AnyUnclaimed();
         if (!m_Active && TimeToRefresh().Ticks < 0) {
             ResetGoals();

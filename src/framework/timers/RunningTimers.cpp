@@ -43,17 +43,29 @@ void RunningTimers::Cancel(int id) {
     }
 }
 
-void RunningTimers::Tick(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled) {
-    if (time.Time() < m_NextTick) {
-        return;
+bool RunningTimers::RestartIfAhead(ITimer& timer, DateTime now) {
+    const DateTime start = timer.StartedTime().DateTime();
+    if (timer.Paused() || now >= start) {
+        return false;
     }
-    m_NextTick = time.Time() + TickSeconds;
-    UpdateEveryXSecond(time, expiring, canceled);
+    // Damaged dates may end before they start: such a timer ends now.
+    const TimeSpan length = std::max(timer.ExpireIn() - start, TimeSpan{});
+    timer.SetStartedTime(now);
+    timer.SetExpireIn(now + length);
+    return true;
 }
 
-void RunningTimers::UpdateEveryXSecond(const ITimeService& time, const TimerAction& expiring,
+bool RunningTimers::Tick(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled) {
+    if (time.Time() < m_NextTick) {
+        return false;
+    }
+    m_NextTick = time.Time() + TickSeconds;
+    return UpdateEveryXSecond(time, expiring, canceled);
+}
+
+bool RunningTimers::UpdateEveryXSecond(const ITimeService& time, const TimerAction& expiring,
                                        const TimerAction& canceled) {
-    UpdateAll(time);
+    const bool restarted = UpdateAll(time);
     while (!m_Expired.empty()) {
         if (const auto timer = TakeFirst(m_Expired)) {
             m_Timers.Remove(timer->UniqueId());
@@ -69,13 +81,16 @@ void RunningTimers::UpdateEveryXSecond(const ITimeService& time, const TimerActi
             m_Timers.Remove(timer->UniqueId());
         }
     }
+    return restarted;
 }
 
-void RunningTimers::UpdateAll(const ITimeService& time) {
+bool RunningTimers::UpdateAll(const ITimeService& time) {
+    bool restarted = false;
     for (const auto& listed : All()) {
         // An earlier callback may have put another in its place.
         const auto timer = Find(listed->UniqueId());
         const SerializableDateTime now = time.Now();
+        Catching(timer->Identification(), [&] { restarted |= RestartIfAhead(*timer, now.DateTime()); });
         timer->SetLastRefreshed(now);
         if (timer->Paused()) {
             continue;
@@ -87,6 +102,7 @@ void RunningTimers::UpdateAll(const ITimeService& time) {
         Catching(timer->Identification(),
                  [&] { timer->UpdateRemainingTime(ranOut ? TimeSpan{} : TimeLeft(*timer, now.DateTime())); });
     }
+    return restarted;
 }
 
 std::shared_ptr<ITimer> RunningTimers::TakeFirst(std::deque<int>& ids) const {

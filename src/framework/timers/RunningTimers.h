@@ -18,6 +18,10 @@ public:
     /// Whether the tick that is running has found it to have run out.
     bool IsExpiring(int id) const { return Engine::Contains(m_Expired, id); }
 
+    /// Should the clock stand before the start of a running timer, as after it was set back, its count starts again
+    /// from its whole length: it ends that long after now. True if it did, and so its dates want saving.
+    static bool RestartIfAhead(ITimer& timer, Engine::DateTime now);
+
     /// With the dates that it has.
     void Hold(ITimer& timer) { m_Timers[timer.UniqueId()] = Engine::Ref<ITimer>(timer).Share(); }
     /// In place of any of its id, and of that one's pending end.
@@ -28,14 +32,15 @@ public:
     void Cancel(int id);
 
     /// Ten times in a second of game time: updates all, expires those that ran out, and drops those that were
-    /// cancelled. `expiring` is called before a timer's `OnExpired`, and `canceled` before a timer is dropped.
-    void Tick(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled);
+    /// cancelled. `expiring` is called before a timer's `OnExpired`, and `canceled` before a timer is dropped. True if
+    /// it restarted a timer under a clock that had moved back.
+    bool Tick(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled);
 
 private:
     static constexpr float TickSeconds = 0.1f;
 
-    void UpdateEveryXSecond(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled);
-    void UpdateAll(const ITimeService& time);
+    bool UpdateEveryXSecond(const ITimeService& time, const TimerAction& expiring, const TimerAction& canceled);
+    bool UpdateAll(const ITimeService& time);
     std::shared_ptr<ITimer> TakeFirst(std::deque<int>& ids) const;
 
     Engine::OrderedMap<int, std::shared_ptr<ITimer>> m_Timers;

@@ -38,8 +38,7 @@ public:
 };
 
 /// What is left of a running timer at that moment, from zero to its length. A clock that has moved back past the
-/// timer's start shows it whole, and it counts down once the clock has caught up again: the dates stay, so that
-/// setting the clock back and forth again wins no time.
+/// timer's start shows it whole until the manager's next tick starts its count again from there.
 inline Engine::TimeSpan TimeLeft(const ITimer& timer, Engine::DateTime now) {
     const Engine::TimeSpan length = std::max(timer.ExpireIn() - timer.StartedTime().DateTime(), Engine::TimeSpan{});
     return std::clamp(timer.ExpireIn() - now, Engine::TimeSpan{}, length);

@@ -53,8 +53,8 @@ void TimersManager::Initialize(IGameContext& context) {
 }
 
 void TimersManager::OnUpdate() {
-    if (m_Initialised) {
-        m_Running.Tick(*m_TimeService, nullptr, &ITimer::OnCancel);
+    if (m_Initialised && m_Running.Tick(*m_TimeService, nullptr, &ITimer::OnCancel)) {
+        Save();
     }
 }
 
@@ -65,8 +65,12 @@ bool TimersManager::LoadTimer(ITimer& timer) {
     const int id = timer.UniqueId();
     if (const TimeComponentData* stored = m_Pending.Find(id)) {
         InitComponentFromData(timer, *stored);
+        const bool restarted = RunningTimers::RestartIfAhead(timer, m_TimeService->Now());
         m_Running.Hold(timer);
         m_Pending.Remove(id);
+        if (restarted) {
+            Save();
+        }
     }
     return IsRunning(timer);
 }

@@ -42,6 +42,10 @@ private:
     void OnLoadSuccessful(GameSession session) override {
         m_Session = session;
         ++m_Session.SessionNumber;
+        // A refill ahead of the clock, as after it was set back, is taken as now: the wait is never above one interval.
+        if (m_Session.LastRefill.DateTime() > Time::LocalNow()) {
+            m_Session.LastRefill = Time::LocalNow();
+        }
         if (Time::LocalNow() - m_Session.LastRefill.DateTime() >= m_RefillInterval) {
             Refill();
         }

@@ -55,8 +55,7 @@ protected:
 TEST_F(TimersManagerTest, RunsOnWhileClosedAndUnclaimed) {
     EXPECT_FALSE(Make("a")->Start(m_Five));
     EXPECT_THAT(TickAfter(2), ElementsAre("a left 3"));
-    EXPECT_THAT(TickAfter(-12), ElementsAre("a left 5")) << "never more than its length";
-    CloseFor(TimeSpan::FromMinutes(40));
+    CloseFor(TimeSpan::FromMinutes(28));
     EXPECT_THAT(TickAfter(0), ElementsAre());
     CloseFor(TimeSpan::FromMinutes(30));
 
@@ -67,22 +66,30 @@ TEST_F(TimersManagerTest, RunsOnWhileClosedAndUnclaimed) {
     EXPECT_FALSE(Make("a")->StartExisting());
 }
 
-TEST_F(TimersManagerTest, AClockThatMovedBackNeverStretchesATimerBeyondItsLength) {
+TEST_F(TimersManagerTest, AClockThatMovedBackBeforeItsStartRestartsATimerFromItsWholeLength) {
     Time::SkipWallClock(TimeSpan::FromDays(400));
     Make("chest")->StartNew(TimeSpan::FromHours(1));
     EXPECT_THAT(TickAfter(0), ElementsAre("chest left 60"));
     CloseFor(TimeSpan::FromDays(-400));
 
+    // Taken back under the clock of today, it ends an hour from now, and is stored so at once.
     const auto chest = Make("chest");
     ASSERT_TRUE(chest->StartExisting());
-    EXPECT_EQ(TimeLeft(*chest, Time::LocalNow()), TimeSpan::FromHours(1));
+    EXPECT_EQ(chest->StartedTime(), Time::LocalNow());
+    EXPECT_EQ(chest->ExpireIn(), Time::LocalNow() + TimeSpan::FromHours(1));
+    const auto stored = Json::Read<TimeComponentsCollection>(m_Storage->Texts["Timers"]).TimeComponents;
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].ExpireIn, chest->ExpireIn());
     EXPECT_THAT(TickAfter(0), ElementsAre("chest left 60"));
-    EXPECT_THAT(TickAfter(30), ElementsAre("chest left 60"));
-
-    // Its dates stay, so setting the clock right again wins no time.
-    EXPECT_THAT(TickAfter(TimeSpan::FromDays(400).TotalMinutes() - 30), ElementsAre("chest left 60"));
     EXPECT_THAT(TickAfter(30), ElementsAre("chest left 30"));
-    EXPECT_THAT(TickAfter(31), ElementsAre("chest left 0", "chest over 1"));
+
+    // A clock that moves back within its run gives the time back, up to the whole length and no further.
+    EXPECT_THAT(TickAfter(-10), ElementsAre("chest left 40"));
+    EXPECT_THAT(TickAfter(-1000), ElementsAre("chest left 60"));
+    CloseFor(TimeSpan::FromMinutes(59));
+    ASSERT_TRUE(Make("chest")->StartExisting());
+    EXPECT_THAT(TickAfter(0), ElementsAre("chest left 1"));
+    EXPECT_THAT(TickAfter(2), ElementsAre("chest left 0", "chest over 1"));
 }
 
 TEST_F(TimersManagerTest, APauseCoversTheTimeThatTheGameWasClosed) {

@@ -66,13 +66,18 @@ TEST_F(LeagueTest, ASmallGainMovesThePlayerAndGainsThatAddUpMoveTheRivals) {
 
 TEST_F(LeagueTest, ATableLastsItsPeriodThroughRestartsAndClockChangesAndEndsOnce) {
     const auto rivals = RivalScores();
-    const auto end = League().LeaderBoardTimer()->ExpireIn();
+    const auto period = [] {
+        return League().LeaderBoardTimer()->ExpireIn() - League().LeaderBoardTimer()->StartedTime();
+    };
+    const TimeSpan length = period();
     Account().ChangeUsername(Table().Players.front().Username);
     Restart(TimeSpan::FromHours(23));
+    // A clock set back to before the period began begins it again, with the same table.
     Skip(TimeSpan::FromDays(-9));
-    Restart(TimeSpan::FromDays(9));
+    EXPECT_NEAR((League().LeaderBoardTimer()->ExpireIn() - Time::LocalNow()).TotalSeconds(), length.TotalSeconds(), 1);
+    Restart(TimeSpan::FromHours(23));
     EXPECT_TRUE(Holds(rivals)) << "also the player's namesake";
-    EXPECT_EQ(League().LeaderBoardTimer()->ExpireIn(), end);
+    EXPECT_EQ(period(), length);
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_FALSE(League().GetRandomOpponent()->IsPlayer());
     }

@@ -83,7 +83,8 @@ TEST_F(SettingsTest, RecordsUnderTheirOlderKeysAreTakenOver) {
 TEST_F(SettingsTest, FreeHealsComeBackAtTheFirstStartAfterADay) {
     EXPECT_EQ(std::pair(Session().SessionNumber, Session().FreeRefils), std::pair(0, 3));
     Session().FreeRefils = 0;
-    for (const auto& [hoursAway, heals] : {std::pair(23, 0), {-48, 0}, {48, 0}, {1, 3}}) {
+    // After the clock has moved back, the wait is one day from then, not until the day of the last refill has passed.
+    for (const auto& [hoursAway, heals] : {std::pair(23, 0), {-48, 0}, {23, 0}, {1, 3}}) {
         const DateTime quit = Time::LocalNow();
         Restart(TimeSpan::FromHours(hoursAway));
         EXPECT_EQ(Session().FreeRefils, heals) << hoursAway;

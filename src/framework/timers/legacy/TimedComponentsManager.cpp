@@ -70,6 +70,7 @@ bool TimedComponentsManager::LoadTimer(ITimer& timer) {
         return false;
     }
     InitComponentFromData(timer, *record);
+    RunningTimers::RestartIfAhead(timer, m_Time.Now());
     m_Running.Hold(timer);
     return true;
 }

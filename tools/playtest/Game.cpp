@@ -23,7 +23,40 @@ std::filesystem::path MakeFreshFolder() {
     return pattern;
 }
 
+/// What the window shows: the picture where it is put, and black where nothing draws.
+std::shared_ptr<Texture> CaptureWindow(Vector2Int windowSize) {
+    const Rect placed = Screen::FitInto(windowSize);
+    const std::shared_ptr<Texture> picture = Screen::Capture(Vector2Int(placed.Size()));
+    if (picture->Size() == windowSize) {
+        return picture;
+    }
+    const std::shared_ptr<Texture> window = Texture::Create(windowSize);
+    std::span<std::uint8_t> pixels = window->EditBytes();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        pixels[alpha] = 255;
+    }
+    const std::span<const std::uint8_t> drawn = picture->Bytes();
+    const Vector2Int corner(placed.Min());
+    const auto rowBytes = static_cast<std::size_t>(picture->Width()) * 4;
+    for (int row = 0; row < picture->Height(); ++row) {
+        const auto from = static_cast<std::size_t>(row) * rowBytes;
+        const auto to = (static_cast<std::size_t>(row + corner.y) * windowSize.x + corner.x) * 4;
+        std::copy_n(drawn.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    return window;
+}
+
 } // namespace
+
+LaunchOptions WithFolderWithin(LaunchOptions options, std::string_view name) {
+    if (!options.DataFolder.empty()) {
+        options.DataFolder /= name;
+        std::filesystem::remove_all(options.DataFolder);
+        std::filesystem::create_directories(options.DataFolder);
+    }
+    return options;
+}
 
 Game::Game(LaunchOptions options, Mode mode) : m_Options(std::move(options)), m_Mode(mode) {
     if (!IsRealTime() && !m_Options.VirtualClock) {
@@ -195,7 +228,8 @@ void Game::Shot(const std::filesystem::path& file) {
         target += ".png";
     }
     std::filesystem::create_directories(target.parent_path());
-    Screen::Capture(Screen::FitInto(m_Options.WindowSize).Size())->SavePng(target);
+    m_LastShot = CaptureWindow(m_Options.WindowSize);
+    m_LastShot->SavePng(target);
     OnShot.Raise(target);
 }
 

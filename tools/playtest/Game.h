@@ -5,6 +5,10 @@
 #include "engine/input/Input.h"
 #include "playtest/Registry.h"
 
+namespace Engine {
+class Texture;
+}
+
 namespace Playtest {
 
 /// The real game with the shipped content, offscreen, and a finger to play it with. Whatever cannot be done throws.
@@ -55,10 +59,13 @@ public:
     /// Runs frames until all input has been taken.
     void Flush();
 
-    /// Saves the screen as a PNG file, which is below `ShotFolder` unless its path is absolute.
+    /// Saves the window, at its size, as a PNG file, which is below `ShotFolder` unless its path is absolute.
     void Shot(const std::filesystem::path& file);
     std::filesystem::path ShotFolder;
     Engine::Event<const std::filesystem::path&> OnShot;
+    /// What the last shot saved.
+    const std::shared_ptr<Engine::Texture>& LastShot() const { return m_LastShot; }
+    Engine::Vector2Int WindowSize() const { return m_Options.WindowSize; }
 
     /// What steps remember for later ones, also across restarts.
     std::map<std::string, std::int64_t> Notes;
@@ -82,6 +89,11 @@ private:
     Engine::FramePacer m_Pacer;
     std::unique_ptr<Engine::Window> m_Window;
     std::unique_ptr<Engine::Runtime> m_Runtime;
+    std::shared_ptr<Engine::Texture> m_LastShot;
 };
+
+/// The options with a data folder of that name, new and empty, inside the one that they name; unchanged if they name
+/// none, as each game then makes a fresh one of its own.
+Engine::LaunchOptions WithFolderWithin(Engine::LaunchOptions options, std::string_view name);
 
 } // namespace Playtest

@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/Text.h"
+#include "engine/input/Colliders.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "playtest/Registry.h"
@@ -71,13 +72,9 @@ bool Holds(const Ref<SceneObject>& outer, const SceneObject& inner) {
     return outer && inner.GetTransform()->IsChildOf(*outer->GetTransform());
 }
 
-/// Its rectangle within the screen and the masks above it; for an object of the world, a point.
-Rect UncutRect(const SceneObject& object) {
-    if (!object.GetRect()) {
-        const Vector2 point = LocalToScreen(*object.GetTransform());
-        return Overlap(Rect::Between(point, point + 1.0f), Screen::SafeArea());
-    }
-    Rect area = Overlap(ScreenRect(*object.GetRect()), Screen::SafeArea());
+/// Its rectangle within the masks above it.
+Rect WithinMasks(const SceneObject& object) {
+    Rect area = ScreenRect(*object.GetRect());
     for (const SceneObject* above = &object; above; above = ParentOf(*above)) {
         if (above->GetRect() && (HasLive<RectMask>(*above) || HasLive<Mask>(*above))) {
             area = Overlap(area, ScreenRect(*above->GetRect()));
@@ -87,6 +84,15 @@ Rect UncutRect(const SceneObject& object) {
         }
     }
     return area;
+}
+
+/// Its rectangle within the screen and the masks above it; for an object of the world, a point.
+Rect UncutRect(const SceneObject& object) {
+    if (!object.GetRect()) {
+        const Vector2 point = LocalToScreen(*object.GetTransform());
+        return Overlap(Rect::Between(point, point + 1.0f), Screen::SafeArea());
+    }
+    return Overlap(WithinMasks(object), Screen::SafeArea());
 }
 
 bool IsEmpty(const Rect& area) {
@@ -202,6 +208,61 @@ std::string WhyUntouchable(const SceneObject& object) {
 std::vector<Ref<SceneObject>> Tappables() {
     return Filtered(Scenes::AllObjects(),
                     [](const Ref<SceneObject>& each) { return Input::IsTappable(*each) && TouchPoint(*each); });
+}
+
+float ScreenUnitsPerReference(const SceneObject& object) {
+    // The interface is scaled by its canvas; the world, as the screen is.
+    if (const Ref<Canvas> canvas = Canvas::Of(*object.GetTransform()); canvas && object.GetRect()) {
+        return canvas->RootCanvas()->ScaleFactor();
+    }
+    return Screen::FitInto(Vector2Int(Screen::Size())).Width / Screen::Width;
+}
+
+std::optional<Vector2> TouchExtent(const SceneObject& object, float enough) {
+    const Rect screen = Screen::SafeArea();
+    const std::vector<Ref<Collider>> colliders = object.GetComponents<Collider>();
+    const auto lands = [&](Vector2 at) {
+        if (!screen.Contains(at)) {
+            return false;
+        }
+        if (object.GetRect()) {
+            return Input::TapReceiverAt(at) == &object;
+        }
+        const Vector2 world(ScreenToWorld(*object.GetTransform(), at));
+        return !Input::ObjectAt(at) && std::ranges::any_of(colliders, [&](const Ref<Collider>& each) {
+            return each->IsActiveAndEnabled() && each->Contains(world);
+        });
+    };
+    Vector2 middle;
+    if (object.GetRect()) {
+        middle = UncutRect(object).Center();
+    } else if (!colliders.empty()) {
+        middle = LocalToScreen(*object.GetTransform(), Vector3(colliders.front()->Offset(), 0));
+    }
+    if (!lands(middle)) {
+        return std::nullopt;
+    }
+    // Counted in whole units of the screen outwards from the middle, until there is enough or the finger misses.
+    const auto run = [&](Vector2 step) {
+        float length = 1, back = 0, ahead = 0;
+        for (bool goesBack = true, goesAhead = true; length < enough && (goesBack || goesAhead);) {
+            goesBack = goesBack && lands(middle - step * (back + 1));
+            back += static_cast<float>(goesBack);
+            goesAhead = goesAhead && 1 + back + ahead < enough && lands(middle + step * (ahead + 1));
+            ahead += static_cast<float>(goesAhead);
+            length = 1 + back + ahead;
+        }
+        return length;
+    };
+    return Vector2(run({1, 0}), run({0, 1}));
+}
+
+std::optional<Rect> MaskedRect(const SceneObject& object) {
+    const Ref<Canvas> canvas = Canvas::Of(*object.GetTransform());
+    if (!object.GetRect() || !canvas || canvas->Mode() == CanvasMode::World) {
+        return std::nullopt;
+    }
+    return WithinMasks(object);
 }
 
 } // namespace Playtest

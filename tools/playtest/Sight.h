@@ -40,4 +40,17 @@ std::string WhyUntouchable(const Engine::SceneObject& object);
 /// The objects that handle taps and that a finger can reach.
 std::vector<Engine::Ref<Engine::SceneObject>> Tappables();
 
+/// The least width and height of what a finger must be able to hit, on the reference screen.
+constexpr float LeastTouchSize = 88;
+/// Units of the screen for one of the reference screen, where the object is drawn.
+float ScreenUnitsPerReference(const Engine::SceneObject& object);
+/// How wide and how high the area is, through the middle of a tappable object, within which a finger lands on it: as
+/// touch counts it, with its invisible margin and less what covers it. An object of the world counts its own colliders,
+/// less the interface over them. In units of the screen; each is counted only as far as `enough`. None if a finger at
+/// its middle does not reach it.
+std::optional<Engine::Vector2> TouchExtent(const Engine::SceneObject& object, float enough);
+/// Its rectangle on the screen, cut by the masks above it but not by the screen's edge; none for an object of the
+/// world or of a canvas that lies in the world.
+std::optional<Engine::Rect> MaskedRect(const Engine::SceneObject& object);
+
 } // namespace Playtest

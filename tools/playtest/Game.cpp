@@ -51,7 +51,12 @@ std::shared_ptr<Texture> CaptureWindow(Vector2Int windowSize) {
 
 LaunchOptions WithFolderWithin(LaunchOptions options, std::string_view name) {
     if (!options.DataFolder.empty()) {
-        options.DataFolder /= name;
+        std::string folder;
+        for (const char each : name) {
+            const bool keeps = std::isalnum(static_cast<unsigned char>(each)) || each == '-' || each == '_';
+            folder += keeps ? static_cast<char>(std::tolower(static_cast<unsigned char>(each))) : '-';
+        }
+        options.DataFolder /= folder;
         std::filesystem::remove_all(options.DataFolder);
         std::filesystem::create_directories(options.DataFolder);
     }

@@ -35,6 +35,8 @@ public:
     void Start();
     bool WithTutorials = false; ///< For the next start. Without, they count as done.
     bool IsTranslated = false;  ///< Scripts quote English, so any text then passes for the one that they expect.
+    /// The world is zoomed out to be seen whole, as no player sees it; so its targets are not measured.
+    bool IsOverview = false;
     /// Quits properly, and after `closedFor` on the wall clock starts again on the same data.
     void Restart(Engine::TimeSpan closedFor = {});
     /// The same without starting.
@@ -92,7 +94,7 @@ private:
     std::shared_ptr<Engine::Texture> m_LastShot;
 };
 
-/// The options with a data folder of that name, new and empty, inside the one that they name; unchanged if they name
+/// The options with a data folder named after that, new and empty, inside the one that they name; unchanged if they name
 /// none, as each game then makes a fresh one of its own.
 Engine::LaunchOptions WithFolderWithin(Engine::LaunchOptions options, std::string_view name);
 

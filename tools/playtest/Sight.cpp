@@ -2,8 +2,10 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Control.h"
 #include "engine/input/Colliders.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -218,51 +220,98 @@ float ScreenUnitsPerReference(const SceneObject& object) {
     return Screen::FitInto(Vector2Int(Screen::Size())).Width / Screen::Width;
 }
 
+namespace {
+
+/// The screen or popup that it is a part of; its root if none.
+const SceneObject* ViewOf(const SceneObject& object) {
+    const SceneObject* view = &object;
+    while (ParentOf(*view) && (All<ViewSource>().empty() || !All<ViewSource>().front().IsView(*view))) {
+        view = ParentOf(*view);
+    }
+    return view;
+}
+
+/// The tappable object on or above it that hears of a finger on it.
+const SceneObject* TargetOf(const SceneObject& object) {
+    const SceneObject* target = &object;
+    while (target && !Input::IsTappable(*target)) {
+        target = ParentOf(*target);
+    }
+    return target;
+}
+
+/// Whether a finger at that point of the screen would hit it, were nothing over it.
+bool OwnAreaContains(const SceneObject& object, Vector2 point) {
+    for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
+        if (collider->IsActiveAndEnabled() && collider->Contains(Vector2(ScreenToWorld(*object.GetTransform(), point)))) {
+            return true;
+        }
+    }
+    if (const Ref<Control> control = object.GetComponent<Control>();
+        control && control->IsActiveAndEnabled() && control->TouchAreaContains(ScreenToLocal(*object.GetTransform(), point))) {
+        return true;
+    }
+    return std::ranges::any_of(object.GetComponentsInChildren<Graphic>(), [&](const Ref<Graphic>& graphic) {
+        const Transform& place = *graphic->GetTransform();
+        return graphic->IsActiveAndEnabled() && graphic->CatchesPointer() &&
+               graphic->HitAreaContains(ScreenToLocal(place, point)) &&
+               TargetOf(*graphic->GetSceneObject()) == &object;
+    });
+}
+
+} // namespace
+
 std::optional<Vector2> TouchExtent(const SceneObject& object, float enough) {
     const Rect screen = Screen::SafeArea();
-    const std::vector<Ref<Collider>> colliders = object.GetComponents<Collider>();
+    const SceneObject* view = ViewOf(object);
     const auto lands = [&](Vector2 at) {
-        if (!screen.Contains(at)) {
+        if (!screen.Contains(at) || !OwnAreaContains(object, at)) {
             return false;
         }
-        if (object.GetRect()) {
-            return Input::TapReceiverAt(at) == &object;
-        }
-        const Vector2 world(ScreenToWorld(*object.GetTransform(), at));
-        return !Input::ObjectAt(at) && std::ranges::any_of(colliders, [&](const Ref<Collider>& each) {
-            return each->IsActiveAndEnabled() && each->Contains(world);
-        });
+        const Ref<SceneObject> receiver = Input::TapReceiverAt(at);
+        const Ref<SceneObject> cover = receiver ? receiver : Input::ObjectAt(at);
+        return receiver == &object || (cover && ViewOf(*cover) != view);
     };
-    Vector2 middle;
-    if (object.GetRect()) {
-        middle = UncutRect(object).Center();
-    } else if (!colliders.empty()) {
-        middle = LocalToScreen(*object.GetTransform(), Vector3(colliders.front()->Offset(), 0));
-    }
-    if (!lands(middle)) {
-        return std::nullopt;
-    }
-    // Counted in whole units of the screen outwards from the middle, until there is enough or the finger misses.
-    const auto run = [&](Vector2 step) {
-        float length = 1, back = 0, ahead = 0;
-        for (bool goesBack = true, goesAhead = true; length < enough && (goesBack || goesAhead);) {
-            goesBack = goesBack && lands(middle - step * (back + 1));
+    // Counted in whole units of the screen outwards from a point, until there is enough or the finger misses.
+    const auto run = [&](Vector2 from, Vector2 step) {
+        float back = 0, ahead = 0;
+        for (bool goesBack = true, goesAhead = true; 1 + back + ahead < enough && (goesBack || goesAhead);) {
+            goesBack = goesBack && lands(from - step * (back + 1));
             back += static_cast<float>(goesBack);
-            goesAhead = goesAhead && 1 + back + ahead < enough && lands(middle + step * (ahead + 1));
+            goesAhead = goesAhead && 1 + back + ahead < enough && lands(from + step * (ahead + 1));
             ahead += static_cast<float>(goesAhead);
-            length = 1 + back + ahead;
         }
-        return length;
+        return 1 + back + ahead;
     };
-    return Vector2(run({1, 0}), run({0, 1}));
+    Rect area;
+    if (object.GetRect()) {
+        area = UncutRect(object);
+    } else if (const Ref<Collider> collider = object.GetComponent<Collider>()) {
+        const Vector2 middle = LocalToScreen(*object.GetTransform(), Vector3(collider->Offset(), 0));
+        area = Rect::Between(middle, middle);
+    }
+    // The middle first, and then the middles of its halves, as a shape of two cells is narrow between them.
+    static constexpr std::array shares{Vector2(0.5f), Vector2(0.25f, 0.5f), Vector2(0.75f, 0.5f),
+                                       Vector2(0.5f, 0.25f), Vector2(0.5f, 0.75f)};
+    std::optional<Vector2> best;
+    for (const Vector2& share : shares) {
+        const Vector2 point = area.Min() + area.Size() * share;
+        if (!lands(point)) {
+            continue;
+        }
+        const Vector2 extent(run(point, {1, 0}), run(point, {0, 1}));
+        if (!best || std::min(extent.x, extent.y) > std::min(best->x, best->y)) {
+            best = extent;
+        }
+        if (std::min(extent.x, extent.y) >= enough) {
+            break;
+        }
+    }
+    return best;
 }
 
 std::optional<Rect> MaskedRect(const SceneObject& object) {
-    const Ref<Canvas> canvas = Canvas::Of(*object.GetTransform());
-    if (!object.GetRect() || !canvas || canvas->Mode() == CanvasMode::World) {
-        return std::nullopt;
-    }
-    return WithinMasks(object);
+    return object.GetRect() ? std::optional(WithinMasks(object)) : std::nullopt;
 }
 
 } // namespace Playtest

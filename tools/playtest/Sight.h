@@ -44,13 +44,13 @@ std::vector<Engine::Ref<Engine::SceneObject>> Tappables();
 constexpr float LeastTouchSize = 88;
 /// Units of the screen for one of the reference screen, where the object is drawn.
 float ScreenUnitsPerReference(const Engine::SceneObject& object);
-/// How wide and how high the area is, through the middle of a tappable object, within which a finger lands on it: as
-/// touch counts it, with its invisible margin and less what covers it. An object of the world counts its own colliders,
-/// less the interface over them. In units of the screen; each is counted only as far as `enough`. None if a finger at
-/// its middle does not reach it.
+/// How wide and how high the area is, through the middle of a tappable object, within which a finger lands on it: its
+/// own hit area as touch counts it, with its invisible margin and its colliders, less where another target of its own
+/// view takes the finger. What another view lays over it is left out of account, as a panel over the battlefield. In
+/// units of the screen; each is counted only as far as `enough`. Where its middle is taken, the middles of its halves
+/// are tried, as a shape of two cells is narrow between them; none if a finger reaches it at none of them.
 std::optional<Engine::Vector2> TouchExtent(const Engine::SceneObject& object, float enough);
-/// Its rectangle on the screen, cut by the masks above it but not by the screen's edge; none for an object of the
-/// world or of a canvas that lies in the world.
+/// Its rectangle on the screen, cut by the masks above it but not by the screen's edge; none if it has no rectangle.
 std::optional<Engine::Rect> MaskedRect(const Engine::SceneObject& object);
 
 } // namespace Playtest

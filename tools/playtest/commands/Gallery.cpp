@@ -39,6 +39,8 @@ bool IsInMotion(const SceneObject& object) {
 constexpr int s_ThinnestBand = 2;
 /// By how much, in units of the screen, something may reach past the edge before it counts as cut.
 constexpr float s_Overhang = 1;
+/// The share of a panel that may lie beyond the edge, as the rounded end of a bar does.
+constexpr float s_MostBleed = 0.25f;
 
 /// Whether a row of the shot, or a column if `across`, is black throughout: there no camera and no canvas draws, since
 /// nothing that is drawn is pure black.
@@ -88,27 +90,32 @@ bool IsWithinAny(const SceneObject& object, const std::vector<const SceneObject*
     return false;
 }
 
-/// Texts, pictures and controls of the interface that reach past the window's edge. Pictures that span the window
-/// from side to side, or from top to bottom, are backdrops and bars, which may bleed past it.
+/// Texts and targets of the interface that reach past the window's edge, and panels that it cuts by more than a
+/// quarter. Only pictures may bleed past it: backdrops and bars that span the window from side to side or from top to
+/// bottom, the ends of bars hidden beyond it, and lights and glows, which catch no pointer.
 void FindCutOff(const std::string& view) {
     const Rect window = Screen::SafeArea();
-    const auto isCut = [&](const SceneObject& object, bool mayBleed) {
-        const std::optional<Rect> area = MaskedRect(object);
-        if (!area || !VisibleRect(object) || IsInMotion(object)) {
-            return false;
-        }
-        const Vector2 before = window.Min() - area->Min(), after = area->Max() - window.Max();
-        const bool spans = (before.x >= 0 && after.x >= 0) || (before.y >= 0 && after.y >= 0);
-        return std::max({before.x, before.y, after.x, after.y}) > s_Overhang && !(mayBleed && spans);
-    };
     std::vector<const SceneObject*> cut;
     for (const Ref<SceneObject>& object : Scenes::AllObjects()) {
         const Ref<Graphic> graphic = object->GetComponent<Graphic>();
         const Ref<Text> text = object->GetComponent<Text>();
+        const bool isControl = Input::IsTappable(*object);
         const bool isShown = graphic && graphic->IsActiveAndEnabled() && graphic->Alpha() >= 0.02f &&
                              (!text || !text->GetText().empty());
-        const bool isControl = Input::IsTappable(*object);
-        if ((isShown || isControl) && isCut(*object, !text && !isControl)) {
+        const std::optional<Rect> area = MaskedRect(*object);
+        if (!(isShown || isControl) || !area || !VisibleRect(*object) || IsInMotion(*object)) {
+            continue;
+        }
+        const Vector2 before = window.Min() - area->Min(), after = area->Max() - window.Max();
+        const Vector2 past = glm::max(before, after);
+        if (std::max(past.x, past.y) <= s_Overhang) {
+            continue;
+        }
+        const bool spans = (before.x >= 0 && after.x >= 0) || (before.y >= 0 && after.y >= 0);
+        const bool isPicture = !text && !isControl;
+        const bool bleeds = spans || !graphic->CatchesPointer() ||
+                            glm::all(glm::lessThanEqual(past, area->Size() * s_MostBleed));
+        if (!(isPicture && bleeds)) {
             cut.push_back(object.Get());
         }
     }
@@ -122,11 +129,10 @@ void FindCutOff(const std::string& view) {
 }
 
 /// Tappable objects that a finger can miss: less than the least touch size wide or high, with their margin and less
-/// what covers them. What a list's mask cuts is passed over, since it scrolls into full view, and so is what is covered
-/// in its middle, as by a panel over the battlefield.
-void FindSmallTargets(const std::string& view) {
+/// the targets that overlap them. What a list's mask cuts is passed over, since it scrolls into full view.
+void FindSmallTargets(const std::string& view, bool isOverview) {
     for (const Ref<SceneObject>& object : Tappables()) {
-        if (IsInMotion(*object)) {
+        if (IsInMotion(*object) || (isOverview && !object->GetRect())) {
             continue;
         }
         if (const std::optional<Rect> masked = MaskedRect(*object);
@@ -147,11 +153,11 @@ void FindSmallTargets(const std::string& view) {
 }
 
 /// A missing term needs no search: it logs an error by itself.
-void Inspect(const std::filesystem::path& shot, const Texture& picture) {
+void Inspect(const std::filesystem::path& shot, const Game& game) {
     const std::string view = shot.stem();
-    FindBands(view, picture);
+    FindBands(view, *game.LastShot());
     FindCutOff(view);
-    FindSmallTargets(view);
+    FindSmallTargets(view, game.IsOverview);
     for (const Ref<Text>& text : VisibleTexts()) {
         if (text->IsClipped()) {
             Console::Error(
@@ -204,7 +210,7 @@ bool Gallery(const Invocation& invocation, Value& summary) {
         }
         game.OnShot.Subscribe([&](const std::filesystem::path& shot) {
             ++views;
-            Inspect(shot, *game.LastShot());
+            Inspect(shot, game);
         });
         Catching(page, [&] { play(game); });
         game.Quit();

@@ -39,6 +39,8 @@ bool IsInMotion(const SceneObject& object) {
 constexpr int s_ThinnestBand = 2;
 /// By how much, in units of the screen, something may reach past the edge before it counts as cut.
 constexpr float s_Overhang = 1;
+/// Targets are measured a unit of the screen at a time, so one that is just large enough may come out a unit short.
+constexpr float s_Sampling = 1;
 /// The share of a panel that may lie beyond the edge, as the rounded end of a bar does.
 constexpr float s_MostBleed = 0.25f;
 
@@ -145,7 +147,7 @@ void FindSmallTargets(const std::string& view, bool isOverview) {
             continue;
         }
         const Vector2 extent = *reach / scale;
-        if (std::min(extent.x, extent.y) < LeastTouchSize - 0.5f) {
+        if (std::min(extent.x, extent.y) < LeastTouchSize - s_Sampling / scale) {
             Console::Error(Format("{0}: a finger can miss {1}, which it reaches only {2:0}x{3:0}", view,
                                   PathOf(*object), extent.x, extent.y));
         }

@@ -227,13 +227,17 @@ void Game::Flush() {
     }
 }
 
+std::shared_ptr<Texture> Game::Picture() const {
+    return CaptureWindow(m_Options.WindowSize);
+}
+
 void Game::Shot(const std::filesystem::path& file) {
     std::filesystem::path target = std::filesystem::absolute(ShotFolder / file);
     if (!target.has_extension()) {
         target += ".png";
     }
     std::filesystem::create_directories(target.parent_path());
-    m_LastShot = CaptureWindow(m_Options.WindowSize);
+    m_LastShot = Picture();
     m_LastShot->SavePng(target);
     OnShot.Raise(target);
 }

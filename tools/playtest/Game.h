@@ -67,7 +67,8 @@ public:
     Engine::Event<const std::filesystem::path&> OnShot;
     /// What the last shot saved.
     const std::shared_ptr<Engine::Texture>& LastShot() const { return m_LastShot; }
-    Engine::Vector2Int WindowSize() const { return m_Options.WindowSize; }
+    /// What the window shows now, at its size.
+    std::shared_ptr<Engine::Texture> Picture() const;
 
     /// What steps remember for later ones, also across restarts.
     std::map<std::string, std::int64_t> Notes;

@@ -154,12 +154,11 @@ void FindSmallTargets(const std::string& view, bool isOverview) {
     }
 }
 
-/// A missing term needs no search: it logs an error by itself.
-void Inspect(const std::filesystem::path& shot, const Game& game) {
-    const std::string view = shot.stem();
-    FindBands(view, *game.LastShot());
+/// Logs an error for each fault. A missing term needs no search: it logs an error by itself.
+void Inspect(const std::string& view, const Texture& picture, bool isOverview) {
+    FindBands(view, picture);
     FindCutOff(view);
-    FindSmallTargets(view, game.IsOverview);
+    FindSmallTargets(view, isOverview);
     for (const Ref<Text>& text : VisibleTexts()) {
         if (text->IsClipped()) {
             Console::Error(
@@ -212,7 +211,7 @@ bool Gallery(const Invocation& invocation, Value& summary) {
         }
         game.OnShot.Subscribe([&](const std::filesystem::path& shot) {
             ++views;
-            Inspect(shot, game);
+            Inspect(shot.stem(), *game.LastShot(), game.IsOverview);
         });
         Catching(page, [&] { play(game); });
         game.Quit();
@@ -231,6 +230,12 @@ bool Gallery(const Invocation& invocation, Value& summary) {
     summary.Set("problems", problems);
     return problems == 0;
 }
+
+void InspectStep(Game& game, const Arguments&) {
+    Inspect("inspect", *game.Picture(), game.IsOverview);
+}
+
+const Added s_Step(Step{"inspect", "", InspectStep});
 
 const Added s_Command(Command{"gallery", "DIR", "Saves a picture of every view, and finds what is wrong in them",
                               Gallery, "--german", "Play in German"});

@@ -212,12 +212,20 @@ std::vector<Ref<SceneObject>> Tappables() {
                     [](const Ref<SceneObject>& each) { return Input::IsTappable(*each) && TouchPoint(*each); });
 }
 
-float ScreenUnitsPerReference(const SceneObject& object) {
-    // The interface is scaled by its canvas; the world, as the screen is.
+Vector2 ScreenUnitsPerReference(const SceneObject& object) {
+    // The interface counts in the units of its outermost canvas, which is laid out at the reference size and scaled
+    // to fit the screen.
     if (const Ref<Canvas> canvas = Canvas::Of(*object.GetTransform()); canvas && object.GetRect()) {
-        return canvas->RootCanvas()->ScaleFactor();
+        const Ref<RectTransform> outermost = canvas->RootCanvas()->GetSceneObject()->GetRect();
+        const Vector2 size = outermost ? outermost->LocalRect().Size() : Vector2(0);
+        if (size.x > 0 && size.y > 0) {
+            return ScreenRect(*outermost).Size() / size;
+        }
     }
-    return Screen::FitInto(Vector2Int(Screen::Size())).Width / Screen::Width;
+    // The world, as the screen is to the reference screen.
+    constexpr Vector2 reference{1920, 1080};
+    const Vector2 screen = Screen::SafeArea().Size();
+    return Vector2(std::min(screen.x / reference.x, screen.y / reference.y));
 }
 
 namespace {
@@ -261,7 +269,7 @@ bool OwnAreaContains(const SceneObject& object, Vector2 point) {
 
 } // namespace
 
-std::optional<Vector2> TouchExtent(const SceneObject& object, float enough) {
+std::optional<Vector2> TouchExtent(const SceneObject& object, Vector2 enough) {
     const Rect screen = Screen::SafeArea();
     const SceneObject* view = ViewOf(object);
     const auto lands = [&](Vector2 at) {
@@ -273,12 +281,12 @@ std::optional<Vector2> TouchExtent(const SceneObject& object, float enough) {
         return receiver == &object || (cover && ViewOf(*cover) != view);
     };
     // Counted in whole units of the screen outwards from a point, until there is enough or the finger misses.
-    const auto run = [&](Vector2 from, Vector2 step) {
+    const auto run = [&](Vector2 from, Vector2 step, float most) {
         float back = 0, ahead = 0;
-        for (bool goesBack = true, goesAhead = true; 1 + back + ahead < enough && (goesBack || goesAhead);) {
+        for (bool goesBack = true, goesAhead = true; 1 + back + ahead < most && (goesBack || goesAhead);) {
             goesBack = goesBack && lands(from - step * (back + 1));
             back += static_cast<float>(goesBack);
-            goesAhead = goesAhead && 1 + back + ahead < enough && lands(from + step * (ahead + 1));
+            goesAhead = goesAhead && 1 + back + ahead < most && lands(from + step * (ahead + 1));
             ahead += static_cast<float>(goesAhead);
         }
         return 1 + back + ahead;
@@ -299,11 +307,12 @@ std::optional<Vector2> TouchExtent(const SceneObject& object, float enough) {
         if (!lands(point)) {
             continue;
         }
-        const Vector2 extent(run(point, {1, 0}), run(point, {0, 1}));
-        if (!best || std::min(extent.x, extent.y) > std::min(best->x, best->y)) {
+        const Vector2 extent(run(point, {1, 0}, enough.x), run(point, {0, 1}, enough.y));
+        const auto shortfall = [&](Vector2 each) { return std::max(enough.x - each.x, enough.y - each.y); };
+        if (!best || shortfall(extent) < shortfall(*best)) {
             best = extent;
         }
-        if (std::min(extent.x, extent.y) >= enough) {
+        if (shortfall(extent) <= 0) {
             break;
         }
     }

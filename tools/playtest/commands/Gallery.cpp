@@ -141,13 +141,13 @@ void FindSmallTargets(const std::string& view, bool isOverview) {
             masked && masked->Size() != ScreenRect(*object->GetRect()).Size()) {
             continue;
         }
-        const float scale = ScreenUnitsPerReference(*object);
+        const Vector2 scale = ScreenUnitsPerReference(*object);
         const std::optional<Vector2> reach = TouchExtent(*object, LeastTouchSize * scale);
         if (!reach) {
             continue;
         }
         const Vector2 extent = *reach / scale;
-        if (std::min(extent.x, extent.y) < LeastTouchSize - s_Sampling / scale) {
+        if (glm::any(glm::lessThan(extent, Vector2(LeastTouchSize) - s_Sampling / scale))) {
             Console::Error(Format("{0}: a finger can miss {1}, which it reaches only {2:0}x{3:0}", view,
                                   PathOf(*object), extent.x, extent.y));
         }

@@ -95,8 +95,8 @@ private:
     std::shared_ptr<Engine::Texture> m_LastShot;
 };
 
-/// The options with a data folder named after that, new and empty, inside the one that they name; unchanged if they name
-/// none, as each game then makes a fresh one of its own.
+/// The options with a data folder named after that, new and empty, inside the one that they name; unchanged if they
+/// name none, as each game then makes a fresh one of its own.
 Engine::LaunchOptions WithFolderWithin(Engine::LaunchOptions options, std::string_view name);
 
 } // namespace Playtest

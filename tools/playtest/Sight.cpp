@@ -114,6 +114,44 @@ bool Lands(const SceneObject& object, Vector2 point) {
     return IsWithin(hit, object) || IsWithin(receiver, object) || Holds(hit, object) || Holds(receiver, object);
 }
 
+/// The screen or popup that it is a part of; its root if none.
+const SceneObject* ViewOf(const SceneObject& object) {
+    const SceneObject* view = &object;
+    while (ParentOf(*view) && (All<ViewSource>().empty() || !All<ViewSource>().front().IsView(*view))) {
+        view = ParentOf(*view);
+    }
+    return view;
+}
+
+/// The tappable object on or above it that hears of a finger on it.
+const SceneObject* TargetOf(const SceneObject& object) {
+    const SceneObject* target = &object;
+    while (target && !Input::IsTappable(*target)) {
+        target = ParentOf(*target);
+    }
+    return target;
+}
+
+/// Whether a finger at that point of the screen would hit it, were nothing over it.
+bool OwnAreaContains(const SceneObject& object, Vector2 point) {
+    for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
+        if (collider->IsActiveAndEnabled() &&
+            collider->Contains(Vector2(ScreenToWorld(*object.GetTransform(), point)))) {
+            return true;
+        }
+    }
+    if (const Ref<Control> control = object.GetComponent<Control>();
+        control && control->IsActiveAndEnabled() &&
+        control->TouchAreaContains(ScreenToLocal(*object.GetTransform(), point))) {
+        return true;
+    }
+    return std::ranges::any_of(object.GetComponentsInChildren<Graphic>(), [&](const Ref<Graphic>& graphic) {
+        const Transform& place = *graphic->GetTransform();
+        return graphic->IsActiveAndEnabled() && graphic->CatchesPointer() &&
+               graphic->HitAreaContains(ScreenToLocal(place, point)) && TargetOf(*graphic->GetSceneObject()) == &object;
+    });
+}
+
 } // namespace
 
 std::string PathOf(const SceneObject& object) {
@@ -228,47 +266,6 @@ Vector2 ScreenUnitsPerReference(const SceneObject& object) {
     return Vector2(std::min(screen.x / reference.x, screen.y / reference.y));
 }
 
-namespace {
-
-/// The screen or popup that it is a part of; its root if none.
-const SceneObject* ViewOf(const SceneObject& object) {
-    const SceneObject* view = &object;
-    while (ParentOf(*view) && (All<ViewSource>().empty() || !All<ViewSource>().front().IsView(*view))) {
-        view = ParentOf(*view);
-    }
-    return view;
-}
-
-/// The tappable object on or above it that hears of a finger on it.
-const SceneObject* TargetOf(const SceneObject& object) {
-    const SceneObject* target = &object;
-    while (target && !Input::IsTappable(*target)) {
-        target = ParentOf(*target);
-    }
-    return target;
-}
-
-/// Whether a finger at that point of the screen would hit it, were nothing over it.
-bool OwnAreaContains(const SceneObject& object, Vector2 point) {
-    for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
-        if (collider->IsActiveAndEnabled() && collider->Contains(Vector2(ScreenToWorld(*object.GetTransform(), point)))) {
-            return true;
-        }
-    }
-    if (const Ref<Control> control = object.GetComponent<Control>();
-        control && control->IsActiveAndEnabled() && control->TouchAreaContains(ScreenToLocal(*object.GetTransform(), point))) {
-        return true;
-    }
-    return std::ranges::any_of(object.GetComponentsInChildren<Graphic>(), [&](const Ref<Graphic>& graphic) {
-        const Transform& place = *graphic->GetTransform();
-        return graphic->IsActiveAndEnabled() && graphic->CatchesPointer() &&
-               graphic->HitAreaContains(ScreenToLocal(place, point)) &&
-               TargetOf(*graphic->GetSceneObject()) == &object;
-    });
-}
-
-} // namespace
-
 std::optional<Vector2> TouchExtent(const SceneObject& object, Vector2 enough) {
     const Rect screen = Screen::SafeArea();
     const SceneObject* view = ViewOf(object);
@@ -299,8 +296,8 @@ std::optional<Vector2> TouchExtent(const SceneObject& object, Vector2 enough) {
         area = Rect::Between(middle, middle);
     }
     // The middle first, and then the middles of its halves, as a shape of two cells is narrow between them.
-    static constexpr std::array shares{Vector2(0.5f), Vector2(0.25f, 0.5f), Vector2(0.75f, 0.5f),
-                                       Vector2(0.5f, 0.25f), Vector2(0.5f, 0.75f)};
+    static constexpr std::array shares{Vector2(0.5f), Vector2(0.25f, 0.5f), Vector2(0.75f, 0.5f), Vector2(0.5f, 0.25f),
+                                       Vector2(0.5f, 0.75f)};
     std::optional<Vector2> best;
     for (const Vector2& share : shares) {
         const Vector2 point = area.Min() + area.Size() * share;

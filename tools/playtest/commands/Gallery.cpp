@@ -50,7 +50,8 @@ bool IsUndrawn(const Texture& shot, int line, bool column) {
     const std::span<const std::uint8_t> pixels = shot.Bytes();
     const int length = column ? shot.Height() : shot.Width();
     for (int along = 0; along < length; ++along) {
-        const auto pixel = static_cast<std::size_t>(column ? along * shot.Width() + line : line * shot.Width() + along) * 4;
+        const auto pixel =
+            static_cast<std::size_t>(column ? along * shot.Width() + line : line * shot.Width() + along) * 4;
         if (pixels[pixel] != 0 || pixels[pixel + 1] != 0 || pixels[pixel + 2] != 0) {
             return false;
         }
@@ -65,8 +66,8 @@ void FindBands(const std::string& view, const Texture& shot) {
         bool Column;
         bool FromEnd;
     };
-    static constexpr std::array edges{Edge{"bottom", false, false}, Edge{"top", false, true},
-                                      Edge{"left", true, false}, Edge{"right", true, true}};
+    static constexpr std::array edges{Edge{"bottom", false, false}, Edge{"top", false, true}, Edge{"left", true, false},
+                                      Edge{"right", true, true}};
     for (const Edge& edge : edges) {
         const int lines = edge.Column ? shot.Width() : shot.Height();
         int band = 0;
@@ -78,7 +79,8 @@ void FindBands(const std::string& view, const Texture& shot) {
             return;
         }
         if (band >= s_ThinnestBand) {
-            Console::Error(Format("{0}: nothing is drawn in {1} pixels at the {2} of the window", view, band, edge.Name));
+            Console::Error(
+                Format("{0}: nothing is drawn in {1} pixels at the {2} of the window", view, band, edge.Name));
         }
     }
 }
@@ -115,8 +117,8 @@ void FindCutOff(const std::string& view) {
         }
         const bool spans = (before.x >= 0 && after.x >= 0) || (before.y >= 0 && after.y >= 0);
         const bool isPicture = !text && !isControl;
-        const bool bleeds = spans || !graphic->CatchesPointer() ||
-                            glm::all(glm::lessThanEqual(past, area->Size() * s_MostBleed));
+        const bool bleeds =
+            spans || !graphic->CatchesPointer() || glm::all(glm::lessThanEqual(past, area->Size() * s_MostBleed));
         if (!(isPicture && bleeds)) {
             cut.push_back(object.Get());
         }
@@ -124,8 +126,8 @@ void FindCutOff(const std::string& view) {
     for (const SceneObject* object : cut) {
         if (!IsWithinAny(*object, cut)) {
             const Rect area = *MaskedRect(*object);
-            Console::Error(Format("{0}: the window's edge cuts {1} at [{2:0} {3:0} {4:0} {5:0}]", view,
-                                  PathOf(*object), area.X, area.Y, area.Width, area.Height));
+            Console::Error(Format("{0}: the window's edge cuts {1} at [{2:0} {3:0} {4:0} {5:0}]", view, PathOf(*object),
+                                  area.X, area.Y, area.Width, area.Height));
         }
     }
 }

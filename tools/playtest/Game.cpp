@@ -25,6 +25,20 @@ std::filesystem::path MakeFreshFolder() {
 
 } // namespace
 
+LaunchOptions WithFolderWithin(LaunchOptions options, std::string_view name) {
+    if (!options.DataFolder.empty()) {
+        std::string folder;
+        for (const char each : name) {
+            const bool keeps = std::isalnum(static_cast<unsigned char>(each)) || each == '-' || each == '_';
+            folder += keeps ? static_cast<char>(std::tolower(static_cast<unsigned char>(each))) : '-';
+        }
+        options.DataFolder /= folder;
+        std::filesystem::remove_all(options.DataFolder);
+        std::filesystem::create_directories(options.DataFolder);
+    }
+    return options;
+}
+
 Game::Game(LaunchOptions options, Mode mode) : m_Options(std::move(options)), m_Mode(mode) {
     if (!IsRealTime() && !m_Options.VirtualClock) {
         m_Options.VirtualClock = DateTime::FromDate(2030, 1, 8, 12);
@@ -189,13 +203,18 @@ void Game::Flush() {
     }
 }
 
+std::shared_ptr<Texture> Game::Picture() const {
+    return Screen::CaptureWindow();
+}
+
 void Game::Shot(const std::filesystem::path& file) {
     std::filesystem::path target = std::filesystem::absolute(ShotFolder / file);
     if (!target.has_extension()) {
         target += ".png";
     }
     std::filesystem::create_directories(target.parent_path());
-    Screen::CaptureWindow()->SavePng(target);
+    m_LastShot = Picture();
+    m_LastShot->SavePng(target);
     OnShot.Raise(target);
 }
 

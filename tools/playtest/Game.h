@@ -5,6 +5,10 @@
 #include "engine/input/Input.h"
 #include "playtest/Registry.h"
 
+namespace Engine {
+class Texture;
+}
+
 namespace Playtest {
 
 /// The real game with the shipped content, offscreen, and a finger to play it with. Whatever cannot be done throws.
@@ -31,6 +35,8 @@ public:
     void Start();
     bool WithTutorials = false; ///< For the next start. Without, they count as done.
     bool IsTranslated = false;  ///< Scripts quote English, so any text then passes for the one that they expect.
+    /// The world is zoomed out to be seen whole, as no player sees it; so its targets are not measured.
+    bool IsOverview = false;
     /// Quits properly, and after `closedFor` on the wall clock starts again on the same data.
     void Restart(Engine::TimeSpan closedFor = {});
     /// The same without starting.
@@ -55,10 +61,14 @@ public:
     /// Runs frames until all input has been taken.
     void Flush();
 
-    /// Saves the screen as a PNG file, which is below `ShotFolder` unless its path is absolute.
+    /// Saves the window, at its size, as a PNG file, which is below `ShotFolder` unless its path is absolute.
     void Shot(const std::filesystem::path& file);
     std::filesystem::path ShotFolder;
     Engine::Event<const std::filesystem::path&> OnShot;
+    /// What the last shot saved.
+    const std::shared_ptr<Engine::Texture>& LastShot() const { return m_LastShot; }
+    /// What the window shows now, at its size.
+    std::shared_ptr<Engine::Texture> Picture() const;
 
     /// What steps remember for later ones, also across restarts.
     std::map<std::string, std::int64_t> Notes;
@@ -82,6 +92,11 @@ private:
     Engine::FramePacer m_Pacer;
     std::unique_ptr<Engine::Window> m_Window;
     std::unique_ptr<Engine::Runtime> m_Runtime;
+    std::shared_ptr<Engine::Texture> m_LastShot;
 };
+
+/// The options with a data folder named after that, new and empty, inside the one that they name; unchanged if they
+/// name none, as each game then makes a fresh one of its own.
+Engine::LaunchOptions WithFolderWithin(Engine::LaunchOptions options, std::string_view name);
 
 } // namespace Playtest

@@ -2,8 +2,11 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Control.h"
+#include "engine/input/Colliders.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "playtest/Registry.h"
@@ -71,13 +74,9 @@ bool Holds(const Ref<SceneObject>& outer, const SceneObject& inner) {
     return outer && inner.GetTransform()->IsChildOf(*outer->GetTransform());
 }
 
-/// Its rectangle within the screen and the masks above it; for an object of the world, a point.
-Rect UncutRect(const SceneObject& object) {
-    if (!object.GetRect()) {
-        const Vector2 point = LocalToScreen(*object.GetTransform());
-        return Overlap(Rect::Between(point, point + 1.0f), Screen::SafeArea());
-    }
-    Rect area = Overlap(ScreenRect(*object.GetRect()), Screen::SafeArea());
+/// Its rectangle within the masks above it.
+Rect WithinMasks(const SceneObject& object) {
+    Rect area = ScreenRect(*object.GetRect());
     for (const SceneObject* above = &object; above; above = ParentOf(*above)) {
         if (above->GetRect() && (HasLive<RectMask>(*above) || HasLive<Mask>(*above))) {
             area = Overlap(area, ScreenRect(*above->GetRect()));
@@ -87,6 +86,15 @@ Rect UncutRect(const SceneObject& object) {
         }
     }
     return area;
+}
+
+/// Its rectangle within the screen and the masks above it; for an object of the world, a point.
+Rect UncutRect(const SceneObject& object) {
+    if (!object.GetRect()) {
+        const Vector2 point = LocalToScreen(*object.GetTransform());
+        return Overlap(Rect::Between(point, point + 1.0f), Screen::SafeArea());
+    }
+    return Overlap(WithinMasks(object), Screen::SafeArea());
 }
 
 bool IsEmpty(const Rect& area) {
@@ -104,6 +112,44 @@ bool Lands(const SceneObject& object, Vector2 point) {
         return receiver == &object;
     }
     return IsWithin(hit, object) || IsWithin(receiver, object) || Holds(hit, object) || Holds(receiver, object);
+}
+
+/// The screen or popup that it is a part of; its root if none.
+const SceneObject* ViewOf(const SceneObject& object) {
+    const SceneObject* view = &object;
+    while (ParentOf(*view) && (All<ViewSource>().empty() || !All<ViewSource>().front().IsView(*view))) {
+        view = ParentOf(*view);
+    }
+    return view;
+}
+
+/// The tappable object on or above it that hears of a finger on it.
+const SceneObject* TargetOf(const SceneObject& object) {
+    const SceneObject* target = &object;
+    while (target && !Input::IsTappable(*target)) {
+        target = ParentOf(*target);
+    }
+    return target;
+}
+
+/// Whether a finger at that point of the screen would hit it, were nothing over it.
+bool OwnAreaContains(const SceneObject& object, Vector2 point) {
+    for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
+        if (collider->IsActiveAndEnabled() &&
+            collider->Contains(Vector2(ScreenToWorld(*object.GetTransform(), point)))) {
+            return true;
+        }
+    }
+    if (const Ref<Control> control = object.GetComponent<Control>();
+        control && control->IsActiveAndEnabled() &&
+        control->TouchAreaContains(ScreenToLocal(*object.GetTransform(), point))) {
+        return true;
+    }
+    return std::ranges::any_of(object.GetComponentsInChildren<Graphic>(), [&](const Ref<Graphic>& graphic) {
+        const Transform& place = *graphic->GetTransform();
+        return graphic->IsActiveAndEnabled() && graphic->CatchesPointer() &&
+               graphic->HitAreaContains(ScreenToLocal(place, point)) && TargetOf(*graphic->GetSceneObject()) == &object;
+    });
 }
 
 } // namespace
@@ -202,6 +248,76 @@ std::string WhyUntouchable(const SceneObject& object) {
 std::vector<Ref<SceneObject>> Tappables() {
     return Filtered(Scenes::AllObjects(),
                     [](const Ref<SceneObject>& each) { return Input::IsTappable(*each) && TouchPoint(*each); });
+}
+
+Vector2 ScreenUnitsPerReference(const SceneObject& object) {
+    // The interface counts in the units of its outermost canvas, which is laid out at the reference size and scaled
+    // to fit the screen.
+    if (const Ref<Canvas> canvas = Canvas::Of(*object.GetTransform()); canvas && object.GetRect()) {
+        const Ref<RectTransform> outermost = canvas->RootCanvas()->GetSceneObject()->GetRect();
+        const Vector2 size = outermost ? outermost->LocalRect().Size() : Vector2(0);
+        if (size.x > 0 && size.y > 0) {
+            return ScreenRect(*outermost).Size() / size;
+        }
+    }
+    // The world, as the screen is to the reference screen.
+    constexpr Vector2 reference{1920, 1080};
+    const Vector2 screen = Screen::SafeArea().Size();
+    return Vector2(std::min(screen.x / reference.x, screen.y / reference.y));
+}
+
+std::optional<Vector2> TouchExtent(const SceneObject& object, Vector2 enough) {
+    const Rect screen = Screen::SafeArea();
+    const SceneObject* view = ViewOf(object);
+    const auto lands = [&](Vector2 at) {
+        if (!screen.Contains(at) || !OwnAreaContains(object, at)) {
+            return false;
+        }
+        const Ref<SceneObject> receiver = Input::TapReceiverAt(at);
+        const Ref<SceneObject> cover = receiver ? receiver : Input::ObjectAt(at);
+        return receiver == &object || (cover && ViewOf(*cover) != view);
+    };
+    // Counted in whole units of the screen outwards from a point, until there is enough or the finger misses.
+    const auto run = [&](Vector2 from, Vector2 step, float most) {
+        float back = 0, ahead = 0;
+        for (bool goesBack = true, goesAhead = true; 1 + back + ahead < most && (goesBack || goesAhead);) {
+            goesBack = goesBack && lands(from - step * (back + 1));
+            back += static_cast<float>(goesBack);
+            goesAhead = goesAhead && 1 + back + ahead < most && lands(from + step * (ahead + 1));
+            ahead += static_cast<float>(goesAhead);
+        }
+        return 1 + back + ahead;
+    };
+    Rect area;
+    if (object.GetRect()) {
+        area = UncutRect(object);
+    } else if (const Ref<Collider> collider = object.GetComponent<Collider>()) {
+        const Vector2 middle = LocalToScreen(*object.GetTransform(), Vector3(collider->Offset(), 0));
+        area = Rect::Between(middle, middle);
+    }
+    // The middle first, and then the middles of its halves, as a shape of two cells is narrow between them.
+    static constexpr std::array shares{Vector2(0.5f), Vector2(0.25f, 0.5f), Vector2(0.75f, 0.5f), Vector2(0.5f, 0.25f),
+                                       Vector2(0.5f, 0.75f)};
+    std::optional<Vector2> best;
+    for (const Vector2& share : shares) {
+        const Vector2 point = area.Min() + area.Size() * share;
+        if (!lands(point)) {
+            continue;
+        }
+        const Vector2 extent(run(point, {1, 0}, enough.x), run(point, {0, 1}, enough.y));
+        const auto shortfall = [&](Vector2 each) { return std::max(enough.x - each.x, enough.y - each.y); };
+        if (!best || shortfall(extent) < shortfall(*best)) {
+            best = extent;
+        }
+        if (shortfall(extent) <= 0) {
+            break;
+        }
+    }
+    return best;
+}
+
+std::optional<Rect> MaskedRect(const SceneObject& object) {
+    return object.GetRect() ? std::optional(WithinMasks(object)) : std::nullopt;
 }
 
 } // namespace Playtest

@@ -40,4 +40,17 @@ std::string WhyUntouchable(const Engine::SceneObject& object);
 /// The objects that handle taps and that a finger can reach.
 std::vector<Engine::Ref<Engine::SceneObject>> Tappables();
 
+/// The least width and height of what a finger must be able to hit, on the reference screen.
+constexpr float LeastTouchSize = 88;
+/// Units of the screen for one of the reference screen, across and up, where the object is drawn.
+Engine::Vector2 ScreenUnitsPerReference(const Engine::SceneObject& object);
+/// How wide and how high the area is, through the middle of a tappable object, within which a finger lands on it: its
+/// own hit area as touch counts it, with its invisible margin and its colliders, less where another target of its own
+/// view takes the finger. What another view lays over it is left out of account, as a panel over the battlefield. In
+/// units of the screen; each is counted only as far as `enough`. Where its middle is taken, the middles of its halves
+/// are tried, as a shape of two cells is narrow between them; none if a finger reaches it at none of them.
+std::optional<Engine::Vector2> TouchExtent(const Engine::SceneObject& object, Engine::Vector2 enough);
+/// Its rectangle on the screen, cut by the masks above it but not by the screen's edge; none if it has no rectangle.
+std::optional<Engine::Rect> MaskedRect(const Engine::SceneObject& object);
+
 } // namespace Playtest

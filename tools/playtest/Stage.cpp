@@ -51,12 +51,13 @@ const Added s_Steps(Step{"show", "PREFAB [X Y]", ShowStep, true}, Step{"load", "
 
 Ref<SceneObject> Show(Game& game, std::string_view prefab) {
     const Ref<SceneObject> original = Content::Get<SceneObject>(prefab);
-    if (!Camera::Main()) {
-        AddCamera();
-    }
     const bool needsCanvas = original->GetRect() && !original->GetComponent<Canvas>();
     const Ref<SceneObject> shown = Instantiate(original, needsCanvas ? StageCanvas() : nullptr);
     shown->SetActive(true);
+    // After it, as it may bring its own.
+    if (!Camera::Main()) {
+        AddCamera();
+    }
     game.Step();
     return shown;
 }

@@ -24,7 +24,7 @@ struct FrameCost {
 
 /// By how many kilobytes the heap grows over a long row of battles, after the first have filled the pools.
 double MeasureGrowth(const LaunchOptions& options, std::size_t& errors) {
-    Game game(options, Game::Mode::Blind);
+    Game game(WithFolderWithin(options, "growth"), Game::Mode::Blind);
     game.Start();
     Include(game, "league");
     double before = 0;
@@ -58,7 +58,7 @@ FrameCost MeasureFrames(Game& game) {
 
 bool Bench(const Invocation& invocation, Value& summary) {
     std::size_t errors = 0;
-    const auto [launched, bare] = MeasureFootprints(invocation.Options);
+    const auto [launched, bare] = MeasureFootprints(WithFolderWithin(invocation.Options, "sitting"));
     std::cout << Format(
         "A sitting: {0:F0} ms to the hub and {1:F0} MB at most; a bare window: {2:F0} ms and {3:F0} MB\n",
         launched.LaunchMs, launched.ResidentMb, bare.LaunchMs, bare.ResidentMb);
@@ -73,7 +73,7 @@ bool Bench(const Invocation& invocation, Value& summary) {
 
     FrameCost worst;
     for (const BenchScene& scene : All<BenchScene>()) {
-        Game game(invocation.Options, Game::Mode::RealTime);
+        Game game(WithFolderWithin(invocation.Options, scene.Name), Game::Mode::RealTime);
         Catching(scene.Name, [&] {
             scene.Open(game);
             const FrameCost cost = MeasureFrames(game);

@@ -67,6 +67,7 @@ void ShowWhole(Game& game, const Arguments& arguments) {
     camera->GetTransform()->SetPosition({middle, camera->GetTransform()->Position().z});
     camera->Lens()->SetOrthographicSize(middle.y);
     camera->Lens()->SetDepth(INT32_MAX);
+    game.IsOverview = true;
     game.Step();
 }
 

@@ -34,14 +34,20 @@ void BasePopupScreen::ColiderHide() {
 }
 
 Task<> BasePopupScreen::WaitForClose(CancellationToken cancelToken) {
-    // The count tells this showing from a next one that begins before the wait looks again.
-    const int closes = m_Closes;
-    for (m_Opened = true; m_Opened && m_Closes == closes && !IsDestroyed();) {
-        co_await NextFrame();
-        if (cancelToken.IsCanceled() && m_Closes == closes) {
-            m_Opened = false;
-        }
+    if (m_Close.IsDone()) {
+        m_Close = {}; // A cancelled wait ended it; this one is for the next close.
     }
+    // The source of this showing: a cancellation ends its waits, and none of a later showing.
+    const TaskSource<> close = m_Close;
+    cancelToken.Register([close] { close.SetResult(); });
+    co_await close.GetTask();
+    // The waiter goes on from the frame loop, never from inside the close.
+    co_await NextFrame();
+}
+
+void BasePopupScreen::WhenDestroyed() {
+    ScreenView::WhenDestroyed();
+    EndWaitsForClose();
 }
 
 void BasePopupScreen::FadeIn(std::function<void()> onCompete) {
@@ -104,13 +110,13 @@ void BasePopupScreen::StopAnimations() {
 }
 
 void BasePopupScreen::NotifyClosed() {
-    m_Opened = false;
-    ++m_Closes;
+    const TaskSource<> close = std::exchange(m_Close, {});
     const CloseNotice notice = std::exchange(m_OnClosed, nullptr);
     Catching("the closing of a popup", [this] { OnClosed(); });
     if (notice) {
         notice(this);
     }
+    close.SetResult();
 }
 
 } // namespace Zelkra

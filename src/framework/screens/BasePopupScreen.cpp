@@ -48,6 +48,7 @@ Task<> BasePopupScreen::WaitForClose(CancellationToken cancelToken) {
 void BasePopupScreen::WhenDestroyed() {
     ScreenView::WhenDestroyed();
     EndWaitsForClose();
+    std::exchange(m_PhaseChanged, {}).SetResult();
 }
 
 void BasePopupScreen::FadeIn(std::function<void()> onCompete) {
@@ -77,7 +78,7 @@ void BasePopupScreen::FadeOut(std::function<void()> onCompete) {
     }
     const Tween shrinking = Tweens::Scale(m_Panel, 0, PanelOutTime).SetOwner(this);
     m_Animations.push_back(shrinking.OnComplete([this, onCompete = std::move(onCompete)] {
-        const bool wasShown = std::exchange(m_Phase, Phase::Hidden) != Phase::Hidden;
+        const bool wasShown = SetPhase(Phase::Hidden) != Phase::Hidden;
         onCompete();
         if (wasShown) {
             NotifyClosed();
@@ -87,12 +88,26 @@ void BasePopupScreen::FadeOut(std::function<void()> onCompete) {
 
 void BasePopupScreen::EndShowing() {
     StopAnimations();
-    m_Phase = Phase::Hidden;
+    SetPhase(Phase::Hidden);
     NotifyClosed();
 }
 
+BasePopupScreen::Phase BasePopupScreen::SetPhase(Phase phase) {
+    const Phase left = std::exchange(m_Phase, phase);
+    std::exchange(m_PhaseChanged, {}).SetResult();
+    return left;
+}
+
+Task<> BasePopupScreen::WaitWhileOpening() {
+    while (IsOpening() && !IsDestroyed()) {
+        co_await m_PhaseChanged.GetTask();
+    }
+    // The manager takes it on the stack after the phase has changed, in the same callback.
+    co_await NextFrame();
+}
+
 void BasePopupScreen::EnterPhase(Phase phase) {
-    m_Phase = phase;
+    SetPhase(phase);
     if (!m_TapShield) {
         const Ref<SceneObject> shield = SceneObject::CreateRect("TapShield", GetTransform());
         shield->AddComponent<Image>()->SetColor(Color::Clear());

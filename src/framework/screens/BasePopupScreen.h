@@ -24,6 +24,8 @@ public:
     void WhenClosed(CloseNotice onClosed) { m_OnClosed = std::move(onClosed); }
 
     bool IsOpening() const { return m_Phase == Phase::Opening; }
+    /// Ends in the frame after it has stopped opening: it is open, or closing, or hidden, or destroyed.
+    Engine::Task<> WaitWhileOpening();
     bool IsClosing() const { return m_Phase == Phase::Closing; }
 
     // For the manager.
@@ -44,13 +46,16 @@ private:
     enum class Phase { Hidden, Opening, Open, Closing };
 
     void EnterPhase(Phase phase);
+    /// Returns the phase it leaves.
+    Phase SetPhase(Phase phase);
     void StopAnimations();
     void NotifyClosed();
 
     void WhenDestroyed() override;
 
     Phase m_Phase = Phase::Hidden;
-    Engine::TaskSource<> m_Close; ///< Ends at the next close; a fresh one after each.
+    Engine::TaskSource<> m_Close;        ///< Ends at the next close; a fresh one after each.
+    Engine::TaskSource<> m_PhaseChanged; ///< Ends at the next change of phase; a fresh one after each.
     CloseNotice m_OnClosed;
     std::vector<Engine::Tween> m_Animations;
     Engine::Ref<Engine::Transform> m_TapShield;

@@ -42,7 +42,6 @@ TEST_F(TaskTest, FramesResumeInOrderAndDelaysByDeadline) {
     EXPECT_THAT(notes, ElementsAre(1, 2, 3, 4, 5));
 }
 
-
 TEST_F(TaskTest, ASourceResumesItsWaitersAtOnceAndOnlyTheFirstEndCounts) {
     std::vector<int> notes;
     TaskSource<int> answer;

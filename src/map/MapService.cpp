@@ -83,7 +83,7 @@ Task<> MapService::QueueLoad(int mapId, SavedState state) {
 }
 
 Task<> MapService::LoadAfter(Task<> earlierLoad, int mapId, SavedState state) {
-    co_await WaitUntil([earlierLoad] { return earlierLoad.IsDone(); });
+    co_await WhenAny({earlierLoad}); // However it ended.
     if (m_LoadedMapId != NoMap) {
         co_await UnloadMap(m_LoadedMapId);
     }

@@ -1,4 +1,8 @@
 // The rounds of `GridCombatStateMachine`: who plays when, and how a play is interrupted.
+//
+// One loop plays a whole battle (`NextUnit`). Whoever wants the running play to end early queues a request and
+// cancels the play's token (`Interrupt`); the loop takes the requests where it catches that cancellation. The states
+// and requests are drawn as a table in docs/battle.md.
 
 #include "battle/turns/GridCombatStateMachine.h"
 
@@ -23,6 +27,22 @@ const Logger s_Log = LoggingConfiguration::GetLogger<GridCombatStateMachine>();
 constexpr float RetryDelay = 0.1f;
 
 } // namespace
+
+const char* GridCombatStateMachine::NameOf(PlayRequest request) {
+    switch (request) {
+    case PlayRequest::Wait:
+        return "wait";
+    case PlayRequest::Skip:
+        return "skip";
+    case PlayRequest::SwapBrain:
+        return "swap the brain";
+    case PlayRequest::UnitFinished:
+        return "unit finished";
+    case PlayRequest::NewRound:
+        return "new round";
+    }
+    return "?";
+}
 
 Task<> GridCombatStateMachine::Wait(float seconds, CancellationToken token) {
     const CancellationToken battle = BattleToken();
@@ -51,7 +71,7 @@ UnitList GridCombatStateMachine::GetTurnOrder(int startingPlayer) const {
     return order;
 }
 
-void GridCombatStateMachine::NextTurn(bool startingTurn) {
+float GridCombatStateMachine::NextTurn(bool startingTurn) {
     m_UnitsPlayed = 0;
     ++m_CurrentTurn;
     for (const auto& setup : m_Players) {
@@ -62,29 +82,48 @@ void GridCombatStateMachine::NextTurn(bool startingTurn) {
         unit->OnTurnStart();
     }
     TurnSarted.Raise();
-    NextUnit(startingTurn ? 0 : m_StartDelay);
+    return startingTurn ? 0 : m_StartDelay;
 }
 
-void GridCombatStateMachine::EndTurn() {
+bool GridCombatStateMachine::EndRound() {
     TransitionState(std::make_shared<CellGridStateTurnChanging>(this));
     if (BattleFinished() || m_Units.empty()) {
         GameFinished();
-    } else {
-        TurnEnded.Raise();
-        NextTurn(false);
+        return false;
+    }
+    TurnEnded.Raise();
+    return true;
+}
+
+void GridCombatStateMachine::EndTurn() {
+    if (EndRound()) {
+        GoOn(PlayRequest::NewRound, NextTurn(false));
     }
 }
 
-Task<> GridCombatStateMachine::NextUnit(float delay) {
+void GridCombatStateMachine::GoOn(PlayRequest request, float delay) {
     if (m_CancellactionTokenSource) {
-        // The chain that is running goes on with the new queue.
-        m_CancellactionTokenSource->CancelAndRetry(true);
-        co_return;
+        Interrupt(request);
+    } else {
+        NextUnit(delay);
     }
-    // Once this is cancelled the machine may be running another battle, and this chain must touch nothing.
+}
+
+void GridCombatStateMachine::Interrupt(PlayRequest request) {
+    m_Requests.push_back(request);
+    m_CancellactionTokenSource->CancelAndRetry(true);
+}
+
+bool GridCombatStateMachine::TakeRequest(PlayRequest request) {
+    return std::erase(m_Requests, request) > 0;
+}
+
+Task<> GridCombatStateMachine::NextUnit(float delay) {
+    // Once this is cancelled the machine may be running another battle, and this loop must touch nothing.
     const CancellationToken battle = BattleToken();
-    for (bool unitsLeft = true; unitsLeft && !battle.IsCanceled() && !m_AlreadyFinished;) {
+    while (!battle.IsCanceled() && !m_AlreadyFinished) {
         m_CancellactionTokenSource.emplace();
+        bool unitsLeft = true;
         try {
             unitsLeft = co_await SelectNextUnitAsync(delay);
             if (unitsLeft) {
@@ -92,10 +131,7 @@ Task<> GridCombatStateMachine::NextUnit(float delay) {
             }
             delay = 0;
         } catch (const Canceled&) {
-            s_Log.Debug("NextUnit: Operation Cancelled");
-            if (!battle.IsCanceled() && m_CancellactionTokenSource->Retry) {
-                s_Log.Debug("NextUnit: Operation Cancelled trying to retry");
-            }
+            // By the requests below, or by the end of the battle.
             delay = RetryDelay;
         } catch (...) {
             // A faulty play costs its unit the action, but must not freeze the battle.
@@ -106,17 +142,27 @@ Task<> GridCombatStateMachine::NextUnit(float delay) {
             }
             delay = RetryDelay;
         }
-        if (!battle.IsCanceled()) {
-            ClearCancelToken();
+        if (battle.IsCanceled()) {
+            co_return;
         }
-    }
-    if (!battle.IsCanceled() && !m_AlreadyFinished) {
-        EndTurn();
+        // Each request has done its part already: a waiting unit is back in the queue, a skipped or finished one has
+        // been counted, a new round has its queue. What is left for the loop is to choose again.
+        for (const PlayRequest request : m_Requests) {
+            s_Log.Debug("NextUnit: the play was interrupted: {0}", NameOf(request));
+        }
+        ClearCancelToken();
+        if (!unitsLeft && !m_AlreadyFinished) {
+            if (!EndRound()) {
+                co_return;
+            }
+            delay = NextTurn(false);
+        }
     }
 }
 
 void GridCombatStateMachine::ClearCancelToken() {
     m_CancellactionTokenSource.reset();
+    m_Requests.clear();
     m_Phase = PlayPhase::Between;
 }
 
@@ -172,16 +218,15 @@ Task<> GridCombatStateMachine::PlayerPlay(Ref<IDoreviPlayer> player) {
             interrupted = true;
         }
         battle.ThrowIfCanceled();
-        if (!m_CancellactionTokenSource->BrainSwapped || !m_CancellactionTokenSource->Retry) {
-            if (interrupted) {
-                s_Log.Debug("Player {0} cancelled but not retrying cancelation is null = {1} brainSwapped = {2}",
-                            player->PlayerNumber(), !m_CancellactionTokenSource,
-                            m_CancellactionTokenSource->BrainSwapped);
-            }
+        // The one request taken here: any other is left to the loop, which chooses the next unit.
+        if (m_AlreadyFinished || !TakeRequest(PlayRequest::SwapBrain)) {
             co_return;
         }
-        // The old brain may have seen the action through, and then the new one has nothing left to do.
+        // What else was asked of the old brain's play is dropped with it.
+        ClearCancelToken();
         m_CancellactionTokenSource.emplace();
+        m_Phase = PlayPhase::Brain;
+        // The old brain may have seen the action through, and then the new one has nothing left to do.
         if (!interrupted || !CurrentUnitLives()) {
             co_return;
         }
@@ -217,7 +262,7 @@ void GridCombatStateMachine::Pass() {
     m_Effects->PlayWaitEffect(*unit);
     // Of those who wait, the last to decide plays first.
     m_CurrentTurnQeueu.insert(std::ranges::find_if(m_CurrentTurnQeueu, &IUnit::Passed), unit);
-    m_CancellactionTokenSource->CancelAndRetry(true);
+    Interrupt(PlayRequest::Wait);
     UnitPassed.Raise({unit, m_UnitsPlayed + IndexOf(m_CurrentTurnQeueu, unit)});
 }
 
@@ -235,7 +280,7 @@ Task<> GridCombatStateMachine::Skip(bool useEffect, bool userSkiped) {
     co_await unit->OnUnitFinished(false);
     CountPlay();
     if (IsPlayRunning()) {
-        m_CancellactionTokenSource->CancelAndRetry(true);
+        Interrupt(PlayRequest::Skip);
     }
     m_Clickable = true;
 }
@@ -253,7 +298,7 @@ Task<> GridCombatStateMachine::UnitFinished(Ref<IUnit> sender, CancellationToken
     co_await GetPlayer(sender->PlayerNumber())->OnAfterUnitPlayAsync(this, sender, token);
     CountPlay();
     m_Clickable = true;
-    NextUnit(0);
+    GoOn(PlayRequest::UnitFinished, 0);
 }
 
 void GridCombatStateMachine::ReplacePlayer(std::shared_ptr<IPlayerBrain> playerBrain, int playerNumber) {
@@ -264,7 +309,7 @@ void GridCombatStateMachine::ReplacePlayer(std::shared_ptr<IPlayerBrain> playerB
     // In any other phase no brain is at work, and the new one is simply there when it is next asked.
     if (playerNumber == m_CurrentPlayerNumber && IsPlayRunning() && m_Phase == PlayPhase::Brain) {
         m_CancellactionTokenSource->BrainSwapped = true;
-        m_CancellactionTokenSource->CancelAndRetry(true);
+        Interrupt(PlayRequest::SwapBrain);
     }
     player->SwapBrain(this, std::move(playerBrain));
 }

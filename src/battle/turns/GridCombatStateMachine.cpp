@@ -153,7 +153,7 @@ void GridCombatStateMachine::StartGame() {
         setup->Player()->OnStartCombat(this);
     }
     m_EventAggregator->Trigger(CombatStartedEvent{.Practice = m_Players.at(0)->IsPractice()});
-    NextTurn(true);
+    GoOn(PlayRequest::NewRound, NextTurn(true));
 }
 
 void GridCombatStateMachine::Restart() {

@@ -17,7 +17,7 @@ class ObstaclePrefab;
 
 /// The battle's controller, on the same object as the generator of units and obstacles.
 ///
-/// It has no frame loop: a battle is one chain of tasks, which hands the units of each round to their sides one by one.
+/// It has no frame loop: a battle is one loop of tasks, which hands the units of each round to their sides one by one.
 class GridCombatStateMachine final : public Engine::Component,
                                      public virtual ICombatStateMachine,
                                      public virtual Zelkra::IService,
@@ -93,10 +93,30 @@ private:
     void OnUnitDestroyed(Engine::Ref<IUnit> unit, UnitDiedEventArgs death);
     void OnSpellCast(Engine::Ref<IDoreviPlayer> player, Engine::Ref<DynamicHeroSpell> spell);
 
+    /// What is asked of the play that runs, to be done where the loop catches its cancellation.
+    enum class PlayRequest {
+        Wait,         ///< The unit waits; it is back in the queue already.
+        Skip,         ///< The unit gave up its action, and has been counted.
+        SwapBrain,    ///< Its side has a new brain, which plays the same unit.
+        UnitFinished, ///< The unit was finished from outside its brain.
+        NewRound,     ///< The round was ended from outside; the queue is the next round's.
+    };
+    static const char* NameOf(PlayRequest request);
+
     // Rounds and plays, in GridCombatRounds.cpp.
-    void NextTurn(bool startingTurn);
-    /// Plays the queue to its end, beginning after `delay` seconds.
+    /// Starts a round: its queue, and `TurnSarted`. Gives the seconds before its first unit.
+    float NextTurn(bool startingTurn);
+    /// Ends the round, and with it the battle if one side is left. Whether the battle goes on.
+    bool EndRound();
+    /// The one loop of a battle: plays unit after unit and round after round, until the battle is over or left. The
+    /// first unit comes after `delay` seconds.
     Engine::Task<> NextUnit(float delay);
+    /// Asks the loop to choose again; starts it if it does not run.
+    void GoOn(PlayRequest request, float delay);
+    /// Queues the request and cancels the running play.
+    void Interrupt(PlayRequest request);
+    /// Whether it was queued; it is not any more.
+    bool TakeRequest(PlayRequest request);
     void ClearCancelToken();
     Engine::Task<bool> SelectNextUnitAsync(float delay);
     Engine::Task<> PlayCurrent();
@@ -134,7 +154,8 @@ private:
     Engine::Ref<IUnit> m_CurrentPlayingUnit;
     int m_CurrentPlayerNumber = -1;
     std::optional<RetryableCancellationTokenSource>
-        m_CancellactionTokenSource; ///< Present exactly while the chain of plays runs.
+        m_CancellactionTokenSource;      ///< Present exactly while the loop of plays runs; cancelled by a request.
+    std::vector<PlayRequest> m_Requests; ///< Made of the play that runs, in order.
     PlayPhase m_Phase = PlayPhase::Between;
 
     std::shared_ptr<CellGridState> m_State;

@@ -34,14 +34,21 @@ void BasePopupScreen::ColiderHide() {
 }
 
 Task<> BasePopupScreen::WaitForClose(CancellationToken cancelToken) {
-    // The count tells this showing from a next one that begins before the wait looks again.
-    const int closes = m_Closes;
-    for (m_Opened = true; m_Opened && m_Closes == closes && !IsDestroyed();) {
-        co_await NextFrame();
-        if (cancelToken.IsCanceled() && m_Closes == closes) {
-            m_Opened = false;
-        }
+    if (m_Close.IsDone()) {
+        m_Close = {}; // A cancelled wait ended it; this one is for the next close.
     }
+    // The source of this showing: a cancellation ends its waits, and none of a later showing.
+    const TaskSource<> close = m_Close;
+    cancelToken.Register([close] { close.SetResult(); });
+    co_await close.GetTask();
+    // The waiter goes on from the frame loop, never from inside the close.
+    co_await NextFrame();
+}
+
+void BasePopupScreen::WhenDestroyed() {
+    ScreenView::WhenDestroyed();
+    EndWaitsForClose();
+    std::exchange(m_PhaseChanged, {}).SetResult();
 }
 
 void BasePopupScreen::FadeIn(std::function<void()> onCompete) {
@@ -71,7 +78,7 @@ void BasePopupScreen::FadeOut(std::function<void()> onCompete) {
     }
     const Tween shrinking = Tweens::Scale(m_Panel, 0, PanelOutTime).SetOwner(this);
     m_Animations.push_back(shrinking.OnComplete([this, onCompete = std::move(onCompete)] {
-        const bool wasShown = std::exchange(m_Phase, Phase::Hidden) != Phase::Hidden;
+        const bool wasShown = SetPhase(Phase::Hidden) != Phase::Hidden;
         onCompete();
         if (wasShown) {
             NotifyClosed();
@@ -81,12 +88,26 @@ void BasePopupScreen::FadeOut(std::function<void()> onCompete) {
 
 void BasePopupScreen::EndShowing() {
     StopAnimations();
-    m_Phase = Phase::Hidden;
+    SetPhase(Phase::Hidden);
     NotifyClosed();
 }
 
+BasePopupScreen::Phase BasePopupScreen::SetPhase(Phase phase) {
+    const Phase left = std::exchange(m_Phase, phase);
+    std::exchange(m_PhaseChanged, {}).SetResult();
+    return left;
+}
+
+Task<> BasePopupScreen::WaitWhileOpening() {
+    while (IsOpening() && !IsDestroyed()) {
+        co_await m_PhaseChanged.GetTask();
+    }
+    // The manager takes it on the stack after the phase has changed, in the same callback.
+    co_await NextFrame();
+}
+
 void BasePopupScreen::EnterPhase(Phase phase) {
-    m_Phase = phase;
+    SetPhase(phase);
     if (!m_TapShield) {
         const Ref<SceneObject> shield = SceneObject::CreateRect("TapShield", GetTransform());
         shield->AddComponent<Image>()->SetColor(Color::Clear());
@@ -104,13 +125,13 @@ void BasePopupScreen::StopAnimations() {
 }
 
 void BasePopupScreen::NotifyClosed() {
-    m_Opened = false;
-    ++m_Closes;
+    const TaskSource<> close = std::exchange(m_Close, {});
     const CloseNotice notice = std::exchange(m_OnClosed, nullptr);
     Catching("the closing of a popup", [this] { OnClosed(); });
     if (notice) {
         notice(this);
     }
+    close.SetResult();
 }
 
 } // namespace Zelkra

@@ -17,12 +17,15 @@ public:
     /// Closes the top popup if the pointer is over no part of the interface.
     void ColiderHide();
 
-    /// Ends within a frame of its next close. A cancellation ends all its waits, normally, and leaves it open.
+    /// Ends in the frame after its next close, or after it is destroyed. A cancellation ends all the waits for this
+    /// showing, normally, and leaves it open.
     virtual Engine::Task<> WaitForClose(Engine::CancellationToken cancelToken = {});
     /// Has `onClosed` run once, at its next close, in place of any earlier one.
     void WhenClosed(CloseNotice onClosed) { m_OnClosed = std::move(onClosed); }
 
     bool IsOpening() const { return m_Phase == Phase::Opening; }
+    /// Ends in the frame after it has stopped opening: it is open, or closing, or hidden, or destroyed.
+    Engine::Task<> WaitWhileOpening();
     bool IsClosing() const { return m_Phase == Phase::Closing; }
 
     // For the manager.
@@ -34,19 +37,25 @@ public:
 protected:
     /// Once for each showing, when it has been hidden, in whatever way it was closed.
     virtual void OnClosed() {}
+    /// Ends the waits for this showing's close at once, as a close would; later waits are for the next close.
+    void EndWaitsForClose() { std::exchange(m_Close, {}).SetResult(); }
 
     Engine::Ref<Engine::Transform> m_Panel;
-    bool m_Opened = false; ///< A close is awaited.
 
 private:
     enum class Phase { Hidden, Opening, Open, Closing };
 
     void EnterPhase(Phase phase);
+    /// Returns the phase it leaves.
+    Phase SetPhase(Phase phase);
     void StopAnimations();
     void NotifyClosed();
 
+    void WhenDestroyed() override;
+
     Phase m_Phase = Phase::Hidden;
-    int m_Closes = 0;
+    Engine::TaskSource<> m_Close;        ///< Ends at the next close; a fresh one after each.
+    Engine::TaskSource<> m_PhaseChanged; ///< Ends at the next change of phase; a fresh one after each.
     CloseNotice m_OnClosed;
     std::vector<Engine::Tween> m_Animations;
     Engine::Ref<Engine::Transform> m_TapShield;

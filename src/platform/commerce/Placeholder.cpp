@@ -11,10 +11,7 @@ Task<bool> Placeholder::Show(PlaceholderSheet sheet) {
     showing->Sheet = std::move(sheet);
     m_Showings.push_back(showing);
     OnCurrentChanged.Raise();
-    while (!showing->Completed) {
-        co_await NextFrame();
-    }
-    co_return *showing->Completed;
+    co_return co_await showing->Answered.GetTask();
 }
 
 const PlaceholderSheet* Placeholder::Current() const {
@@ -34,9 +31,11 @@ void Placeholder::Complete() {
 
 void Placeholder::Answer(bool completed) {
     if (!m_Showings.empty()) {
-        m_Showings.front()->Completed = completed;
+        const TaskSource<bool> answered = m_Showings.front()->Answered;
         m_Showings.pop_front();
         OnCurrentChanged.Raise();
+        // The one who asked goes on from the frame loop, as a remote answer would, never from inside the tap.
+        Post([answered, completed] { answered.SetResult(completed); });
     }
 }
 

@@ -41,7 +41,7 @@ private:
     struct Showing {
         PlaceholderSheet Sheet;
         float Elapsed = 0;
-        std::optional<bool> Completed;
+        Engine::TaskSource<bool> Answered; ///< Whether it was completed.
     };
 
     void BeginFrame() override;

@@ -59,7 +59,12 @@ private:
     public:
         explicit Hold(FirebaseService& store) : m_Store(store) { ++m_Store.m_Holds; }
         Hold(const Hold&) = delete;
-        ~Hold() { --m_Store.m_Holds; }
+        ~Hold() {
+            if (--m_Store.m_Holds == 0) {
+                // Who waits goes on from the frame loop, not from inside the coroutine that let go.
+                Engine::Post([released = std::exchange(m_Store.m_Released, {})] { released.SetResult(); });
+            }
+        }
 
     private:
         FirebaseService& m_Store;
@@ -104,6 +109,7 @@ private:
     /// Set while the record could not be read: the counter when that began. A record above it holds unseen progress.
     std::optional<std::int64_t> m_UnreadSince;
     int m_Holds = 0;
+    Engine::TaskSource<> m_Released; ///< Ends when the last hold goes.
 };
 
 } // namespace Dorevi

@@ -51,7 +51,7 @@ Task<bool> FirebaseService::LinkWithSignInService(Ref<ISignInService> service, s
 
 Task<> FirebaseService::UnLinkFromSignInService() {
     while (m_Holds > 0) {
-        co_await NextFrame();
+        co_await m_Released.GetTask();
     }
     CloudDatabase::Get().PurgeOutstandingWrites();
     SetAccount(Find<IDefaultSignService>(), {});

@@ -112,6 +112,7 @@ void CombatScreen::ShowArena() {
 }
 
 CombatScreen& CombatScreen::WithParams(PlayerSetups players, int arena) {
+    m_Finished = {};
     m_Arena = m_ArenaLevels->GetObject(arena);
     ShowArena();
     EnsureAfterStartRun([=, this] { SetUp(players, arena); });
@@ -124,11 +125,10 @@ CombatScreen& CombatScreen::DisableAutoFight() {
 }
 
 Task<BattleStatistics> CombatScreen::WaitToFinish() {
-    m_Opened = true;
-    // Within the frame that counts the result, so that its rewards are saved with it.
-    while (m_Opened) {
-        co_await EndOfFrame();
-    }
+    co_await m_Finished.GetTask();
+    // Still within the frame that counts the result, so that its rewards are saved with it; but after every listener
+    // of the end has had its turn.
+    co_await EndOfFrame();
     co_return m_BattleStats;
 }
 
@@ -226,7 +226,7 @@ void CombatScreen::GameEnded(const CombatEndedEvent& result) {
     m_TargettingPanel->EndCombat();
     m_BattleStats.Result = result;
     m_BattleStats.Duration = Time::LocalNow() - m_FightStarted;
-    m_Opened = false;
+    m_Finished.SetResult();
     OnGameFinished.Raise(m_BattleStats);
     m_CombatStateMachine->Clear();
 }

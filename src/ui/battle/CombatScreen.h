@@ -47,6 +47,13 @@ class UnitTurnOrderSlot;
 ///
 ///     const auto screen = screens->ShowScreen<CombatScreen>();
 ///     const BattleStatistics stats = co_await screen->WithParams(sides, rank).WaitToFinish();
+///
+/// The end of a battle goes out on three channels, each for its own listeners:
+/// - `CombatEndedEvent` on the bus, from the state machine: the rules that keep a record of battles (the profile, the
+///   statistics, analytics). It carries the bare result, and practice fights are marked.
+/// - `OnGameFinished`, a class event with the whole `BattleStatistics`: views that opened this screen by themselves
+///   (the sandbox, the practice fight) and show the result on their own; and once more when the battle is left.
+/// - `WaitToFinish`, the awaited result: the one who opened the fight and goes on from it (the battle service).
 class CombatScreen final : public Zelkra::ScreenView, public virtual IInitializableContext {
 public:
     static void Describe(Engine::Class<CombatScreen>& type);
@@ -65,7 +72,7 @@ public:
     }
     /// After `WithParams`: hides the auto-battle switch.
     CombatScreen& DisableAutoFight();
-    /// Ends in the frame after the battle has ended or was left.
+    /// Ends at the end of the frame in which the battle of the last `WithParams` has ended or was left.
     Engine::Task<BattleStatistics> WaitToFinish();
 
     /// Asks whether to leave the battle.
@@ -161,8 +168,8 @@ private:
     Engine::DateTime m_FightStarted;
     Engine::Ref<GenericDoreviPopup> m_LeaveDialog; ///< While it is open.
     Engine::Tween m_Banner;
-    bool m_Running = false; ///< From the set-up until the end is announced.
-    bool m_Opened = false;  ///< Someone waits for the result.
+    bool m_Running = false;          ///< From the set-up until the end is announced.
+    Engine::TaskSource<> m_Finished; ///< Of the battle of the last `WithParams`.
 };
 
 } // namespace Dorevi

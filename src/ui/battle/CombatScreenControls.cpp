@@ -182,8 +182,8 @@ void CombatScreen::Leave() {
 }
 
 Task<> CombatScreen::CloseLeaveDialog() {
-    while (m_LeaveDialog && m_LeaveDialog->IsOpening()) {
-        co_await NextFrame();
+    if (const Ref<GenericDoreviPopup> dialog = m_LeaveDialog; dialog && dialog->IsOpening()) {
+        co_await dialog->WaitWhileOpening();
     }
     if (m_LeaveDialog && !m_LeaveDialog->IsClosing()) {
         m_ScreenManager->ClosePopup<GenericDoreviPopup>();

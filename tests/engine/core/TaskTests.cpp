@@ -42,6 +42,27 @@ TEST_F(TaskTest, FramesResumeInOrderAndDelaysByDeadline) {
     EXPECT_THAT(notes, ElementsAre(1, 2, 3, 4, 5));
 }
 
+TEST_F(TaskTest, ASourceResumesItsWaitersAtOnceAndOnlyTheFirstEndCounts) {
+    std::vector<int> notes;
+    TaskSource<int> answer;
+    const TaskSource<int> copy = answer;
+    const Task<int> asked = answer.GetTask();
+    NoteAfter(asked, &notes, 1);
+    NoteAfter(copy.GetTask(), &notes, 2);
+    EXPECT_TRUE(copy.SetResult(7));
+    EXPECT_THAT(notes, ElementsAre(1, 2));
+    EXPECT_FALSE(answer.SetResult(8));
+    EXPECT_FALSE(answer.SetCanceled());
+    EXPECT_EQ(asked.Result(), 7);
+
+    answer = {};
+    EXPECT_FALSE(answer.IsDone());
+    const Task<int> refused = answer.GetTask();
+    answer.SetCanceled();
+    EXPECT_TRUE(refused.WasCanceled());
+    EXPECT_THROW(refused.Result(), Canceled);
+    EXPECT_TRUE(copy.IsDone());
+}
 TEST_F(TaskTest, CancellingNeverResumesAWaiterInline) {
     CancellationSource source;
     const CancellationToken linked = CancellationSource::Linked(source.Token()).Token();

@@ -273,6 +273,22 @@ TEST_F(SaveStoreTest, TwoDevicesShareAnAccountThroughLoadKeepAndUnlink) {
     EXPECT_EQ(m_Profile->Rank, 2);
 }
 
+TEST_F(SaveStoreTest, AnUnlinkWaitsForTheChoiceOfALinkUnderWay) {
+    FillAccount(5);
+    Start("b");
+    Play(1);
+    const Task<bool> link = Link(m_Social);
+    const Task<> unlink = m_Store->UnLinkFromSignInService();
+    Step(5);
+    EXPECT_FALSE(unlink.IsDone());
+
+    Choose(Choice::KeepCurrent);
+    ASSERT_TRUE(link.IsDone() && unlink.IsDone());
+    EXPECT_TRUE(link.Result());
+    Play(3);
+    EXPECT_EQ(CloudRank(Bookkeeping::DeviceId()), 3);
+}
+
 TEST_F(SaveStoreTest, ALinkThatIsNotSeenThroughChangesNothing) {
     FillAccount(5);
     const std::function<void()> mishaps[]{

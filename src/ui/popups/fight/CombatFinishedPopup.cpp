@@ -137,7 +137,7 @@ void CombatFinishedPopup::Back() {
     if (const auto callback = std::exchange(m_OnBackCallback, nullptr)) {
         callback();
     }
-    m_Opened = false;
+    EndWaitsForClose();
 }
 
 } // namespace Dorevi

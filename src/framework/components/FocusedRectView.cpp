@@ -73,10 +73,9 @@ void FocusedRectView::RedrawBackground() {
     if (Contains(m_Sides, nullptr)) {
         return;
     }
-    // As large as the widest and the tallest screen, so that the shade follows a resize without being drawn again.
-    const Screen::AspectLimits limits = Screen::Limits();
-    const Vector2 reference(ScreenSetings->ScreenWidth, ScreenSetings->ScreenHeight);
-    const Vector2 screen = glm::max(reference, Vector2(reference.y * limits.Maximum, reference.x / limits.Minimum));
+    // The screen's own size: a resize draws the shade again (see OnUpdate).
+    m_ScreenRevision = Screen::Revision();
+    const Vector2 screen = glm::max(Vector2(ScreenSetings->ScreenWidth, ScreenSetings->ScreenHeight), Screen::Size());
     const Vector2 half = screen / 2.0f;
     const Vector2 min = centre - size / 2.0f, max = centre + size / 2.0f;
     const std::array areas{Rect::Between({-screen.x / 2, max.y}, {screen.x / 2, half.y}),
@@ -105,6 +104,9 @@ void FocusedRectView::RefershAlpha() {
 }
 
 void FocusedRectView::OnUpdate() {
+    if (m_ScreenRevision != Screen::Revision()) {
+        RedrawBackground();
+    }
     if (Input::PointerWentDown()) {
         const bool inside =
             m_ClickAbleArea && ContainsScreenPoint(*m_ClickAbleArea->GetRect(), Input::PointerPosition());

@@ -54,6 +54,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_ClickAbleArea;
     Engine::Ref<Engine::Image> m_ClickAbleAreaMask;
     Engine::Ref<Engine::Image> m_ClickAbleAreaFill;
+    std::uint64_t m_ScreenRevision = 0; ///< Of the screen's size when the shade was last laid out.
 };
 
 } // namespace Zelkra

@@ -8,6 +8,7 @@
 #include "engine/render/batching/Batcher.h"
 #include "engine/render/cooked/CookedSprites.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/KeptPicture.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -25,7 +26,10 @@ void Fill(Texture& texture, Color32 color) {
 } // namespace
 
 Renderer::Renderer(Window& window, Drawing drawing)
-    : m_Window(window), m_Drawing(drawing), m_Device(std::make_unique<Device>()) {}
+    : m_Window(window),
+      m_Drawing(drawing),
+      m_Device(std::make_unique<Device>()),
+      m_Kept(std::make_unique<KeptPicture>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -69,38 +73,89 @@ void Renderer::Compile(const Shader& shader) {
     m_Device->Compile(shader);
 }
 
+void Renderer::Invalidate() {
+    m_DrawnChanges.reset();
+    m_Damage.Invalidate();
+}
+
 void Renderer::Draw() {
     m_Device->ForgetUnused();
     if (m_Drawing == Drawing::CapturesOnly || m_DrawnChanges == Scenes::ChangeCount()) {
         return;
     }
-    m_Device->BeginFrame(Screen::FitInto(m_Window.PixelSize()));
-    DrawScreen();
+    const std::uint64_t changes = Scenes::ChangeCount();
+    const Vector2Int size = m_Window.PixelSize();
+    const std::vector<const Camera*> cameras = ScreenViews();
+    const PixelBox damage = FindDamage(cameras, size);
+    if (damage.IsEmpty()) {
+        m_DrawnChanges = changes;
+        return;
+    }
+    m_LastDamage = damage;
+    m_Device->BeginFrame(Screen::FitInto(size), damage);
+    Submit(cameras);
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
+    m_Kept->CopyToWindow();
     m_Window.Present();
     m_Statistics.DriverSeconds += presenting.Seconds();
 
     ++m_FramesDrawn;
-    m_DrawnChanges = m_Device->ShowedTime() ? std::nullopt : std::optional(Scenes::ChangeCount());
+    m_DrawnChanges = m_Device->ShowedTime() ? std::nullopt : std::optional(changes);
 }
 
-void Renderer::DrawScreen() {
+PixelBox Renderer::FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size) {
+    const Rect viewport = Screen::FitInto(size);
+    Batch(cameras, viewport);
+    if (m_Kept->Bind(size)) {
+        m_Damage.Invalidate();
+    }
+    m_Damage.Begin(size);
+    const PixelBox picture = PixelBox::Around(viewport);
+    for (std::size_t view = 0; view < cameras.size(); ++view) {
+        if (const Color background = cameras[view] ? cameras[view]->Background() : Color::Clear(); background.a > 0) {
+            const Color32 shade = background.WithAlpha(1);
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &shade, sizeof bits);
+            m_Damage.Add({.Look = bits, .Area = picture});
+        }
+        for (const DrawnPiece& piece : m_Batchers[view].Result().Pieces) {
+            m_Damage.Add(piece);
+        }
+    }
+    return m_Damage.Finish();
+}
+
+std::vector<const Camera*> Renderer::ScreenViews() {
     std::vector<const Camera*> cameras;
     for (const Ref<Camera>& camera : Camera::All()) {
         cameras.push_back(camera.Get());
     }
     cameras.push_back(nullptr);
-    DrawViews(cameras);
+    return cameras;
+}
+
+void Renderer::DrawScreen() {
+    DrawViews(ScreenViews());
 }
 
 void Renderer::DrawViews(const std::vector<const Camera*>& cameras) {
+    Batch(cameras);
+    Submit(cameras);
+}
+
+void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport) {
     constexpr float overlayDepth = 100'000;
     const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width, 0, Screen::Height, -overlayDepth, overlayDepth);
     m_Batchers.resize(std::max(m_Batchers.size(), cameras.size()));
     for (std::size_t view = 0; view < cameras.size(); ++view) {
-        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay);
+        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport);
         m_Order.Draw(m_Batchers[view], cameras[view]);
+    }
+}
+
+void Renderer::Submit(const std::vector<const Camera*>& cameras) {
+    for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Device->Expect(m_Batchers[view].Result());
     }
     // The last screen's textures go before those of the next come.

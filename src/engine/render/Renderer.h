@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/app/Runtime.h"
+#include "engine/render/batching/Damage.h"
 #include "engine/render/batching/DrawOrder.h"
 
 namespace Engine {
 
 class Batcher;
 class Device;
+class KeptPicture;
 class Shader;
 class Texture;
 class Window;
@@ -18,7 +20,8 @@ struct FrameStatistics {
     double DriverSeconds = 0; ///< Of the main thread's processor time, spent in the graphics driver.
 };
 
-/// Draws the scenes into a window, whenever they have changed. A game without this module draws nothing.
+/// Draws the scenes into a window, whenever they have changed, and then only the pixels that changed: the picture is
+/// kept between frames. A game without this module draws nothing.
 class Renderer final : public Module {
 public:
     enum class Drawing { EveryChange, CapturesOnly };
@@ -31,7 +34,7 @@ public:
     static std::shared_ptr<Texture> Capture(Vector2Int size, const Camera* camera);
 
     /// The window has lost its picture or changed its size.
-    void Invalidate() { m_DrawnChanges.reset(); }
+    void Invalidate();
     /// Compiles what every picture needs and the shaders of those names, and sends the textures of those names ahead.
     /// Like the constructor it touches nothing of the game, which may still be loading.
     void WarmUp(std::span<const char* const> cookedTextures, std::span<const char* const> shaders = {});
@@ -40,20 +43,32 @@ public:
 
     std::int64_t FramesDrawn() const { return m_FramesDrawn; }
     const FrameStatistics& Statistics() const { return m_Statistics; }
+    /// The pixels of the window that the last frame drew again; the rest kept what they showed.
+    const PixelBox& LastDamage() const { return m_LastDamage; }
 
     void Draw() override;
     void Reset() override { m_Order = {}; }
 
 private:
     void DrawScreen();
+    /// Every camera, and then the overlays.
+    static std::vector<const Camera*> ScreenViews();
     /// In that order. None stands for the overlays.
     void DrawViews(const std::vector<const Camera*>& cameras);
+    /// Lists what they show; with the viewport in the target's pixels, also how each mesh looks there.
+    void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport = std::nullopt);
+    void Submit(const std::vector<const Camera*>& cameras);
+    /// Which pixels of the kept picture differ from what the views show now.
+    PixelBox FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size);
 
     Window& m_Window;
     Drawing m_Drawing;
     std::unique_ptr<Device> m_Device;
     std::vector<Batcher> m_Batchers; ///< One for each view.
     DrawOrder m_Order;
+    DamageTracker m_Damage;
+    std::unique_ptr<KeptPicture> m_Kept;
+    PixelBox m_LastDamage;
     std::optional<std::uint64_t> m_DrawnChanges;
     std::int64_t m_FramesDrawn = 0;
     FrameStatistics m_Statistics;

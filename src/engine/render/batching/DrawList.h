@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/batching/Damage.h"
 
 #include <array>
 
@@ -54,6 +55,8 @@ struct DrawList {
     std::vector<PackedVertex> Vertices;
     std::vector<std::uint32_t> Indices;
     std::vector<Batch> Batches;
+    /// What each mesh looked like, for finding what changed; only if the batcher was given the target's pixels.
+    std::vector<DrawnPiece> Pieces;
 };
 
 } // namespace Engine

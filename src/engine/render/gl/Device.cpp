@@ -137,13 +137,20 @@ void Device::Compile(const Shader& shader) {
     m_Programs.Get(&shader, {}, shader.SourceBlend().empty() ? ShaderOutput::Premultiplied : ShaderOutput::Straight, 1);
 }
 
-void Device::BeginFrame(const Rect& viewport) {
+void Device::BeginFrame(const Rect& viewport, std::optional<PixelBox> damage) {
     const Stopwatch driver;
     m_Viewport = {viewport.Min(), viewport.Size()};
+    m_Damage = damage;
     m_ShowedTime = false;
     m_Uploads.BeginFrame(viewport.Height / Screen::Height);
     m_Programs.ReleaseCompiler();
     glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+    if (m_Damage) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_Damage->Min.x, m_Damage->Min.y, m_Damage->Size().x, m_Damage->Size().y);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -187,12 +194,19 @@ void Device::Draw(const DrawList& list, Color background) {
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     if (background.a > 0) {
+        const PixelBox picture{{m_Viewport.x, m_Viewport.y},
+                               glm::ivec2(m_Viewport.x, m_Viewport.y) + glm::ivec2(m_Viewport.z, m_Viewport.w)};
+        const PixelBox cleared = m_Damage ? picture.Within(*m_Damage) : picture;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        glScissor(cleared.Min.x, cleared.Min.y, cleared.Size().x, cleared.Size().y);
         glColorMask(true, true, true, true);
         glClearColor(background.r, background.g, background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
+        if (m_Damage) {
+            glScissor(m_Damage->Min.x, m_Damage->Min.y, m_Damage->Size().x, m_Damage->Size().y);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
     }
 
     if (!list.Batches.empty()) {

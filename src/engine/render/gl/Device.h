@@ -14,8 +14,9 @@ public:
     Device(const Device&) = delete;
     ~Device();
 
-    /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels.
-    void BeginFrame(const Rect& viewport);
+    /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels. With `damage`, only
+    /// the pixels in it are touched until the next frame begins.
+    void BeginFrame(const Rect& viewport, std::optional<PixelBox> damage = std::nullopt);
     /// Has `draw` draw a frame into the texture instead of the window.
     void DrawInto(Texture& target, const std::function<void()>& draw);
     /// Call for every view of the frame before the first is drawn. `ForgetUnused` can then make room for its textures.
@@ -47,6 +48,7 @@ private:
     std::array<GLuint, 2> m_Buffers{}; ///< Vertices and indices.
     GLuint m_Backdrop = 0;
     glm::ivec4 m_Viewport;
+    std::optional<PixelBox> m_Damage;
     FrameStatistics m_Statistics;
     bool m_ShowedTime = false;
 };

@@ -108,7 +108,8 @@ void Game::Step(int frames) {
         if (m_Runtime->QuitRequested()) {
             throw Error("the game has quit");
         }
-        m_Runtime->Step(IsRealTime() ? m_Pacer.Wait(FramesPerSecond) : frame);
+        // In real time, the game rests as a player's does when left alone.
+        m_Runtime->Step(IsRealTime() ? m_Pacer.Wait(std::min(FramesPerSecond, FrameRateNow(*m_Runtime))) : frame);
     }
 }
 

@@ -86,14 +86,19 @@ void Renderer::Draw() {
     const std::uint64_t changes = Scenes::ChangeCount();
     const Vector2Int size = m_Window.PixelSize();
     const std::vector<const Camera*> cameras = ScreenViews();
-    const PixelBox damage = FindDamage(cameras, size);
-    if (damage.IsEmpty()) {
+    std::vector<PixelBox> damage = FindDamage(cameras, size);
+    if (damage.empty()) {
         m_DrawnChanges = changes;
         return;
     }
-    m_LastDamage = damage;
-    m_Device->BeginFrame(Screen::FitInto(size), damage);
-    Submit(cameras);
+    m_Device->BeginFrame(Screen::FitInto(size), damage.front());
+    for (std::size_t box = 0; box < damage.size(); ++box) {
+        if (box > 0) {
+            m_Device->Confine(damage[box]);
+        }
+        Submit(cameras);
+    }
+    m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
     m_Kept->CopyToWindow();
@@ -104,7 +109,7 @@ void Renderer::Draw() {
     m_DrawnChanges = m_Device->ShowedTime() ? std::nullopt : std::optional(changes);
 }
 
-PixelBox Renderer::FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size) {
+std::vector<PixelBox> Renderer::FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size) {
     const Rect viewport = Screen::FitInto(size);
     Batch(cameras, viewport);
     if (m_Kept->Bind(size)) {

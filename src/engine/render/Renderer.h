@@ -43,8 +43,9 @@ public:
 
     std::int64_t FramesDrawn() const { return m_FramesDrawn; }
     const FrameStatistics& Statistics() const { return m_Statistics; }
-    /// The pixels of the window that the last frame drew again; the rest kept what they showed.
-    const PixelBox& LastDamage() const { return m_LastDamage; }
+    /// The pixels of the window that the last frame drew again, in boxes that do not overlap; the rest kept what they
+    /// showed.
+    const std::vector<PixelBox>& LastDamage() const { return m_LastDamage; }
 
     void Draw() override;
     void Reset() override { m_Order = {}; }
@@ -59,7 +60,7 @@ private:
     void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport = std::nullopt);
     void Submit(const std::vector<const Camera*>& cameras);
     /// Which pixels of the kept picture differ from what the views show now.
-    PixelBox FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size);
+    std::vector<PixelBox> FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size);
 
     Window& m_Window;
     Drawing m_Drawing;
@@ -68,7 +69,7 @@ private:
     DrawOrder m_Order;
     DamageTracker m_Damage;
     std::unique_ptr<KeptPicture> m_Kept;
-    PixelBox m_LastDamage;
+    std::vector<PixelBox> m_LastDamage;
     std::optional<std::uint64_t> m_DrawnChanges;
     std::int64_t m_FramesDrawn = 0;
     FrameStatistics m_Statistics;

@@ -245,7 +245,8 @@ TEST_F(RenderTest, DrawsAgainOnlyThePixelsThatChanged) {
         const std::int64_t before = m_Renderer.FramesDrawn();
         change();
         Step();
-        return m_Renderer.FramesDrawn() > before ? std::optional(m_Renderer.LastDamage()) : std::nullopt;
+        return m_Renderer.FramesDrawn() > before ? std::optional(PixelBox::Around(m_Renderer.LastDamage()))
+                                                 : std::nullopt;
     };
     EXPECT_EQ(drawn([] {}), whole);
 
@@ -276,6 +277,7 @@ TEST_F(RenderTest, DrawsAgainOnlyThePixelsThatChanged) {
 TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
     const DrawnPiece under{.Look = 1, .Area = {{0, 0}, {10, 10}}}, over{.Look = 2, .Area = {{5, 5}, {20, 20}}};
     const DrawnPiece far{.Look = 3, .Area = {{50, 50}, {60, 60}}};
+    const PixelBox whole{{0, 0}, {100, 100}};
     DamageTracker tracker;
     const auto frame = [&](std::vector<DrawnPiece> pieces, Vector2Int size = {100, 100}) {
         tracker.Begin(size);
@@ -284,23 +286,37 @@ TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
         }
         return tracker.Finish();
     };
-    EXPECT_EQ(frame({under, over, far}), (PixelBox{{0, 0}, {100, 100}}));
-    EXPECT_TRUE(frame({under, over, far}).IsEmpty());
+    using Boxes = std::vector<PixelBox>;
+    EXPECT_EQ(frame({under, over, far}), Boxes{whole});
+    EXPECT_EQ(frame({under, over, far}), Boxes{});
     // The same pieces, in another order.
-    EXPECT_EQ(frame({over, under, far}), under.Area);
-    EXPECT_EQ(frame({over, under}), far.Area);
-    EXPECT_EQ(frame({over, under}, {100, 50}), (PixelBox{{0, 0}, {100, 50}}));
+    EXPECT_EQ(frame({over, under, far}), Boxes{under.Area});
+    EXPECT_EQ(frame({over, under}), Boxes{far.Area});
+    EXPECT_EQ(frame({over, under}, {100, 50}), (Boxes{{{0, 0}, {100, 50}}}));
+    EXPECT_EQ(frame({over, under}), Boxes{whole});
 
-    EXPECT_EQ(frame({over, under}), (PixelBox{{0, 0}, {100, 100}}));
-
+    // Changes far apart keep to boxes of their own; a piece that shows what is behind it grows the change.
     DrawnPiece glass = far;
     glass.ShowsBehind = true;
     DrawnPiece glow = under;
     glow.Moves = true;
     frame({glow, glass});
-    EXPECT_EQ(frame({glow, glass}), under.Area);
+    EXPECT_EQ(frame({glow, glass}), Boxes{under.Area});
     const DrawnPiece behindGlass{.Look = 4, .Area = {{55, 45}, {58, 52}}};
-    EXPECT_EQ(frame({glow, behindGlass, glass}), (PixelBox{{0, 0}, {60, 60}}));
+    EXPECT_THAT(frame({glow, behindGlass, glass}),
+                testing::UnorderedElementsAre(under.Area, PixelBox{{50, 45}, {60, 60}}));
+
+    // Many small changes are joined into a few boxes that hold them all.
+    std::vector<DrawnPiece> specks;
+    for (int at = 0; at < 10; ++at) {
+        specks.push_back({.Look = 10u + at, .Area = {{at * 10, at * 10}, {at * 10 + 2, at * 10 + 2}}});
+    }
+    frame({});
+    const Boxes joined = frame(specks);
+    EXPECT_LE(joined.size(), DamageTracker::MostBoxes);
+    for (const DrawnPiece& speck : specks) {
+        EXPECT_TRUE(std::ranges::any_of(joined, [&](const PixelBox& box) { return box.Holds(speck.Area); }));
+    }
 }
 
 TEST(Screen, WindowPointsLandInTheLetterboxedPicture) {

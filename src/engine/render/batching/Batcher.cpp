@@ -192,31 +192,49 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
 }
 
 void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex) {
-    const std::span<const PackedVertex> vertices = std::span(m_List.Vertices).subspan(firstVertex);
-    Box box;
-    for (const PackedVertex& vertex : vertices) {
-        box.Add(vertex.Position);
-    }
-    box = box.Within(m_Clips.back());
-    if (box.IsEmpty()) {
-        return;
-    }
-    const Rect& viewport = *m_Viewport;
-    // A pixel more on each side takes in the rim, however it is rounded and filtered.
-    const Vector2 min = viewport.Min() + (box.Min + 1.0f) / 2.0f * viewport.Size() - 1.0f;
-    const Vector2 max = viewport.Min() + (box.Max + 1.0f) / 2.0f * viewport.Size() + 1.0f;
     const Shader* shader = paint.Look ? paint.Look->GetShader().Get() : nullptr;
-
-    std::uint64_t look = Mixed(HashOf(vertices), HashOf(std::span(mesh.Indices)));
-    look = Mixed(look, reinterpret_cast<std::uintptr_t>(paint.Picture));
-    look = Mixed(look, paint.Picture ? paint.Picture->Revision() : 0);
+    std::uint64_t look =
+        Mixed(reinterpret_cast<std::uintptr_t>(paint.Picture), paint.Picture ? paint.Picture->Revision() : 0);
     look = Mixed(look, reinterpret_cast<std::uintptr_t>(paint.Look));
     look = Mixed(look, paint.Look ? paint.Look->Revision() : 0);
     look = Mixed(look, static_cast<std::uint64_t>(state.MaskDepth) << 8 | static_cast<std::uint64_t>(state.Step));
-    m_List.Pieces.push_back({.Look = look,
-                             .Area = PixelBox::Around(Rect::Between(min, max)),
-                             .Moves = shader && shader->FollowsTime(),
-                             .ShowsBehind = shader && shader->ShowsBackdrop()});
+
+    const Rect& viewport = *m_Viewport;
+    const auto add = [&](std::span<const PackedVertex> vertices, std::uint64_t shape) {
+        Box box;
+        for (const PackedVertex& vertex : vertices) {
+            box.Add(vertex.Position);
+        }
+        box = box.Within(m_Clips.back());
+        if (box.IsEmpty()) {
+            return;
+        }
+        // A pixel more on each side takes in the rim, however it is rounded and filtered.
+        const Vector2 min = viewport.Min() + (box.Min + 1.0f) / 2.0f * viewport.Size() - 1.0f;
+        const Vector2 max = viewport.Min() + (box.Max + 1.0f) / 2.0f * viewport.Size() + 1.0f;
+        const PixelBox area = PixelBox::Around(Rect::Between(min, max));
+        m_List.Batches.back().Area = m_List.Batches.back().Area.With(area);
+        m_List.Pieces.push_back({.Look = Mixed(Mixed(look, HashOf(vertices)), shape),
+                                 .Area = area,
+                                 .Moves = shader && shader->FollowsTime(),
+                                 .ShowsBehind = shader && shader->ShowsBackdrop()});
+    };
+
+    const std::span<const PackedVertex> vertices = std::span(m_List.Vertices).subspan(firstVertex);
+    // Particles and the like are many quads in one mesh, each of which is a piece of its own, so that a few sparks
+    // that drift across the screen change only where they are.
+    constexpr std::size_t quad = 4;
+    bool isQuads = vertices.size() > quad && vertices.size() % quad == 0 && mesh.Indices.size() % 3 == 0;
+    for (std::size_t at = 0; isQuads && at < mesh.Indices.size(); at += 3) {
+        isQuads = mesh.Indices[at] / quad == mesh.Indices[at + 1] / quad &&
+                  mesh.Indices[at] / quad == mesh.Indices[at + 2] / quad;
+    }
+    if (!isQuads) {
+        return add(vertices, HashOf(std::span(mesh.Indices)));
+    }
+    for (std::size_t first = 0; first < vertices.size(); first += quad) {
+        add(vertices.subspan(first, quad), 0);
+    }
 }
 
 std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture) {

@@ -28,6 +28,61 @@ PixelBox PixelBox::Within(const PixelBox& other) const {
     return {glm::max(Min, other.Min), glm::min(Max, other.Max)};
 }
 
+PixelBox PixelBox::Around(const std::vector<PixelBox>& boxes) {
+    PixelBox around;
+    for (const PixelBox& box : boxes) {
+        around = around.With(box);
+    }
+    return around;
+}
+
+namespace {
+
+/// Adds a box to a set of boxes that do not overlap, joining those that it meets, or that lie so near that one box
+/// for both costs little more than two.
+void Include(std::vector<PixelBox>& boxes, PixelBox added) {
+    if (added.IsEmpty()) {
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto each = boxes.begin(); each != boxes.end(); ++each) {
+            const PixelBox both = each->With(added);
+            if (each->Overlaps(added) || both.Area() <= (each->Area() + added.Area()) * 5 / 4) {
+                added = both;
+                boxes.erase(each);
+                joined = true;
+                break;
+            }
+        }
+    }
+    boxes.push_back(added);
+}
+
+/// Joins the two boxes whose joint box grows least, until there are few enough.
+void Limit(std::vector<PixelBox>& boxes, std::size_t most) {
+    while (boxes.size() > most) {
+        std::pair<std::size_t, std::size_t> best;
+        std::int64_t leastGrowth = INT64_MAX;
+        for (std::size_t first = 0; first < boxes.size(); ++first) {
+            for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+                const std::int64_t growth =
+                    boxes[first].With(boxes[second]).Area() - boxes[first].Area() - boxes[second].Area();
+                if (growth < leastGrowth) {
+                    leastGrowth = growth;
+                    best = {first, second};
+                }
+            }
+        }
+        const PixelBox both = boxes[best.first].With(boxes[best.second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.first));
+        Include(boxes, both);
+    }
+}
+
+} // namespace
+
 void DamageTracker::Begin(Vector2Int targetSize) {
     m_Next.clear();
     if (targetSize != m_Size) {
@@ -36,15 +91,17 @@ void DamageTracker::Begin(Vector2Int targetSize) {
     }
 }
 
-PixelBox DamageTracker::Finish() {
-    const PixelBox damage = m_Whole ? PixelBox{{0, 0}, m_Size} : Compare();
+std::vector<PixelBox> DamageTracker::Finish() {
+    const PixelBox whole{{0, 0}, m_Size};
+    std::vector<PixelBox> damage = m_Whole ? std::vector{whole} : Compare();
+    std::erase_if(damage, &PixelBox::IsEmpty);
     m_Whole = false;
     m_Last.swap(m_Next);
     m_Next.clear();
     return damage;
 }
 
-PixelBox DamageTracker::Compare() const {
+std::vector<PixelBox> DamageTracker::Compare() const {
     // Mostly a few pieces change among many that stay, so the ends that agree are passed over first.
     std::size_t first = 0;
     while (first < m_Last.size() && first < m_Next.size() && m_Last[first] == m_Next[first] && !m_Next[first].Moves) {
@@ -57,7 +114,9 @@ PixelBox DamageTracker::Compare() const {
         --nextEnd;
     }
 
-    PixelBox damage;
+    std::vector<PixelBox> damage;
+    const PixelBox bounds{{0, 0}, m_Size};
+    const auto add = [&](const PixelBox& area) { Include(damage, area.Within(bounds)); };
     std::unordered_multimap<std::uint64_t, std::size_t> earlier;
     for (std::size_t index = first; index < lastEnd; ++index) {
         earlier.emplace(m_Last[index].Look, index);
@@ -76,38 +135,42 @@ PixelBox DamageTracker::Compare() const {
             }
         }
         if (!match) {
-            damage = damage.With(piece.Area);
+            add(piece.Area);
             continue;
         }
         kept[*match] = true;
         // What now lies under a piece that came later than it did is drawn again, so that their overlap is right.
         if (*match < latestKept) {
-            damage = damage.With(piece.Area);
+            add(piece.Area);
         }
         latestKept = std::max(latestKept, *match);
     }
     for (std::size_t index = first; index < lastEnd; ++index) {
         if (!kept[index]) {
-            damage = damage.With(m_Last[index].Area);
+            add(m_Last[index].Area);
         }
     }
     for (std::size_t index = 0; index < m_Next.size(); ++index) {
         if (m_Next[index].Moves) {
-            damage = damage.With(m_Next[index].Area);
+            add(m_Next[index].Area);
         }
     }
 
     // A piece that shows what lies behind it changes with it, and may reach beyond the change.
-    for (bool grown = !damage.IsEmpty(); grown;) {
+    for (bool grown = !damage.empty(); grown;) {
         grown = false;
         for (const DrawnPiece& piece : m_Next) {
-            if (piece.ShowsBehind && piece.Area.Overlaps(damage) && !damage.Holds(piece.Area)) {
-                damage = damage.With(piece.Area);
+            const PixelBox area = piece.Area.Within(bounds);
+            if (piece.ShowsBehind && std::ranges::any_of(damage, [&](const PixelBox& box) {
+                    return box.Overlaps(area) && !box.Holds(area);
+                })) {
+                add(area);
                 grown = true;
             }
         }
     }
-    return damage.Within({{0, 0}, m_Size});
+    Limit(damage, MostBoxes);
+    return damage;
 }
 
 } // namespace Engine

@@ -14,12 +14,15 @@ struct PixelBox {
     /// The whole pixels that the area touches.
     static PixelBox Around(const Rect& area);
     bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
+    std::int64_t Area() const { return std::int64_t{Size().x} * Size().y; }
     glm::ivec2 Size() const { return IsEmpty() ? glm::ivec2(0) : Max - Min; }
     bool Overlaps(const PixelBox& other) const;
     bool Holds(const PixelBox& other) const;
     /// The smallest box that holds both.
     PixelBox With(const PixelBox& other) const;
     PixelBox Within(const PixelBox& other) const;
+    /// The smallest box that holds them all.
+    static PixelBox Around(const std::vector<PixelBox>& boxes);
     bool operator==(const PixelBox&) const = default;
 };
 
@@ -35,18 +38,23 @@ struct DrawnPiece {
 
 /// Finds the pixels whose picture differs from the last frame's, by comparing what the two drew, piece by piece in
 /// drawing order. What appeared, went, changed or moved within the order is drawn again, at its old and its new place.
+/// Changes far apart are kept in boxes of their own, a few at most.
 class DamageTracker {
 public:
+    /// Beyond this, the boxes that lie nearest are joined.
+    static constexpr std::size_t MostBoxes = 4;
+
     /// Starts listing a frame for a target of that size. A new size has the whole of it drawn.
     void Begin(Vector2Int targetSize);
     void Add(const DrawnPiece& piece) { m_Next.push_back(piece); }
-    /// Ends the list, and gives the box to draw again: empty if nothing changed, the whole target the first time.
-    PixelBox Finish();
+    /// Ends the list, and gives the boxes to draw again, which do not overlap: none if nothing changed, the whole
+    /// target the first time.
+    std::vector<PixelBox> Finish();
     /// The next frame is drawn whole, as when the target has lost its picture.
     void Invalidate() { m_Whole = true; }
 
 private:
-    PixelBox Compare() const;
+    std::vector<PixelBox> Compare() const;
 
     std::vector<DrawnPiece> m_Last; ///< What the target shows.
     std::vector<DrawnPiece> m_Next;

@@ -48,6 +48,7 @@ struct Batch {
     int TextureCount = 0;
     std::size_t FirstIndex = 0;
     std::size_t IndexCount = 0;
+    PixelBox Area; ///< The pixels that it may touch, if the batcher listed its pieces.
 };
 
 /// One view, ready to be drawn. It points at textures and materials, so it is good for this frame only.

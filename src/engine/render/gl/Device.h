@@ -17,6 +17,9 @@ public:
     /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels. With `damage`, only
     /// the pixels in it are touched until the next frame begins.
     void BeginFrame(const Rect& viewport, std::optional<PixelBox> damage = std::nullopt);
+    /// From now on touches only the pixels in that box, which it blackens, or with none all of them. Batches that
+    /// lie outside it are passed over.
+    void Confine(std::optional<PixelBox> damage);
     /// Has `draw` draw a frame into the texture instead of the window.
     void DrawInto(Texture& target, const std::function<void()>& draw);
     /// Call for every view of the frame before the first is drawn. `ForgetUnused` can then make room for its textures.

@@ -32,6 +32,7 @@ Game::Game(LaunchOptions options, Mode mode) : m_Options(std::move(options)), m_
     if (m_Options.DataFolder.empty()) {
         m_Options.DataFolder = m_FreshFolder = MakeFreshFolder();
     }
+    m_Options.Headless = mode == Mode::Blind;
     if (mode == Mode::AsPlayer) {
         auto started = Dorevi::LaunchInWindow(Window::Kind::Offscreen, m_Options, [this] { SetUpTutorials(); });
         m_Window = std::move(started.Window);

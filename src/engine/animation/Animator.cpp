@@ -62,6 +62,9 @@ int Animator::IndexOf(const std::string& name) const {
 }
 
 float Animator::ValueAt(const std::string& name, int& place, const void*& placeIn) const {
+    if (placeIn && placeIn == m_ValuesOf) {
+        return m_Values[place];
+    }
     if (!m_Controller) {
         return GetFloat(name);
     }
@@ -120,7 +123,9 @@ void Animator::Advance(float seconds) {
         const auto passed = layer->Position.Advance(
             seconds * state.Speed *
             (state.SpeedParameter.empty() ? 1 : ValueAt(state.SpeedParameter, state.SpeedPlace, state.SpeedPlaceIn)));
-        events.insert(events.end(), passed.begin(), passed.end());
+        if (!passed.empty()) {
+            events.insert(events.end(), passed.begin(), passed.end());
+        }
         layer->TimeInState += seconds;
         if (showsPoses) {
             layer->Shown.Show(layer->Position.Clip(), layer->Position.ClipTime(), layer->Fade());
@@ -171,6 +176,7 @@ void Animator::TakeTransition(RunningLayer& layer) {
     const auto holds = [this](const AnimatorCondition& each) {
         return each.Holds(ValueAt(each.Parameter, each.Place, each.PlaceIn));
     };
+    const float progress = layer.Position.Progress();
     for (const AnimatorTransition& transition : layer.Definition.Transitions) {
         if (!transition.ToState) {
             transition.FromState = layer.Definition.States.Find(transition.From);
@@ -178,7 +184,7 @@ void Animator::TakeTransition(RunningLayer& layer) {
         }
         const bool leaves = transition.From.empty() ? transition.ToState != layer.StateDefinition
                                                     : transition.FromState == layer.StateDefinition;
-        if (leaves && layer.Position.Progress() >= transition.ExitTime && std::ranges::all_of(transition.When, holds)) {
+        if (leaves && progress >= transition.ExitTime && std::ranges::all_of(transition.When, holds)) {
             for (const AnimatorCondition& condition : transition.When) {
                 if (m_Controller->IsTrigger(condition.Parameter)) {
                     ResetTrigger(condition.Parameter);

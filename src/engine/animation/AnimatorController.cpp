@@ -25,20 +25,6 @@ void AnimatorCondition::ReadShorthand(const Value& data) {
     }
 }
 
-bool AnimatorCondition::Holds(float value) const {
-    switch (Kind) {
-    case Test::Set:
-        return value != 0;
-    case Test::Clear:
-        return value == 0;
-    case Test::Above:
-        return value > Threshold;
-    case Test::Below:
-        return value < Threshold;
-    }
-    return false;
-}
-
 void AnimatorTransition::Describe(Class<AnimatorTransition>& type) {
     type.Field("From", &AnimatorTransition::From)
         .Required("To", &AnimatorTransition::To)

@@ -12,7 +12,19 @@ struct AnimatorCondition {
 
     static void Describe(Class<AnimatorCondition>& type);
     void ReadShorthand(const Value& data);
-    bool Holds(float value) const;
+    bool Holds(float value) const {
+        switch (Kind) {
+        case Test::Set:
+            return value != 0;
+        case Test::Clear:
+            return value == 0;
+        case Test::Above:
+            return value > Threshold;
+        case Test::Below:
+            return value < Threshold;
+        }
+        return false;
+    }
 
     std::string Parameter;
     Test Kind = Test::Set;

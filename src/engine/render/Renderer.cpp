@@ -101,7 +101,7 @@ void Renderer::Draw() {
     m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
-    m_Kept->CopyToWindow();
+    m_Kept->CopyToWindow(ChangedSinceShown());
     m_Window.Present();
     m_Statistics.DriverSeconds += presenting.Seconds();
 
@@ -129,6 +129,24 @@ std::vector<PixelBox> Renderer::FindDamage(const std::vector<const Camera*>& cam
         }
     }
     return m_Damage.Finish();
+}
+
+std::optional<std::vector<PixelBox>> Renderer::ChangedSinceShown() {
+    // The window's back buffer may hold a picture that was shown some frames ago, and then lacks what they changed.
+    constexpr std::size_t longest = 4;
+    m_ShownDamage.push_front(m_LastDamage);
+    if (m_ShownDamage.size() > longest) {
+        m_ShownDamage.pop_back();
+    }
+    const int age = m_Window.BufferAge();
+    if (age < 1 || age > std::ssize(m_ShownDamage)) {
+        return std::nullopt;
+    }
+    std::vector<PixelBox> boxes;
+    for (int frame = 0; frame < age; ++frame) {
+        boxes.insert(boxes.end(), m_ShownDamage[frame].begin(), m_ShownDamage[frame].end());
+    }
+    return boxes;
 }
 
 std::vector<const Camera*> Renderer::ScreenViews() {

@@ -4,6 +4,8 @@
 #include "engine/render/batching/Damage.h"
 #include "engine/render/batching/DrawOrder.h"
 
+#include <deque>
+
 namespace Engine {
 
 class Batcher;
@@ -59,6 +61,9 @@ private:
     /// Lists what they show; with the viewport in the target's pixels, also how each mesh looks there.
     void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport = std::nullopt);
     void Submit(const std::vector<const Camera*>& cameras);
+    /// Notes the damage of the frame about to be shown, and gives what the window's own picture lacks of the kept
+    /// one: none if that is not known.
+    std::optional<std::vector<PixelBox>> ChangedSinceShown();
     /// Which pixels of the kept picture differ from what the views show now.
     std::vector<PixelBox> FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size);
 
@@ -70,6 +75,8 @@ private:
     DamageTracker m_Damage;
     std::unique_ptr<KeptPicture> m_Kept;
     std::vector<PixelBox> m_LastDamage;
+    /// What the frames that were shown last drew again, the latest first, for bringing an older picture up to date.
+    std::deque<std::vector<PixelBox>> m_ShownDamage;
     std::optional<std::uint64_t> m_DrawnChanges;
     std::int64_t m_FramesDrawn = 0;
     FrameStatistics m_Statistics;

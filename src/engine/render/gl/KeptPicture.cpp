@@ -30,11 +30,14 @@ bool KeptPicture::Bind(Vector2Int size) {
     return isNew;
 }
 
-void KeptPicture::CopyToWindow() const {
+void KeptPicture::CopyToWindow(const std::optional<std::vector<PixelBox>>& boxes) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelBox& box : boxes.value_or(std::vector{PixelBox{{0, 0}, m_Size}})) {
+        glBlitFramebuffer(box.Min.x, box.Min.y, box.Max.x, box.Max.y, box.Min.x, box.Min.y, box.Max.x, box.Max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -16,8 +16,9 @@ public:
 
     /// Has what follows drawn into it, and tells whether it was made anew, which leaves nothing of the old picture.
     bool Bind(Vector2Int size);
-    /// Copies it into the window's own picture, which is then ready to be shown.
-    void CopyToWindow() const;
+    /// Copies it into the window's own picture, which is then ready to be shown: only the boxes, if the window holds
+    /// the rest already, or else the whole.
+    void CopyToWindow(const std::optional<std::vector<PixelBox>>& boxes) const;
 
 private:
     void Release();

@@ -42,7 +42,7 @@ struct DrawnPiece {
 class DamageTracker {
 public:
     /// Beyond this, the boxes that lie nearest are joined.
-    static constexpr std::size_t MostBoxes = 4;
+    static constexpr std::size_t MostBoxes = 16;
 
     /// Starts listing a frame for a target of that size. A new size has the whole of it drawn.
     void Begin(Vector2Int targetSize);

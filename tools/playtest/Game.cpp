@@ -109,9 +109,23 @@ void Game::Step(int frames) {
         if (m_Runtime->QuitRequested()) {
             throw Error("the game has quit");
         }
-        // In real time, the game rests as a player's does when left alone.
-        m_Runtime->Step(IsRealTime() ? m_Pacer.Wait(std::min(FramesPerSecond, FrameRateNow(*m_Runtime))) : frame);
+        m_Runtime->Step(IsRealTime() ? m_Pacer.Wait(FramesPerSecond) : frame);
     }
+}
+
+double Game::LeaveAlone(double seconds) {
+    if (!IsRealTime()) {
+        throw Error("Only a game on the real clock can be left alone.");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::duration<double> passed{};
+    for (; passed.count() < seconds; passed = std::chrono::steady_clock::now() - start) {
+        if (m_Runtime->QuitRequested()) {
+            throw Error("the game has quit");
+        }
+        m_Runtime->Step(m_Pacer.Wait(std::min(FramesPerSecond, FrameRateNow(*m_Runtime))));
+    }
+    return passed.count();
 }
 
 void Game::Wait(float seconds) {

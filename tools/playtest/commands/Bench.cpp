@@ -36,16 +36,9 @@ double ProcessCpuSeconds() {
 
 /// The share of one core that the whole process takes while the screen is left alone, as a player would leave it.
 double MeasureIdleCpu(Game& game) {
-    const auto runFor = [&](double seconds) {
-        const Stopwatch wall;
-        while (wall.Seconds() < seconds) {
-            game.Step();
-        }
-        return wall.Seconds();
-    };
-    runFor(RestAfter.TotalSeconds() + 1);
+    game.LeaveAlone(RestAfter.TotalSeconds() + 1);
     const double before = ProcessCpuSeconds();
-    const double took = runFor(s_IdleSeconds);
+    const double took = game.LeaveAlone(s_IdleSeconds);
     return (ProcessCpuSeconds() - before) / took * 100;
 }
 

@@ -15,6 +15,10 @@ struct Animator::RunningLayer {
     Playhead Position;
     float FadeLength = 0;
     float TimeInState = 0;
+    // Whether every transition was shut, as the parameters stood after so many changes, and at what progress the first
+    // whose conditions held would open.
+    std::optional<std::uint64_t> ClosedAt;
+    float NextExit = INFINITY;
     // The clip that the state plays, as it stood after so many changes of the overrides.
     Ref<AnimationClip> Clip;
     std::optional<std::uint64_t> ClipAfter;
@@ -35,6 +39,7 @@ void Animator::SetController(Ref<AnimatorController> controller) {
     m_Controller = std::move(controller);
     m_Parameters.Clear();
     m_ValuesOf = nullptr;
+    ++m_ParameterChanges;
     m_Overrides.Clear();
     ++m_OverrideChanges;
 }
@@ -48,6 +53,7 @@ std::vector<float>& Animator::Values() const {
     if (m_ValuesOf != m_Controller.Get()) {
         m_Values = m_Controller->FirstValues();
         m_ValuesOf = m_Controller.Get();
+        ++m_ParameterChanges;
     }
     return m_Values;
 }
@@ -87,10 +93,14 @@ void Animator::SetFloat(const std::string& name, float value) {
     if (!m_Controller) {
         if (GetFloat(name) != value) {
             m_Parameters[name] = value;
+            ++m_ParameterChanges;
         }
         return;
     }
-    Values()[IndexOf(name)] = value;
+    if (float& held = Values()[IndexOf(name)]; held != value) {
+        held = value;
+        ++m_ParameterChanges;
+    }
 }
 
 std::string Animator::StateName(int layer) const {
@@ -173,10 +183,15 @@ void Animator::Rest() {
 }
 
 void Animator::TakeTransition(RunningLayer& layer) {
+    const float progress = layer.Position.Progress();
+    // While the parameters stand still, only the progress can open a transition, at its exit time.
+    if (layer.ClosedAt == m_ParameterChanges && progress < layer.NextExit) {
+        return;
+    }
     const auto holds = [this](const AnimatorCondition& each) {
         return each.Holds(ValueAt(each.Parameter, each.Place, each.PlaceIn));
     };
-    const float progress = layer.Position.Progress();
+    float nextExit = INFINITY;
     for (const AnimatorTransition& transition : layer.Definition.Transitions) {
         if (!transition.ToState) {
             transition.FromState = layer.Definition.States.Find(transition.From);
@@ -184,15 +199,22 @@ void Animator::TakeTransition(RunningLayer& layer) {
         }
         const bool leaves = transition.From.empty() ? transition.ToState != layer.StateDefinition
                                                     : transition.FromState == layer.StateDefinition;
-        if (leaves && progress >= transition.ExitTime && std::ranges::all_of(transition.When, holds)) {
-            for (const AnimatorCondition& condition : transition.When) {
-                if (m_Controller->IsTrigger(condition.Parameter)) {
-                    ResetTrigger(condition.Parameter);
-                }
-            }
-            return Enter(layer, transition.To, transition.Fade);
+        if (!leaves || !std::ranges::all_of(transition.When, holds)) {
+            continue;
         }
+        if (progress < transition.ExitTime) {
+            nextExit = std::min(nextExit, transition.ExitTime);
+            continue;
+        }
+        for (const AnimatorCondition& condition : transition.When) {
+            if (m_Controller->IsTrigger(condition.Parameter)) {
+                ResetTrigger(condition.Parameter);
+            }
+        }
+        return Enter(layer, transition.To, transition.Fade);
     }
+    layer.ClosedAt = m_ParameterChanges;
+    layer.NextExit = nextExit;
 }
 
 void Animator::Enter(RunningLayer& layer, const std::string& name, float fade) {
@@ -201,6 +223,7 @@ void Animator::Enter(RunningLayer& layer, const std::string& name, float fade) {
     layer.StateName = name;
     layer.StateDefinition = &state;
     layer.ClipAfter.reset();
+    layer.ClosedAt.reset();
     layer.Position = Playhead(clip);
     layer.Position.Seek(clip ? FloatOr(state.OffsetParameter, 0) * clip->Length() : 0);
     layer.FadeLength = fade;

@@ -63,6 +63,7 @@ private:
     mutable const AnimatorController* m_ValuesOf = nullptr;
     OrderedMap<std::string, Ref<AnimationClip>> m_Overrides;
     std::uint64_t m_OverrideChanges = 0;
+    mutable std::uint64_t m_ParameterChanges = 0;
     std::vector<std::shared_ptr<RunningLayer>> m_Layers; ///< Empty until it advances.
 };
 

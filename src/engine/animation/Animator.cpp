@@ -125,7 +125,7 @@ void Animator::Advance(float seconds) {
     for (const std::shared_ptr<RunningLayer>& layer : showsPoses ? held : m_Layers) {
         TakeTransition(*layer);
         const AnimatorState& state = layer->State();
-        if (const Ref<AnimationClip> clip = ClipOf(*layer); clip != layer->Position.Clip()) {
+        if (const Ref<AnimationClip>& clip = ClipOf(*layer); clip != layer->Position.Clip()) {
             const float progress = layer->Position.Progress();
             layer->Position = Playhead(clip);
             layer->Position.Seek(clip ? progress * clip->Length() : 0);
@@ -231,12 +231,9 @@ void Animator::Enter(RunningLayer& layer, const std::string& name, float fade) {
     layer.Shown.BeginFade();
 }
 
-Ref<AnimationClip> Animator::ClipOf(RunningLayer& layer) const {
+const Ref<AnimationClip>& Animator::ClipOf(RunningLayer& layer) const {
     const AnimatorState& state = layer.State();
-    if (!state.Choices.empty()) {
-        return ClipFor(state);
-    }
-    if (layer.ClipAfter != m_OverrideChanges) {
+    if (!state.Choices.empty() || layer.ClipAfter != m_OverrideChanges) {
         layer.Clip = ClipFor(state);
         layer.ClipAfter = m_OverrideChanges;
     }

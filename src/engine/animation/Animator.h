@@ -45,7 +45,7 @@ private:
     void Enter(RunningLayer& layer, const std::string& state, float fade);
     Ref<AnimationClip> ClipFor(const AnimatorState& state) const;
     /// The same for the layer's state, which is looked for again only after a change.
-    Ref<AnimationClip> ClipOf(RunningLayer& layer) const;
+    const Ref<AnimationClip>& ClipOf(RunningLayer& layer) const;
     /// The controller's parameters, in its order.
     std::vector<float>& Values() const;
     /// Throws `ArgumentError` if the controller has no such parameter.

@@ -121,9 +121,9 @@ Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
     if (kind == Kind::Desktop) {
         SDL_SetWindowMinimumSize(m_Window, s_SmallestSize.x, s_SmallestSize.y);
         SDL_GL_SetSwapInterval(1);
-        // Where the driver allows it; `BufferAge` tells.
-        Egl::Set(Egl::SwapBehaviour, Egl::BufferPreserved);
     }
+    // Where the driver allows it; `BufferAge` tells.
+    Egl::Set(Egl::SwapBehaviour, Egl::BufferPreserved);
 }
 
 Window::~Window() {

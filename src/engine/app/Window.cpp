@@ -108,11 +108,22 @@ Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     const bool fillsScreen = options.Fullscreen && kind == Kind::Desktop;
-    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.WindowSize.x,
-                                options.WindowSize.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                    (fillsScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-    m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    const auto open = [&] {
+        m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.WindowSize.x,
+                                    options.WindowSize.y,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (fillsScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    };
+    open();
+    if (!m_Context && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // A driver that offers OpenGL ES only through GLX still runs the game, copying the whole picture each frame.
+        if (m_Window) {
+            SDL_DestroyWindow(m_Window);
+        }
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        open();
+    }
     if (!m_Context) {
         const std::string reason = SDL_GetError();
         Close();

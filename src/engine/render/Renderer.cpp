@@ -16,6 +16,9 @@ namespace Engine {
 
 namespace {
 
+/// Beyond this, the boxes of a frame's change are joined into fewer.
+constexpr int s_MostDrawCalls = 32;
+
 void Fill(Texture& texture, Color32 color) {
     const std::span<std::uint8_t> bytes = texture.EditBytes();
     for (std::size_t at = 0; at < bytes.size(); at += sizeof color) {
@@ -91,6 +94,10 @@ void Renderer::Draw() {
         m_DrawnChanges = changes;
         return;
     }
+    // Each box draws again every batch that reaches into it, so boxes are joined while they would cost too many calls.
+    while (damage.size() > 1 && CallsFor(damage, cameras.size()) > s_MostDrawCalls) {
+        DamageTracker::Join(damage, damage.size() - 1);
+    }
     m_Device->BeginFrame(Screen::FitInto(size), damage.front());
     for (std::size_t box = 0; box < damage.size(); ++box) {
         if (box > 0) {
@@ -147,6 +154,17 @@ std::optional<std::vector<PixelBox>> Renderer::ChangedSinceShown() {
         boxes.insert(boxes.end(), m_ShownDamage[frame].begin(), m_ShownDamage[frame].end());
     }
     return boxes;
+}
+
+int Renderer::CallsFor(const std::vector<PixelBox>& damage, std::size_t views) const {
+    int calls = 0;
+    for (std::size_t view = 0; view < views; ++view) {
+        for (const Engine::Batch& batch : m_Batchers[view].Result().Batches) {
+            calls += static_cast<int>(
+                std::ranges::count_if(damage, [&](const PixelBox& box) { return batch.Area.Overlaps(box); }));
+        }
+    }
+    return calls;
 }
 
 std::vector<const Camera*> Renderer::ScreenViews() {

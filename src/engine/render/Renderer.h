@@ -64,6 +64,8 @@ private:
     /// Notes the damage of the frame about to be shown, and gives what the window's own picture lacks of the kept
     /// one: none if that is not known.
     std::optional<std::vector<PixelBox>> ChangedSinceShown();
+    /// The draw calls that drawing again those boxes of the batched views takes.
+    int CallsFor(const std::vector<PixelBox>& damage, std::size_t views) const;
     /// Which pixels of the kept picture differ from what the views show now.
     std::vector<PixelBox> FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size);
 

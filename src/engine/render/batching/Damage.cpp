@@ -59,8 +59,9 @@ void Include(std::vector<PixelBox>& boxes, PixelBox added) {
     boxes.push_back(added);
 }
 
-/// Joins the two boxes whose joint box grows least, until there are few enough.
-void Limit(std::vector<PixelBox>& boxes, std::size_t most) {
+} // namespace
+
+void DamageTracker::Join(std::vector<PixelBox>& boxes, std::size_t most) {
     while (boxes.size() > most) {
         std::pair<std::size_t, std::size_t> best;
         std::int64_t leastGrowth = INT64_MAX;
@@ -80,8 +81,6 @@ void Limit(std::vector<PixelBox>& boxes, std::size_t most) {
         Include(boxes, both);
     }
 }
-
-} // namespace
 
 void DamageTracker::Begin(Vector2Int targetSize) {
     m_Next.clear();
@@ -169,7 +168,7 @@ std::vector<PixelBox> DamageTracker::Compare() const {
             }
         }
     }
-    Limit(damage, MostBoxes);
+    Join(damage, MostBoxes);
     return damage;
 }
 

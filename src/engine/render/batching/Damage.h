@@ -52,6 +52,8 @@ public:
     std::vector<PixelBox> Finish();
     /// The next frame is drawn whole, as when the target has lost its picture.
     void Invalidate() { m_Whole = true; }
+    /// Joins the boxes whose joint box grows least, until there are no more than `most`.
+    static void Join(std::vector<PixelBox>& boxes, std::size_t most);
 
 private:
     std::vector<PixelBox> Compare() const;

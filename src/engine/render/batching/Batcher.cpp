@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 
 constexpr float s_LargeShare = 0.08f; ///< Of the screen.
+/// Of the screen, beyond which the quads of a mesh are compared one by one.
+constexpr float s_SpreadShare = 0.05f;
 
 std::uint8_t Times(unsigned first, unsigned second) {
     return static_cast<std::uint8_t>((first * second + 127) / 255);
@@ -221,10 +223,17 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
     };
 
     const std::span<const PackedVertex> vertices = std::span(m_List.Vertices).subspan(firstVertex);
-    // Particles and the like are many quads in one mesh, each of which is a piece of its own, so that a few sparks
-    // that drift across the screen change only where they are.
+    // Particles and the like are many quads in one mesh that spreads over much of the screen. Each quad is a piece of
+    // its own, so that a few sparks that drift across it change only where they are. Smaller meshes, as texts, stay
+    // whole.
     constexpr std::size_t quad = 4;
-    bool isQuads = vertices.size() > quad && vertices.size() % quad == 0 && mesh.Indices.size() % 3 == 0;
+    Box whole;
+    for (const PackedVertex& vertex : vertices) {
+        whole.Add(vertex.Position);
+    }
+    const Vector2 span = glm::max(whole.Max - whole.Min, Vector2(0)) / 2.0f;
+    bool isQuads = span.x * span.y > s_SpreadShare && vertices.size() > quad && vertices.size() % quad == 0 &&
+                   mesh.Indices.size() % 3 == 0;
     for (std::size_t at = 0; isQuads && at < mesh.Indices.size(); at += 3) {
         isQuads = mesh.Indices[at] / quad == mesh.Indices[at + 1] / quad &&
                   mesh.Indices[at] / quad == mesh.Indices[at + 2] / quad;

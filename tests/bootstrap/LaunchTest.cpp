@@ -51,9 +51,12 @@ TEST_F(LaunchTest, TexturesSentAheadAndCoarseCopiesShowTheSamePicture) {
     const std::shared_ptr<Texture> coarse = Screen::Capture({640, 360}), fine = Screen::Capture({1920, 1080});
     const Ref<Texture> backdrop = Content::Get<Sprite>("backdrops/hub")->GetTexture();
     ASSERT_LT(backdrop->Coarse().Width(), backdrop->Width());
+    // The showcase draws its backdrop 1.36 times as large, about the middle, to cover the tallest screen too.
+    const Vector2 middle(960, 540);
     for (const Vector2Int& sky : {Vector2Int(480, 900), Vector2Int(1380, 300)}) {
-        EXPECT_THAT(fine->GetPixel(sky.x, sky.y), Looks(backdrop->GetPixel(sky.x, sky.y)));
-        EXPECT_THAT(coarse->GetPixel(sky.x / 3, sky.y / 3), Looks(backdrop->GetPixel(sky.x, sky.y)));
+        const Vector2Int drawn((Vector2(sky) - middle) / 1.36f + middle);
+        EXPECT_THAT(fine->GetPixel(sky.x, sky.y), Looks(backdrop->GetPixel(drawn.x, drawn.y)));
+        EXPECT_THAT(coarse->GetPixel(sky.x / 3, sky.y / 3), Looks(backdrop->GetPixel(drawn.x, drawn.y)));
     }
 }
 

@@ -46,6 +46,7 @@ Game::Game(LaunchOptions options, Mode mode) : m_Options(std::move(options)), m_
     if (m_Options.DataFolder.empty()) {
         m_Options.DataFolder = m_FreshFolder = MakeFreshFolder();
     }
+    m_Options.Headless = mode == Mode::Blind;
     if (mode == Mode::AsPlayer) {
         auto started = Dorevi::LaunchInWindow(Window::Kind::Offscreen, m_Options, [this] { SetUpTutorials(); });
         m_Window = std::move(started.Window);
@@ -124,6 +125,21 @@ void Game::Step(int frames) {
         }
         m_Runtime->Step(IsRealTime() ? m_Pacer.Wait(FramesPerSecond) : frame);
     }
+}
+
+double Game::LeaveAlone(double seconds) {
+    if (!IsRealTime()) {
+        throw Error("Only a game on the real clock can be left alone.");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::duration<double> passed{};
+    for (; passed.count() < seconds; passed = std::chrono::steady_clock::now() - start) {
+        if (m_Runtime->QuitRequested()) {
+            throw Error("the game has quit");
+        }
+        m_Runtime->Step(m_Pacer.Wait(std::min(FramesPerSecond, FrameRateNow(*m_Runtime))));
+    }
+    return passed.count();
 }
 
 void Game::Wait(float seconds) {

@@ -47,6 +47,9 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds);
+    /// Runs frames on the real clock, untouched, at the rate at which a player's game runs then, and gives the real
+    /// seconds that passed.
+    double LeaveAlone(double seconds);
     /// Runs frames until the condition holds, and tells whether it did in time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds);
     /// By its class or its object's name. What is no screen or popup need only be active.

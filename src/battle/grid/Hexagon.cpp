@@ -48,7 +48,10 @@ Vector2 Hexagon::CubeToOffsetCoords(Vector3 cube) const {
 }
 
 int Hexagon::GetDistance(Ref<Cell> other) const {
-    const auto* hexagon = dynamic_cast<const Hexagon*>(other.Get());
+    // The grid asks this for most pairs of cells in every plan, and a cast by the exact class is much the quickest.
+    const Cell* cell = other.Get();
+    const auto* hexagon = cell && &typeid(*cell) == &typeid(Hexagon) ? static_cast<const Hexagon*>(cell)
+                                                                   : dynamic_cast<const Hexagon*>(cell);
     if (!hexagon) {
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/app/Runtime.h"
+
 #include "engine/animation/Playhead.h"
 #include "engine/animation/Pose.h"
 
@@ -9,11 +11,19 @@ struct Animator::RunningLayer {
     const AnimatorLayer& Definition;
     Pose Shown;
     std::string StateName;
+    const AnimatorState* StateDefinition = nullptr; ///< That of `StateName`.
     Playhead Position;
     float FadeLength = 0;
     float TimeInState = 0;
+    // Whether every transition was shut, as the parameters stood after so many changes, and at what progress the first
+    // whose conditions held would open.
+    std::optional<std::uint64_t> ClosedAt;
+    float NextExit = INFINITY;
+    // The clip that the state plays, as it stood after so many changes of the overrides.
+    Ref<AnimationClip> Clip;
+    std::optional<std::uint64_t> ClipAfter;
 
-    const AnimatorState& State() const { return Definition.States.At(StateName); }
+    const AnimatorState& State() const { return *StateDefinition; }
     float Fade() const { return TimeInState < FadeLength ? TimeInState / FadeLength : 1; }
 };
 
@@ -28,29 +38,68 @@ void Animator::SetController(Ref<AnimatorController> controller) {
     Rest();
     m_Controller = std::move(controller);
     m_Parameters.Clear();
+    m_ValuesOf = nullptr;
+    ++m_ParameterChanges;
     m_Overrides.Clear();
+    ++m_OverrideChanges;
 }
 
 void Animator::OverrideClip(const std::string& name, Ref<AnimationClip> clip) {
     m_Overrides[name] = std::move(clip);
+    ++m_OverrideChanges;
+}
+
+std::vector<float>& Animator::Values() const {
+    if (m_ValuesOf != m_Controller.Get()) {
+        m_Values = m_Controller->FirstValues();
+        m_ValuesOf = m_Controller.Get();
+        ++m_ParameterChanges;
+    }
+    return m_Values;
+}
+
+int Animator::IndexOf(const std::string& name) const {
+    const int index = m_Controller->IndexOf(name);
+    if (index < 0) {
+        throw ArgumentError(
+            Format("The animator controller {0} has no parameter {1}.", m_Controller->AssetName(), name));
+    }
+    return index;
+}
+
+float Animator::ValueAt(const std::string& name, int& place, const void*& placeIn) const {
+    if (placeIn && placeIn == m_ValuesOf) {
+        return m_Values[place];
+    }
+    if (!m_Controller) {
+        return GetFloat(name);
+    }
+    if (placeIn != m_Controller.Get()) {
+        place = IndexOf(name);
+        placeIn = m_Controller.Get();
+    }
+    return Values()[place];
 }
 
 float Animator::GetFloat(const std::string& name) const {
-    if (const float* value = m_Parameters.Find(name)) {
-        return *value;
-    }
     if (!m_Controller) {
-        return 0;
+        const float* value = m_Parameters.Find(name);
+        return value ? *value : 0;
     }
-    if (const std::optional<float> first = m_Controller->FirstValueOf(name)) {
-        return *first;
-    }
-    throw ArgumentError(Format("The animator controller {0} has no parameter {1}.", m_Controller->AssetName(), name));
+    return Values()[IndexOf(name)];
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (GetFloat(name) != value) {
-        m_Parameters[name] = value;
+    if (!m_Controller) {
+        if (GetFloat(name) != value) {
+            m_Parameters[name] = value;
+            ++m_ParameterChanges;
+        }
+        return;
+    }
+    if (float& held = Values()[IndexOf(name)]; held != value) {
+        held = value;
+        ++m_ParameterChanges;
     }
 }
 
@@ -66,19 +115,31 @@ void Animator::Advance(float seconds) {
         Begin();
     }
     std::vector<AnimationEvent> events;
-    // A copy, because showing a clip may switch this very object off.
-    for (const std::shared_ptr<RunningLayer>& layer : std::vector(m_Layers)) {
+    // Without a picture, nobody sees the fields that a clip moves; its state, time and events are what count.
+    const bool showsPoses = !Runtime::Current().Options().Headless;
+    // A copy, because showing a clip may switch this very object off. Without poses nobody is called in between.
+    std::vector<std::shared_ptr<RunningLayer>> held;
+    if (showsPoses) {
+        held = m_Layers;
+    }
+    for (const std::shared_ptr<RunningLayer>& layer : showsPoses ? held : m_Layers) {
         TakeTransition(*layer);
         const AnimatorState& state = layer->State();
-        if (const Ref<AnimationClip> clip = ClipFor(state); clip != layer->Position.Clip()) {
+        if (const Ref<AnimationClip>& clip = ClipOf(*layer); clip != layer->Position.Clip()) {
             const float progress = layer->Position.Progress();
             layer->Position = Playhead(clip);
             layer->Position.Seek(clip ? progress * clip->Length() : 0);
         }
-        const auto passed = layer->Position.Advance(seconds * state.Speed * FloatOr(state.SpeedParameter, 1));
-        events.insert(events.end(), passed.begin(), passed.end());
+        const auto passed = layer->Position.Advance(
+            seconds * state.Speed *
+            (state.SpeedParameter.empty() ? 1 : ValueAt(state.SpeedParameter, state.SpeedPlace, state.SpeedPlaceIn)));
+        if (!passed.empty()) {
+            events.insert(events.end(), passed.begin(), passed.end());
+        }
         layer->TimeInState += seconds;
-        layer->Shown.Show(layer->Position.Clip(), layer->Position.ClipTime(), layer->Fade());
+        if (showsPoses) {
+            layer->Shown.Show(layer->Position.Clip(), layer->Position.ClipTime(), layer->Fade());
+        }
     }
     for (const AnimationEvent& event : events) {
         SendAnimationEvent(*GetSceneObject(), event);
@@ -122,30 +183,61 @@ void Animator::Rest() {
 }
 
 void Animator::TakeTransition(RunningLayer& layer) {
-    const auto holds = [this](const AnimatorCondition& each) { return each.Holds(GetFloat(each.Parameter)); };
-    for (const AnimatorTransition& transition : layer.Definition.Transitions) {
-        const bool leaves =
-            transition.From.empty() ? transition.To != layer.StateName : transition.From == layer.StateName;
-        if (leaves && layer.Position.Progress() >= transition.ExitTime && std::ranges::all_of(transition.When, holds)) {
-            for (const AnimatorCondition& condition : transition.When) {
-                if (m_Controller->IsTrigger(condition.Parameter)) {
-                    ResetTrigger(condition.Parameter);
-                }
-            }
-            return Enter(layer, transition.To, transition.Fade);
-        }
+    const float progress = layer.Position.Progress();
+    // While the parameters stand still, only the progress can open a transition, at its exit time.
+    if (layer.ClosedAt == m_ParameterChanges && progress < layer.NextExit) {
+        return;
     }
+    const auto holds = [this](const AnimatorCondition& each) {
+        return each.Holds(ValueAt(each.Parameter, each.Place, each.PlaceIn));
+    };
+    float nextExit = INFINITY;
+    for (const AnimatorTransition& transition : layer.Definition.Transitions) {
+        if (!transition.ToState) {
+            transition.FromState = layer.Definition.States.Find(transition.From);
+            transition.ToState = &layer.Definition.States.At(transition.To);
+        }
+        const bool leaves = transition.From.empty() ? transition.ToState != layer.StateDefinition
+                                                    : transition.FromState == layer.StateDefinition;
+        if (!leaves || !std::ranges::all_of(transition.When, holds)) {
+            continue;
+        }
+        if (progress < transition.ExitTime) {
+            nextExit = std::min(nextExit, transition.ExitTime);
+            continue;
+        }
+        for (const AnimatorCondition& condition : transition.When) {
+            if (m_Controller->IsTrigger(condition.Parameter)) {
+                ResetTrigger(condition.Parameter);
+            }
+        }
+        return Enter(layer, transition.To, transition.Fade);
+    }
+    layer.ClosedAt = m_ParameterChanges;
+    layer.NextExit = nextExit;
 }
 
 void Animator::Enter(RunningLayer& layer, const std::string& name, float fade) {
     const AnimatorState& state = layer.Definition.States.At(name);
     const Ref<AnimationClip> clip = ClipFor(state);
     layer.StateName = name;
+    layer.StateDefinition = &state;
+    layer.ClipAfter.reset();
+    layer.ClosedAt.reset();
     layer.Position = Playhead(clip);
     layer.Position.Seek(clip ? FloatOr(state.OffsetParameter, 0) * clip->Length() : 0);
     layer.FadeLength = fade;
     layer.TimeInState = 0;
     layer.Shown.BeginFade();
+}
+
+const Ref<AnimationClip>& Animator::ClipOf(RunningLayer& layer) const {
+    const AnimatorState& state = layer.State();
+    if (!state.Choices.empty() || layer.ClipAfter != m_OverrideChanges) {
+        layer.Clip = ClipFor(state);
+        layer.ClipAfter = m_OverrideChanges;
+    }
+    return layer.Clip;
 }
 
 Ref<AnimationClip> Animator::ClipFor(const AnimatorState& state) const {

@@ -44,14 +44,26 @@ private:
     void TakeTransition(RunningLayer& layer);
     void Enter(RunningLayer& layer, const std::string& state, float fade);
     Ref<AnimationClip> ClipFor(const AnimatorState& state) const;
+    /// The same for the layer's state, which is looked for again only after a change.
+    const Ref<AnimationClip>& ClipOf(RunningLayer& layer) const;
+    /// The controller's parameters, in its order.
+    std::vector<float>& Values() const;
+    /// Throws `ArgumentError` if the controller has no such parameter.
+    int IndexOf(const std::string& name) const;
+    /// A parameter's value, through the place that was found for it in the controller before.
+    float ValueAt(const std::string& name, int& place, const void*& placeIn) const;
     /// `fallback` where a state names no parameter.
     float FloatOr(const std::string& name, float fallback) const { return name.empty() ? fallback : GetFloat(name); }
 
     Ref<AnimatorController> m_Controller;
     bool m_RealTime = false; ///< Whether it ignores the time scale.
 
-    OrderedMap<std::string, float> m_Parameters; ///< Those that were changed.
+    OrderedMap<std::string, float> m_Parameters; ///< Those that were changed while there was no controller.
+    mutable std::vector<float> m_Values;         ///< Those of the controller, which animators read in every frame.
+    mutable const AnimatorController* m_ValuesOf = nullptr;
     OrderedMap<std::string, Ref<AnimationClip>> m_Overrides;
+    std::uint64_t m_OverrideChanges = 0;
+    mutable std::uint64_t m_ParameterChanges = 0;
     std::vector<std::shared_ptr<RunningLayer>> m_Layers; ///< Empty until it advances.
 };
 

@@ -25,20 +25,6 @@ void AnimatorCondition::ReadShorthand(const Value& data) {
     }
 }
 
-bool AnimatorCondition::Holds(float value) const {
-    switch (Kind) {
-    case Test::Set:
-        return value != 0;
-    case Test::Clear:
-        return value == 0;
-    case Test::Above:
-        return value > Threshold;
-    case Test::Below:
-        return value < Threshold;
-    }
-    return false;
-}
-
 void AnimatorTransition::Describe(Class<AnimatorTransition>& type) {
     type.Field("From", &AnimatorTransition::From)
         .Required("To", &AnimatorTransition::To)
@@ -96,6 +82,42 @@ std::optional<float> AnimatorController::FirstValueOf(const std::string& paramet
 
 bool AnimatorController::IsTrigger(const std::string& parameter) const {
     return std::ranges::count(m_Triggers, parameter) > 0;
+}
+
+int AnimatorController::IndexOf(const std::string& parameter) const {
+    const Index& index = GetIndex();
+    const auto found = index.Places.find(parameter);
+    return found != index.Places.end() ? found->second : -1;
+}
+
+const std::vector<float>& AnimatorController::FirstValues() const {
+    return GetIndex().FirstValues;
+}
+
+const AnimatorController::Index& AnimatorController::GetIndex() const {
+    const std::size_t count = m_Bools.size() + m_Floats.size() + m_Triggers.size();
+    if (m_Index && m_Index->Written == count) {
+        return *m_Index;
+    }
+    auto index = std::make_unique<Index>();
+    index->Written = count;
+    const auto add = [&](const std::string& name, float first) {
+        if (index->Places.try_emplace(name, static_cast<int>(index->FirstValues.size())).second) {
+            index->FirstValues.push_back(first);
+        }
+    };
+    // In the order in which `FirstValueOf` looks, so that a name given twice means the same.
+    for (const auto& [name, first] : m_Floats) {
+        add(name, first);
+    }
+    for (const std::string& name : m_Bools) {
+        add(name, 0);
+    }
+    for (const std::string& name : m_Triggers) {
+        add(name, 0);
+    }
+    m_Index = std::move(index);
+    return *m_Index;
 }
 
 Ref<AnimationClip> AnimatorController::Overridden(const Ref<AnimationClip>& clip) const {

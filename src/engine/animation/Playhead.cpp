@@ -87,7 +87,7 @@ std::vector<AnimationEvent> Playhead::Advance(float seconds) {
     m_Elapsed += std::max(seconds, 0.0f);
 
     std::vector<AnimationEvent> passed;
-    if (!m_Clip) {
+    if (!m_Clip || m_Clip->Events().empty()) {
         return passed;
     }
     const auto passAt = [&](double elapsed) { return Repeats() ? static_cast<std::int64_t>(elapsed / m_Length) : 0; };

@@ -135,6 +135,11 @@ TimeSpan FramePacer::Hurry() {
     return {elapsed.count()};
 }
 
+int FrameRateNow(const Runtime& runtime) {
+    const bool resting = Input::Untouched() >= RestAfter;
+    return resting ? std::min(runtime.FrameCap(), RestingFrameRate) : runtime.FrameCap();
+}
+
 void RunMainLoop(Runtime& runtime, Window& window) {
     EventPump events(runtime, window, *Runtime::Find<Renderer>());
     FramePacer pacer;
@@ -144,7 +149,7 @@ void RunMainLoop(Runtime& runtime, Window& window) {
             events.Run();
             continue;
         }
-        const TimeSpan elapsed = pacer.Wait(runtime.FrameCap());
+        const TimeSpan elapsed = pacer.Wait(FrameRateNow(runtime));
         events.Run();
         if (!runtime.IsPaused()) {
             runtime.Step(elapsed);

@@ -24,6 +24,13 @@ private:
     Clock::time_point m_Due;
 };
 
+/// With no input for this long, the game is at rest.
+inline const TimeSpan RestAfter = TimeSpan::FromSeconds(3);
+/// At most so many frames a second at rest: ambient motion, such as bobbing and sparks, need not be smooth then.
+constexpr int RestingFrameRate = 20;
+/// The frames a second to run now: the settings' cap, and at rest no more than the resting rate.
+int FrameRateNow(const Runtime& runtime);
+
 /// Plays the game in the window on the real clock, until it quits, the window is closed or a signal asks for the end.
 /// While the window is minimised the game is paused. The runtime must have a `Renderer`.
 void RunMainLoop(Runtime& runtime, Window& window);

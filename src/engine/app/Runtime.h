@@ -19,6 +19,9 @@ struct LaunchOptions {
     Vector2Int WindowSize{1280, 720};
     bool Fullscreen = false;
     bool Debug = false;
+    /// Nothing is ever drawn, so what only the picture needs may be left out: animators move no fields, although
+    /// their states, times and events run as ever. Rules must not read what is left out.
+    bool Headless = false;
 
     /// Whether to load the content that the build has packed. Tests of the lower layers bring their own.
     bool ShippedContent = true;

@@ -48,6 +48,41 @@ void KeepLibrariesLoaded() {
     }
 }
 
+// What little of EGL the window asks for, found at run time through SDL, which may not use EGL at all.
+namespace Egl {
+
+using Handle = void*;
+constexpr int Draw = 0x3059, SwapBehaviour = 0x3093, BufferPreserved = 0x3094, BufferAge = 0x313D;
+
+Handle CurrentDisplay() {
+    static const auto current = reinterpret_cast<Handle (*)()>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+    return current ? current() : nullptr;
+}
+
+Handle CurrentSurface() {
+    static const auto current = reinterpret_cast<Handle (*)(int)>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+    return current && CurrentDisplay() ? current(Draw) : nullptr;
+}
+
+std::optional<int> Query(int attribute) {
+    static const auto query =
+        reinterpret_cast<unsigned (*)(Handle, Handle, int, int*)>(SDL_GL_GetProcAddress("eglQuerySurface"));
+    int value = 0;
+    const Handle surface = CurrentSurface();
+    return query && surface && query(CurrentDisplay(), surface, attribute, &value) ? std::optional(value)
+                                                                                   : std::nullopt;
+}
+
+void Set(int attribute, int value) {
+    static const auto set =
+        reinterpret_cast<unsigned (*)(Handle, Handle, int, int)>(SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+    if (const Handle surface = CurrentSurface(); set && surface) {
+        set(CurrentDisplay(), surface, attribute, value);
+    }
+}
+
+} // namespace Egl
+
 } // namespace
 
 void Window::Connect(Kind kind) {
@@ -56,6 +91,8 @@ void Window::Connect(Kind kind) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through EGL the window can keep its picture between frames, so that a frame need only copy what changed.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!(kind == Kind::Desktop ? ConnectToDisplay() : StartOffscreen())) {
         throw Error(kind == Kind::Desktop ? "There is no display to open a window on; start the game from a desktop."
                                           : "This SDL cannot draw without a display.");
@@ -76,10 +113,21 @@ Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
     if (SDL_DisplayMode display; fillsScreen && SDL_GetDesktopDisplayMode(0, &display) == 0) {
         size = {display.w, display.h};
     }
-    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                    (fillsScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-    m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    const auto open = [&] {
+        m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (fillsScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    };
+    open();
+    if (!m_Context && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // A driver that offers OpenGL ES only through GLX still runs the game, copying the whole picture each frame.
+        if (m_Window) {
+            SDL_DestroyWindow(m_Window);
+        }
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        open();
+    }
     if (!m_Context) {
         const std::string reason = SDL_GetError();
         Close();
@@ -89,6 +137,8 @@ Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
         SDL_SetWindowMinimumSize(m_Window, s_SmallestSize.x, s_SmallestSize.y);
         SDL_GL_SetSwapInterval(1);
     }
+    // Where the driver allows it; `BufferAge` tells.
+    Egl::Set(Egl::SwapBehaviour, Egl::BufferPreserved);
 }
 
 Window::~Window() {
@@ -122,6 +172,13 @@ Vector2Int Window::PixelSize() const {
     Vector2Int size;
     SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
     return size;
+}
+
+int Window::BufferAge() const {
+    if (const std::optional<int> age = Egl::Query(Egl::BufferAge); age && *age > 0) {
+        return *age;
+    }
+    return Egl::Query(Egl::SwapBehaviour) == Egl::BufferPreserved ? 1 : 0;
 }
 
 void Window::Present() {

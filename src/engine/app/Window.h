@@ -31,6 +31,9 @@ public:
     Vector2Int PixelSize() const;
     /// Shows what has been drawn.
     void Present();
+    /// How many frames ago the picture that the window's back buffer now holds was shown: 1 for the last, 0 where the
+    /// driver cannot tell, or the buffer holds nothing of use.
+    int BufferAge() const;
 
 private:
     void Close();

@@ -36,8 +36,12 @@ Ref<Canvas> Canvas::Of(const Transform& transform) {
 }
 
 Ref<Canvas> Canvas::Outer() const {
-    const Ref<Transform>& parent = GetTransform()->Parent();
-    return parent ? Of(*parent) : nullptr;
+    // Canvases ask for this in every frame, and the way up is long, so it is looked for again only after a change.
+    if (std::exchange(m_OuterStructure, Scenes::StructureCount()) != Scenes::StructureCount()) {
+        const Ref<Transform>& parent = GetTransform()->Parent();
+        m_Outer = parent ? Of(*parent) : nullptr;
+    }
+    return m_Outer;
 }
 
 Ref<Canvas> Canvas::RootCanvas() const {

@@ -67,6 +67,9 @@ private:
     float m_PlaneDistance = 100;
     float m_ScaleFactor = 1;
     std::unique_ptr<CanvasTree> m_Tree;
+    // The next one out, as the scenes' structure stood when it was last looked for.
+    mutable Ref<Canvas> m_Outer;
+    mutable std::optional<std::uint64_t> m_OuterStructure;
 };
 
 // Conversions for any object, through its canvas or, where it has none, the camera that shows it.

@@ -42,10 +42,12 @@ bool IsNeighbour(const SceneObject& other, const SceneObject& control) {
 
 void CanvasSystem::Add(Canvas& canvas) {
     m_Canvases.emplace_back(canvas);
+    m_OutermostStructure.reset();
 }
 
 void CanvasSystem::Remove(Canvas& canvas) {
     std::erase(m_Canvases, &canvas);
+    m_OutermostStructure.reset();
 }
 
 void CanvasSystem::AnimateDip(Control& control) {
@@ -84,8 +86,15 @@ void CanvasSystem::Animate() {
 }
 
 void CanvasSystem::Layout() {
-    for (std::size_t index = 0; index < m_Canvases.size(); ++index) {
-        m_Canvases[index]->FitToScreen();
+    if (std::exchange(m_OutermostStructure, Scenes::StructureCount()) != Scenes::StructureCount()) {
+        m_Outermost.clear();
+        std::ranges::copy_if(m_Canvases, std::back_inserter(m_Outermost),
+                             [](const Ref<Canvas>& canvas) { return canvas->RootCanvas() == canvas; });
+    }
+    for (std::size_t index = 0; index < m_Outermost.size(); ++index) {
+        if (m_Outermost[index]) {
+            m_Outermost[index]->FitToScreen();
+        }
     }
     Layout::Flush();
 }

@@ -25,6 +25,9 @@ public:
 
 private:
     std::vector<Ref<Canvas>> m_Canvases;
+    /// Those that cover the screen by themselves, as the scenes' structure stood when they were last found.
+    std::vector<Ref<Canvas>> m_Outermost;
+    std::optional<std::uint64_t> m_OutermostStructure;
     std::vector<Ref<Control>> m_Dipping;
 };
 

@@ -37,6 +37,7 @@ struct InputSystem final : Module {
     bool Present = false; ///< Whether the pointer is on the screen at all.
     bool Down = false;
     unsigned HeldKeys = 0;
+    TimeSpan LastFed; ///< On the real clock.
 
     void BeginFrame() override {
         Now = {};
@@ -126,6 +127,7 @@ InputSystem& System() {
 
 void Feed(Signal signal) {
     System().Pending.push_back(std::move(signal));
+    System().LastFed = Time::RealSinceStart();
 }
 
 } // namespace
@@ -156,6 +158,10 @@ void FeedKey(Key key, bool down) {
 
 void FeedText(std::string text) {
     Feed({.What = Signal::Kind::Text, .Text = std::move(text)});
+}
+
+TimeSpan Untouched() {
+    return Time::RealSinceStart() - System().LastFed;
 }
 
 bool HasPending() {

@@ -55,12 +55,12 @@ std::shared_ptr<Material> Material::Create(Ref<Shader> shader) {
 
 void Material::SetCutOut(CutOut cutOut) {
     m_CutOut = cutOut;
-    Scenes::MarkChanged();
+    Touch();
 }
 
 void Material::SetOnlyGreys(bool onlyGreys) {
     if (std::exchange(m_OnlyGreys, onlyGreys) != onlyGreys) {
-        Scenes::MarkChanged();
+        Touch();
     }
 }
 
@@ -79,7 +79,7 @@ Vector4 Material::GetVector(std::string_view name) const {
 
 void Material::SetVector(std::string_view name, Vector4 value) {
     if (GetVector(name) != value) {
-        Scenes::MarkChanged();
+        Touch();
     }
     m_Properties[std::string(name)].Numbers = value;
 }
@@ -102,7 +102,7 @@ Ref<Texture> Material::GetTexture(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, Ref<Asset> picture) {
     if (std::exchange(m_Textures[std::string(name)], picture) != picture) {
-        Scenes::MarkChanged();
+        Touch();
     }
 }
 
@@ -135,10 +135,15 @@ std::optional<std::pair<BlendFactor, BlendFactor>> Material::Blend() const {
     return std::pair(factor(m_Shader->SourceBlend()), factor(m_Shader->DestinationBlend()));
 }
 
+void Material::Touch() {
+    ++m_Revision;
+    Scenes::MarkChanged();
+}
+
 void Material::WhenSettingsChanged() {
     // In one order, equal sets of keywords share a compiled program.
     std::ranges::sort(m_Keywords);
-    Scenes::MarkChanged();
+    Touch();
 }
 
 } // namespace Engine

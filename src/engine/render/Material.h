@@ -64,10 +64,14 @@ public:
     /// For the new colour and for the one behind it; none for plain transparency.
     std::optional<std::pair<BlendFactor, BlendFactor>> Blend() const;
 
+    /// Counts its changes, for finding what must be drawn again.
+    std::uint32_t Revision() const { return m_Revision; }
+
     void WhenSettingsChanged() override;
 
 private:
     Ref<Asset> Picture(std::string_view name) const;
+    void Touch();
 
     Ref<Shader> m_Shader;
     CutOut m_CutOut = CutOut::None;
@@ -75,6 +79,7 @@ private:
     std::vector<std::string> m_Keywords;
     OrderedMap<std::string, MaterialValue> m_Properties;
     OrderedMap<std::string, Ref<Asset>> m_Textures;
+    std::uint32_t m_Revision = 0;
 };
 
 } // namespace Engine

@@ -8,12 +8,16 @@
 #include "engine/render/batching/Batcher.h"
 #include "engine/render/cooked/CookedSprites.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/KeptPicture.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace Engine {
 
 namespace {
+
+/// Beyond this, the boxes of a frame's change are joined into fewer.
+constexpr int s_MostDrawCalls = 32;
 
 void Fill(Texture& texture, Color32 color) {
     const std::span<std::uint8_t> bytes = texture.EditBytes();
@@ -25,7 +29,10 @@ void Fill(Texture& texture, Color32 color) {
 } // namespace
 
 Renderer::Renderer(Window& window, Drawing drawing)
-    : m_Window(window), m_Drawing(drawing), m_Device(std::make_unique<Device>()) {
+    : m_Window(window),
+      m_Drawing(drawing),
+      m_Device(std::make_unique<Device>()),
+      m_Kept(std::make_unique<KeptPicture>()) {
     Screen::SetWindowSize(m_Window.PixelSize());
 }
 
@@ -87,38 +94,127 @@ void Renderer::Compile(const Shader& shader) {
     m_Device->Compile(shader);
 }
 
+void Renderer::Invalidate() {
+    m_DrawnChanges.reset();
+    m_Damage.Invalidate();
+}
+
 void Renderer::Draw() {
     m_Device->ForgetUnused();
     if (m_Drawing == Drawing::CapturesOnly || m_DrawnChanges == Scenes::ChangeCount()) {
         return;
     }
-    m_Device->BeginFrame(Screen::FitInto(m_Window.PixelSize()));
-    DrawScreen();
+    const std::uint64_t changes = Scenes::ChangeCount();
+    const Vector2Int size = m_Window.PixelSize();
+    const std::vector<const Camera*> cameras = ScreenViews();
+    std::vector<PixelBox> damage = FindDamage(cameras, size);
+    if (damage.empty()) {
+        m_DrawnChanges = changes;
+        return;
+    }
+    // Each box draws again every batch that reaches into it, so boxes are joined while they would cost too many calls.
+    while (damage.size() > 1 && CallsFor(damage, cameras.size()) > s_MostDrawCalls) {
+        DamageTracker::Join(damage, damage.size() - 1);
+    }
+    m_Device->BeginFrame(Screen::FitInto(size), damage.front());
+    for (std::size_t box = 0; box < damage.size(); ++box) {
+        if (box > 0) {
+            m_Device->Confine(damage[box]);
+        }
+        Submit(cameras);
+    }
+    m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
+    m_Kept->CopyToWindow(ChangedSinceShown());
     m_Window.Present();
     m_Statistics.DriverSeconds += presenting.Seconds();
 
     ++m_FramesDrawn;
-    m_DrawnChanges = m_Device->ShowedTime() ? std::nullopt : std::optional(Scenes::ChangeCount());
+    m_DrawnChanges = m_Device->ShowedTime() ? std::nullopt : std::optional(changes);
 }
 
-void Renderer::DrawScreen() {
+std::vector<PixelBox> Renderer::FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size) {
+    const Rect viewport = Screen::FitInto(size);
+    Batch(cameras, viewport);
+    if (m_Kept->Bind(size)) {
+        m_Damage.Invalidate();
+    }
+    m_Damage.Begin(size);
+    const PixelBox picture = PixelBox::Around(viewport);
+    for (std::size_t view = 0; view < cameras.size(); ++view) {
+        if (const Color background = cameras[view] ? cameras[view]->Background() : Color::Clear(); background.a > 0) {
+            const Color32 shade = background.WithAlpha(1);
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &shade, sizeof bits);
+            m_Damage.Add({.Look = bits, .Area = picture});
+        }
+        for (const DrawnPiece& piece : m_Batchers[view].Result().Pieces) {
+            m_Damage.Add(piece);
+        }
+    }
+    return m_Damage.Finish();
+}
+
+std::optional<std::vector<PixelBox>> Renderer::ChangedSinceShown() {
+    // The window's back buffer may hold a picture that was shown some frames ago, and then lacks what they changed.
+    constexpr std::size_t longest = 4;
+    m_ShownDamage.push_front(m_LastDamage);
+    if (m_ShownDamage.size() > longest) {
+        m_ShownDamage.pop_back();
+    }
+    const int age = m_Window.BufferAge();
+    if (age < 1 || age > std::ssize(m_ShownDamage)) {
+        return std::nullopt;
+    }
+    std::vector<PixelBox> boxes;
+    for (int frame = 0; frame < age; ++frame) {
+        boxes.insert(boxes.end(), m_ShownDamage[frame].begin(), m_ShownDamage[frame].end());
+    }
+    return boxes;
+}
+
+int Renderer::CallsFor(const std::vector<PixelBox>& damage, std::size_t views) const {
+    int calls = 0;
+    for (std::size_t view = 0; view < views; ++view) {
+        for (const Engine::Batch& batch : m_Batchers[view].Result().Batches) {
+            calls += static_cast<int>(
+                std::ranges::count_if(damage, [&](const PixelBox& box) { return batch.Area.Overlaps(box); }));
+        }
+    }
+    return calls;
+}
+
+std::vector<const Camera*> Renderer::ScreenViews() {
     std::vector<const Camera*> cameras;
     for (const Ref<Camera>& camera : Camera::All()) {
         cameras.push_back(camera.Get());
     }
     cameras.push_back(nullptr);
-    DrawViews(cameras);
+    return cameras;
+}
+
+void Renderer::DrawScreen() {
+    DrawViews(ScreenViews());
 }
 
 void Renderer::DrawViews(const std::vector<const Camera*>& cameras) {
+    Batch(cameras);
+    Submit(cameras);
+}
+
+void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport) {
     constexpr float overlayDepth = 100'000;
     const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -overlayDepth, overlayDepth);
     m_Batchers.resize(std::max(m_Batchers.size(), cameras.size()));
     for (std::size_t view = 0; view < cameras.size(); ++view) {
-        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay);
+        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport);
         m_Order.Draw(m_Batchers[view], cameras[view]);
+    }
+}
+
+void Renderer::Submit(const std::vector<const Camera*>& cameras) {
+    for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Device->Expect(m_Batchers[view].Result());
     }
     // The last screen's textures go before those of the next come.

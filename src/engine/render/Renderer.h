@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/app/Runtime.h"
+#include "engine/render/batching/Damage.h"
 #include "engine/render/batching/DrawOrder.h"
+
+#include <deque>
 
 namespace Engine {
 
 class Batcher;
 class Device;
+class KeptPicture;
 class Shader;
 class Texture;
 class Window;
@@ -18,7 +22,8 @@ struct FrameStatistics {
     double DriverSeconds = 0; ///< Of the main thread's processor time, spent in the graphics driver.
 };
 
-/// Draws the scenes into a window, whenever they have changed. A game without this module draws nothing.
+/// Draws the scenes into a window, whenever they have changed, and then only the pixels that changed: the picture is
+/// kept between frames. A game without this module draws nothing.
 class Renderer final : public Module {
 public:
     enum class Drawing { EveryChange, CapturesOnly };
@@ -33,7 +38,7 @@ public:
     static std::shared_ptr<Texture> CaptureWindow(Vector2Int size);
 
     /// The window has lost its picture or changed its size.
-    void Invalidate() { m_DrawnChanges.reset(); }
+    void Invalidate();
     /// Compiles what every picture needs and the shaders of those names, and sends the textures of those names ahead.
     /// Like the constructor it touches nothing of the game, which may still be loading.
     void WarmUp(std::span<const char* const> cookedTextures, std::span<const char* const> shaders = {});
@@ -42,6 +47,9 @@ public:
 
     std::int64_t FramesDrawn() const { return m_FramesDrawn; }
     const FrameStatistics& Statistics() const { return m_Statistics; }
+    /// The pixels of the window that the last frame drew again, in boxes that do not overlap; the rest kept what they
+    /// showed.
+    const std::vector<PixelBox>& LastDamage() const { return m_LastDamage; }
 
     /// Follows the window's size.
     void BeginFrame() override;
@@ -50,14 +58,31 @@ public:
 
 private:
     void DrawScreen();
+    /// Every camera, and then the overlays.
+    static std::vector<const Camera*> ScreenViews();
     /// In that order. None stands for the overlays.
     void DrawViews(const std::vector<const Camera*>& cameras);
+    /// Lists what they show; with the viewport in the target's pixels, also how each mesh looks there.
+    void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport = std::nullopt);
+    void Submit(const std::vector<const Camera*>& cameras);
+    /// Notes the damage of the frame about to be shown, and gives what the window's own picture lacks of the kept
+    /// one: none if that is not known.
+    std::optional<std::vector<PixelBox>> ChangedSinceShown();
+    /// The draw calls that drawing again those boxes of the batched views takes.
+    int CallsFor(const std::vector<PixelBox>& damage, std::size_t views) const;
+    /// Which pixels of the kept picture differ from what the views show now.
+    std::vector<PixelBox> FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size);
 
     Window& m_Window;
     Drawing m_Drawing;
     std::unique_ptr<Device> m_Device;
     std::vector<Batcher> m_Batchers; ///< One for each view.
     DrawOrder m_Order;
+    DamageTracker m_Damage;
+    std::unique_ptr<KeptPicture> m_Kept;
+    std::vector<PixelBox> m_LastDamage;
+    /// What the frames that were shown last drew again, the latest first, for bringing an older picture up to date.
+    std::deque<std::vector<PixelBox>> m_ShownDamage;
     std::optional<std::uint64_t> m_DrawnChanges;
     std::int64_t m_FramesDrawn = 0;
     FrameStatistics m_Statistics;

@@ -61,6 +61,8 @@ std::shared_ptr<Shader> Shader::Open(std::string_view name) {
 Shader::Shader(std::string_view source) {
     Read(source, 0);
     m_Plain = m_SourceBlend.empty() && Trim(m_Source) == PlainSource;
+    m_FollowsTime = m_Source.find("Time()") != std::string::npos;
+    m_ShowsBackdrop = m_Source.find("Backdrop()") != std::string::npos;
 }
 
 const Shader::Property* Shader::FindProperty(std::string_view name) const {

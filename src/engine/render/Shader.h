@@ -55,6 +55,10 @@ public:
     /// Each is the name of a `BlendFactor` or of a property that holds one; both are empty for plain transparency.
     const std::string& SourceBlend() const { return m_SourceBlend; }
     const std::string& DestinationBlend() const { return m_DestinationBlend; }
+    /// Whether what it shows changes by itself, with `Time()`.
+    bool FollowsTime() const { return m_FollowsTime; }
+    /// Whether it shows what lies behind, with `Backdrop()`.
+    bool ShowsBackdrop() const { return m_ShowsBackdrop; }
 
 private:
     void Read(std::string_view source, int depth);
@@ -64,6 +68,8 @@ private:
     std::string m_SourceBlend;
     std::string m_DestinationBlend;
     bool m_Plain = false;
+    bool m_FollowsTime = false;
+    bool m_ShowsBackdrop = false;
 };
 
 } // namespace Engine

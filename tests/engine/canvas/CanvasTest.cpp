@@ -93,6 +93,26 @@ TEST_F(CanvasTest, FilledImagesShowTheirShare) {
     EXPECT_TRUE(bar->GetMesh().IsEmpty());
 }
 
+TEST_F(CanvasTest, ACanvasCoversTheScreenOnlyWhileNoOtherHoldsIt) {
+    Show("{Panel: {rect: {size: [400, 300]}, children: {Inner: {rect: {anchor: stretch}, Canvas: {}}}}}");
+    const Ref<RectTransform> inner = At("Panel/Inner");
+    const Ref<Canvas> canvas = inner->GetComponent<Canvas>();
+    EXPECT_EQ(inner->Size(), Vector2(400, 300));
+    EXPECT_EQ(canvas->RootCanvas(), m_Root->GetComponent<Canvas>());
+
+    inner->SetParent(nullptr);
+    Step();
+    EXPECT_EQ(canvas->RootCanvas(), canvas);
+    EXPECT_EQ(inner->Size(), Vector2(1920, 1080));
+    EXPECT_EQ(ScreenRect(*inner).Center(), Vector2(960, 540));
+
+    inner->SetParent(At("Panel"), Keep::LocalPlacement);
+    inner->SetSize({100, 100});
+    Step();
+    EXPECT_EQ(canvas->RootCanvas(), m_Root->GetComponent<Canvas>());
+    EXPECT_EQ(inner->Size(), Vector2(100, 100));
+}
+
 TEST_F(CanvasTest, ACameraCanvasFollowsItsCameraAndLiesBeneathOverlays) {
     const Ref<Camera> camera = Spawn<Camera>("{tag: MainCamera, transform: {pos: [0, 0, -10]}, Camera: {}}");
     const Ref<Image> image = Spawn<Image>(R"({rect: {}, Canvas: {Mode: Camera, SortingOrder: 9}, children: {

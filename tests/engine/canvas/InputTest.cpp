@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 
+#include "engine/app/MainLoop.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/EventTrigger.h"
@@ -35,6 +36,19 @@ struct Pressable final : Component, virtual IColliderHandler {
     void OnColliderClick() override { Heard += "click "; }
     void OnColliderUp() override { Heard += "up "; }
 };
+
+TEST_F(InputTest, LeftAloneTheGameRestsAtALowerRateUntilTheFirstTouch) {
+    Runtime& runtime = Runtime::Current();
+    runtime.SetFrameCap(60);
+    EXPECT_EQ(FrameRateNow(runtime), 60);
+    Step(RoundToInt(RestAfter.TotalSeconds() * 60) + 2);
+    EXPECT_EQ(FrameRateNow(runtime), RestingFrameRate);
+    runtime.SetFrameCap(10);
+    EXPECT_EQ(FrameRateNow(runtime), 10);
+    runtime.SetFrameCap(60);
+    Input::FeedPointerMove(Point(0, 0));
+    EXPECT_EQ(FrameRateNow(runtime), 60);
+}
 
 TEST_F(InputTest, ThePointerHitsWhatIsOnTopAndCatchesIt) {
     Show(R"({

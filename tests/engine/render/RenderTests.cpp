@@ -237,6 +237,88 @@ TEST_F(RenderTest, DrawsAFrameOnlyAfterAChange) {
     EXPECT_EQ(drawnOfFive([&] { square->DestroyComponent(); }), 1);
 }
 
+TEST_F(RenderTest, DrawsAgainOnlyThePixelsThatChanged) {
+    const Ref<SpriteRenderer> left = AddSquare(s_Red, {-3, 0, 0});
+    const Ref<SpriteRenderer> right = AddSquare(s_Green, {3, 0, 0});
+    const PixelBox whole{{0, 0}, {192, 108}};
+    const auto drawn = [&](const std::function<void()>& change) {
+        const std::int64_t before = m_Renderer.FramesDrawn();
+        change();
+        Step();
+        return m_Renderer.FramesDrawn() > before ? std::optional(PixelBox::Around(m_Renderer.LastDamage()))
+                                                 : std::nullopt;
+    };
+    EXPECT_EQ(drawn([] {}), whole);
+
+    const std::optional<PixelBox> onLeft = drawn([&] { left->SetColor(s_Blue); });
+    ASSERT_TRUE(onLeft);
+    EXPECT_FALSE(onLeft->IsEmpty());
+    EXPECT_LT(onLeft->Max.x, 96);
+    const std::optional<PixelBox> onRight = drawn([&] { right->GetTransform()->SetPosition({3.5f, 0, 0}); });
+    ASSERT_TRUE(onRight);
+    EXPECT_GT(onRight->Min.x, 96);
+
+    // A change that is undone within the frame leaves the picture as it was.
+    EXPECT_EQ(drawn([&] {
+                  left->SetColor(s_Red);
+                  left->SetColor(s_Blue);
+              }),
+              std::nullopt);
+    EXPECT_EQ(drawn([] {}), std::nullopt);
+    EXPECT_EQ(drawn([&] { m_Renderer.Invalidate(); }), whole);
+    // What goes away is drawn over: the square where it was last, which is the right of where it moved from and to.
+    const std::optional<PixelBox> gone = drawn([&] { right->DestroyComponent(); });
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(onRight->Holds(*gone));
+    EXPECT_EQ(gone->Max, onRight->Max);
+    EXPECT_GT(gone->Min.x, onRight->Min.x);
+}
+
+TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
+    const DrawnPiece under{.Look = 1, .Area = {{0, 0}, {10, 10}}}, over{.Look = 2, .Area = {{5, 5}, {20, 20}}};
+    const DrawnPiece far{.Look = 3, .Area = {{50, 50}, {60, 60}}};
+    const PixelBox whole{{0, 0}, {100, 100}};
+    DamageTracker tracker;
+    const auto frame = [&](std::vector<DrawnPiece> pieces, Vector2Int size = {100, 100}) {
+        tracker.Begin(size);
+        for (const DrawnPiece& piece : pieces) {
+            tracker.Add(piece);
+        }
+        return tracker.Finish();
+    };
+    using Boxes = std::vector<PixelBox>;
+    EXPECT_EQ(frame({under, over, far}), Boxes{whole});
+    EXPECT_EQ(frame({under, over, far}), Boxes{});
+    // The same pieces, in another order.
+    EXPECT_EQ(frame({over, under, far}), Boxes{under.Area});
+    EXPECT_EQ(frame({over, under}), Boxes{far.Area});
+    EXPECT_EQ(frame({over, under}, {100, 50}), (Boxes{{{0, 0}, {100, 50}}}));
+    EXPECT_EQ(frame({over, under}), Boxes{whole});
+
+    // Changes far apart keep to boxes of their own; a piece that shows what is behind it grows the change.
+    DrawnPiece glass = far;
+    glass.ShowsBehind = true;
+    DrawnPiece glow = under;
+    glow.Moves = true;
+    frame({glow, glass});
+    EXPECT_EQ(frame({glow, glass}), Boxes{under.Area});
+    const DrawnPiece behindGlass{.Look = 4, .Area = {{55, 45}, {58, 52}}};
+    EXPECT_THAT(frame({glow, behindGlass, glass}),
+                testing::UnorderedElementsAre(under.Area, PixelBox{{50, 45}, {60, 60}}));
+
+    // Many small changes are joined into a few boxes that hold them all.
+    std::vector<DrawnPiece> specks;
+    for (int at = 0; at < 10; ++at) {
+        specks.push_back({.Look = 10u + at, .Area = {{at * 10, at * 10}, {at * 10 + 2, at * 10 + 2}}});
+    }
+    frame({});
+    const Boxes joined = frame(specks);
+    EXPECT_LE(joined.size(), DamageTracker::MostBoxes);
+    for (const DrawnPiece& speck : specks) {
+        EXPECT_TRUE(std::ranges::any_of(joined, [&](const PixelBox& box) { return box.Holds(speck.Area); }));
+    }
+}
+
 TEST(Screen, TakesTheWindowsShapeWithinTheLimitsAndWindowPointsLandInIt) {
     struct Case {
         Vector2Int Window;

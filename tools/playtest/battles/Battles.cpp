@@ -140,6 +140,7 @@ bool RunBattles(const Invocation& invocation, Value& summary) {
     summary.Set("finished", tournament.Finished);
     summary.Set("errors", tournament.Errors());
     summary.Set("times_real_time", RoundToInt(played / took.count()));
+    summary.Set("frames", Time::FrameCount());
     return tournament.Finished == count && tournament.Errors() == 0;
 }
 

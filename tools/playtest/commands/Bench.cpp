@@ -4,6 +4,7 @@
 #include "playtest/bench/Footprint.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <iostream>
 
@@ -16,11 +17,30 @@ constexpr int s_WarmUpFrames = 20;
 constexpr int s_MeasuredFrames = 300;
 constexpr int s_WarmUpBattles = 20;
 constexpr int s_MeasuredBattles = 200;
+/// Real seconds for which a screen is left alone, once it is at rest.
+constexpr double s_IdleSeconds = 5;
 
 struct FrameCost {
     double CpuP99Ms = 0;
     int MostDrawCalls = 0;
+    double IdleCpuPercent = 0;
 };
+
+/// The processor time of the whole process, the graphics driver's threads too.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The share of one core that the whole process takes while the screen is left alone, as a player would leave it.
+double MeasureIdleCpu(Game& game) {
+    game.LeaveAlone(RestAfter.TotalSeconds() + 1);
+    const double before = ProcessCpuSeconds();
+    const double took = game.LeaveAlone(s_IdleSeconds);
+    return (ProcessCpuSeconds() - before) / took * 100;
+}
 
 /// By how many kilobytes the heap grows over a long row of battles, after the first have filled the pools.
 double MeasureGrowth(const LaunchOptions& options, std::size_t& errors) {
@@ -53,6 +73,7 @@ FrameCost MeasureFrames(Game& game) {
     }
     std::ranges::sort(times);
     cost.CpuP99Ms = times[times.size() * 99 / 100 - 1];
+    cost.IdleCpuPercent = MeasureIdleCpu(game);
     return cost;
 }
 
@@ -77,8 +98,10 @@ bool Bench(const Invocation& invocation, Value& summary) {
         Catching(scene.Name, [&] {
             scene.Open(game);
             const FrameCost cost = MeasureFrames(game);
-            std::cout << Format("{0}: {1:F2} ms, {2} draw calls\n", scene.Name, cost.CpuP99Ms, cost.MostDrawCalls);
-            worst = {std::max(worst.CpuP99Ms, cost.CpuP99Ms), std::max(worst.MostDrawCalls, cost.MostDrawCalls)};
+            std::cout << Format("{0}: {1:F2} ms, {2} draw calls, {3:F0}% of a core at rest\n", scene.Name,
+                                cost.CpuP99Ms, cost.MostDrawCalls, cost.IdleCpuPercent);
+            worst = {std::max(worst.CpuP99Ms, cost.CpuP99Ms), std::max(worst.MostDrawCalls, cost.MostDrawCalls),
+                     std::max(worst.IdleCpuPercent, cost.IdleCpuPercent)};
         });
         errors += game.Errors().size();
     }
@@ -86,6 +109,7 @@ bool Bench(const Invocation& invocation, Value& summary) {
     summary.Set("heap_growth_kb", RoundToInt(MeasureGrowth(invocation.Options, errors)));
     summary.Set("frame_cpu_p99_ms", RoundTo(worst.CpuP99Ms, 2));
     summary.Set("draw_calls_max", worst.MostDrawCalls);
+    summary.Set("idle_cpu_pct", RoundToInt(worst.IdleCpuPercent));
     return errors == 0;
 }
 

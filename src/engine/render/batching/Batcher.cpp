@@ -1,13 +1,18 @@
 #include "engine/render/batching/Batcher.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+
+#include <string_view>
 
 namespace Engine {
 
 namespace {
 
 constexpr float s_LargeShare = 0.08f; ///< Of the screen.
+/// Of the screen, beyond which the quads of a mesh are compared one by one.
+constexpr float s_SpreadShare = 0.05f;
 
 std::uint8_t Times(unsigned first, unsigned second) {
     return static_cast<std::uint8_t>((first * second + 127) / 255);
@@ -32,6 +37,16 @@ const Material* Distinct(const Material* material) {
     return shader && !shader->IsPlain() && !material->OnlyGreys() ? material : nullptr;
 }
 
+template <class Item>
+std::uint64_t HashOf(std::span<const Item> items) {
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(items.data()), std::span(items).size_bytes()));
+}
+
+std::uint64_t Mixed(std::uint64_t seed, std::uint64_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 12) + (seed >> 4));
+}
+
 } // namespace
 
 void Batcher::Box::Add(const Vector4& clipPoint) {
@@ -42,10 +57,12 @@ void Batcher::Box::Add(const Vector4& clipPoint) {
     Max = glm::max(Max, isInFront ? point : Vector2(1));
 }
 
-void Batcher::Begin(const Matrix& worldToClip) {
+void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport) {
     m_List.Vertices.clear();
     m_List.Indices.clear();
     m_List.Batches.clear();
+    m_List.Pieces.clear();
+    m_Viewport = viewport;
     m_WorldToClip = worldToClip;
     m_Clips.assign(1, {Vector2(-1), Vector2(1)});
     m_Masks.clear();
@@ -171,6 +188,62 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     std::transform(mesh.Indices.begin(), mesh.Indices.end(), &m_List.Indices[first],
                    [base](std::uint32_t index) { return base + index; });
     m_List.Batches.back().IndexCount += mesh.Indices.size();
+    if (m_Viewport) {
+        AddPiece(mesh, paint, state, base);
+    }
+}
+
+void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex) {
+    const Shader* shader = paint.Look ? paint.Look->GetShader().Get() : nullptr;
+    std::uint64_t look =
+        Mixed(reinterpret_cast<std::uintptr_t>(paint.Picture), paint.Picture ? paint.Picture->Revision() : 0);
+    look = Mixed(look, reinterpret_cast<std::uintptr_t>(paint.Look));
+    look = Mixed(look, paint.Look ? paint.Look->Revision() : 0);
+    look = Mixed(look, static_cast<std::uint64_t>(state.MaskDepth) << 8 | static_cast<std::uint64_t>(state.Step));
+
+    const Rect& viewport = *m_Viewport;
+    const auto add = [&](std::span<const PackedVertex> vertices, std::uint64_t shape) {
+        Box box;
+        for (const PackedVertex& vertex : vertices) {
+            box.Add(vertex.Position);
+        }
+        box = box.Within(m_Clips.back());
+        if (box.IsEmpty()) {
+            return;
+        }
+        // A pixel more on each side takes in the rim, however it is rounded and filtered.
+        const Vector2 min = viewport.Min() + (box.Min + 1.0f) / 2.0f * viewport.Size() - 1.0f;
+        const Vector2 max = viewport.Min() + (box.Max + 1.0f) / 2.0f * viewport.Size() + 1.0f;
+        const PixelBox area = PixelBox::Around(Rect::Between(min, max));
+        m_List.Batches.back().Area = m_List.Batches.back().Area.With(area);
+        m_List.Pieces.push_back({.Look = Mixed(Mixed(look, HashOf(vertices)), shape),
+                                 .Area = area,
+                                 .Moves = shader && shader->FollowsTime(),
+                                 .ShowsBehind = shader && shader->ShowsBackdrop()});
+    };
+
+    const std::span<const PackedVertex> vertices = std::span(m_List.Vertices).subspan(firstVertex);
+    // Particles and the like are many quads in one mesh that spreads over much of the screen. Each quad is a piece of
+    // its own, so that a few sparks that drift across it change only where they are. Smaller meshes, as texts, stay
+    // whole.
+    constexpr std::size_t quad = 4;
+    Box whole;
+    for (const PackedVertex& vertex : vertices) {
+        whole.Add(vertex.Position);
+    }
+    const Vector2 span = glm::max(whole.Max - whole.Min, Vector2(0)) / 2.0f;
+    bool isQuads = span.x * span.y > s_SpreadShare && vertices.size() > quad && vertices.size() % quad == 0 &&
+                   mesh.Indices.size() % 3 == 0;
+    for (std::size_t at = 0; isQuads && at < mesh.Indices.size(); at += 3) {
+        isQuads = mesh.Indices[at] / quad == mesh.Indices[at + 1] / quad &&
+                  mesh.Indices[at] / quad == mesh.Indices[at + 2] / quad;
+    }
+    if (!isQuads) {
+        return add(vertices, HashOf(std::span(mesh.Indices)));
+    }
+    for (std::size_t first = 0; first < vertices.size(); first += quad) {
+        add(vertices.subspan(first, quad), 0);
+    }
 }
 
 std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture) {

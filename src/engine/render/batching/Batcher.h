@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/render/batching/DrawList.h"
 #include "engine/render/Painter.h"
+#include "engine/render/batching/DrawList.h"
 
 namespace Engine {
 
 /// Joins a view's meshes into as few draw calls as their order allows. It needs no graphics card.
 class Batcher final : public Painter {
 public:
-    void Begin(const Matrix& worldToClip);
+    /// With `viewport`, the part of the target in pixels that the view fills, it also lists what each mesh looks like.
+    void Begin(const Matrix& worldToClip, std::optional<Rect> viewport = std::nullopt);
     const DrawList& Result() const { return m_List; }
 
     void Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) override;
@@ -38,12 +39,14 @@ private:
     /// Makes the last batch one of that state which holds the texture, and gives its slot there.
     std::uint8_t Continue(const BatchState& state, const Texture* texture);
     int MaskDepth() const { return static_cast<int>(m_Masks.size()); }
+    void AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex);
 
     DrawList m_List;
     Matrix m_WorldToClip;
     std::vector<Box> m_Clips; ///< In clip space, as are the masks.
     std::vector<Box> m_Masks;
     std::vector<float> m_Opacities;
+    std::optional<Rect> m_Viewport;
 };
 
 } // namespace Engine

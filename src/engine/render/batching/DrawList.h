@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/batching/Damage.h"
 
 #include <array>
 
@@ -47,6 +48,7 @@ struct Batch {
     int TextureCount = 0;
     std::size_t FirstIndex = 0;
     std::size_t IndexCount = 0;
+    PixelBox Area; ///< The pixels that it may touch, if the batcher listed its pieces.
 };
 
 /// One view, ready to be drawn. It points at textures and materials, so it is good for this frame only.
@@ -54,6 +56,8 @@ struct DrawList {
     std::vector<PackedVertex> Vertices;
     std::vector<std::uint32_t> Indices;
     std::vector<Batch> Batches;
+    /// What each mesh looked like, for finding what changed; only if the batcher was given the target's pixels.
+    std::vector<DrawnPiece> Pieces;
 };
 
 } // namespace Engine

@@ -137,17 +137,31 @@ void Device::Compile(const Shader& shader) {
     m_Programs.Get(&shader, {}, shader.SourceBlend().empty() ? ShaderOutput::Premultiplied : ShaderOutput::Straight, 1);
 }
 
-void Device::BeginFrame(const Rect& viewport) {
+void Device::BeginFrame(const Rect& viewport, std::optional<PixelBox> damage) {
     const Stopwatch driver;
     m_Viewport = {viewport.Min(), viewport.Size()};
     m_ShowedTime = false;
     m_Uploads.BeginFrame(viewport.Height / Screen::Height());
     m_Programs.ReleaseCompiler();
     glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+    m_Statistics = {};
+    Confine(damage);
+    m_Statistics.DriverSeconds += driver.Seconds();
+}
+
+void Device::Confine(std::optional<PixelBox> damage) {
+    const Stopwatch driver;
+    m_Damage = damage;
+    if (m_Damage) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_Damage->Min.x, m_Damage->Min.y, m_Damage->Size().x, m_Damage->Size().y);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    m_Statistics = {.DriverSeconds = driver.Seconds()};
+    m_Statistics.DriverSeconds += driver.Seconds();
 }
 
 void Device::DrawInto(Texture& target, const std::function<void()>& draw, std::optional<Rect> viewport) {
@@ -187,12 +201,19 @@ void Device::Draw(const DrawList& list, Color background) {
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     if (background.a > 0) {
+        const PixelBox picture{{m_Viewport.x, m_Viewport.y},
+                               glm::ivec2(m_Viewport.x, m_Viewport.y) + glm::ivec2(m_Viewport.z, m_Viewport.w)};
+        const PixelBox cleared = m_Damage ? picture.Within(*m_Damage) : picture;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        glScissor(cleared.Min.x, cleared.Min.y, cleared.Size().x, cleared.Size().y);
         glColorMask(true, true, true, true);
         glClearColor(background.r, background.g, background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
+        if (m_Damage) {
+            glScissor(m_Damage->Min.x, m_Damage->Min.y, m_Damage->Size().x, m_Damage->Size().y);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
     }
 
     if (!list.Batches.empty()) {
@@ -201,9 +222,11 @@ void Device::Draw(const DrawList& list, Color background) {
                      GL_STREAM_DRAW);
     }
     for (const Batch& batch : list.Batches) {
-        DrawBatch(batch);
+        if (!m_Damage || batch.Area.Overlaps(*m_Damage)) {
+            DrawBatch(batch);
+            ++m_Statistics.DrawCalls;
+        }
     }
-    m_Statistics.DrawCalls += static_cast<int>(list.Batches.size());
     m_Statistics.Vertices += static_cast<int>(list.Vertices.size());
     m_Statistics.DriverSeconds += driver.Seconds();
 }

@@ -14,8 +14,12 @@ public:
     Device(const Device&) = delete;
     ~Device();
 
-    /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels.
-    void BeginFrame(const Rect& viewport);
+    /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels. With `damage`, only
+    /// the pixels in it are touched until the next frame begins.
+    void BeginFrame(const Rect& viewport, std::optional<PixelBox> damage = std::nullopt);
+    /// From now on touches only the pixels in that box, which it blackens, or with none all of them. Batches that
+    /// lie outside it are passed over.
+    void Confine(std::optional<PixelBox> damage);
     /// Has `draw` draw a frame into the texture instead of the window.
     /// Within `viewport`, or the whole of it; the rest is black.
     void DrawInto(Texture& target, const std::function<void()>& draw, std::optional<Rect> viewport = {});
@@ -48,6 +52,7 @@ private:
     std::array<GLuint, 2> m_Buffers{}; ///< Vertices and indices.
     GLuint m_Backdrop = 0;
     glm::ivec4 m_Viewport;
+    std::optional<PixelBox> m_Damage;
     FrameStatistics m_Statistics;
     bool m_ShowedTime = false;
 };

@@ -1,0 +1,175 @@
+#include "engine/render/batching/Damage.h"
+
+#include <unordered_map>
+
+namespace Engine {
+
+PixelBox PixelBox::Around(const Rect& area) {
+    return {glm::ivec2(glm::floor(area.Min())), glm::ivec2(glm::ceil(area.Max()))};
+}
+
+bool PixelBox::Overlaps(const PixelBox& other) const {
+    return !Within(other).IsEmpty();
+}
+
+bool PixelBox::Holds(const PixelBox& other) const {
+    return other.IsEmpty() ||
+           (glm::all(glm::lessThanEqual(Min, other.Min)) && glm::all(glm::lessThanEqual(other.Max, Max)));
+}
+
+PixelBox PixelBox::With(const PixelBox& other) const {
+    if (IsEmpty()) {
+        return other;
+    }
+    return other.IsEmpty() ? *this : PixelBox{glm::min(Min, other.Min), glm::max(Max, other.Max)};
+}
+
+PixelBox PixelBox::Within(const PixelBox& other) const {
+    return {glm::max(Min, other.Min), glm::min(Max, other.Max)};
+}
+
+PixelBox PixelBox::Around(const std::vector<PixelBox>& boxes) {
+    PixelBox around;
+    for (const PixelBox& box : boxes) {
+        around = around.With(box);
+    }
+    return around;
+}
+
+namespace {
+
+/// Adds a box to a set of boxes that do not overlap, joining those that it meets, or that lie so near that one box
+/// for both costs little more than two.
+void Include(std::vector<PixelBox>& boxes, PixelBox added) {
+    if (added.IsEmpty()) {
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto each = boxes.begin(); each != boxes.end(); ++each) {
+            const PixelBox both = each->With(added);
+            if (each->Overlaps(added) || both.Area() <= (each->Area() + added.Area()) * 5 / 4) {
+                added = both;
+                boxes.erase(each);
+                joined = true;
+                break;
+            }
+        }
+    }
+    boxes.push_back(added);
+}
+
+} // namespace
+
+void DamageTracker::Join(std::vector<PixelBox>& boxes, std::size_t most) {
+    while (boxes.size() > most) {
+        std::pair<std::size_t, std::size_t> best;
+        std::int64_t leastGrowth = INT64_MAX;
+        for (std::size_t first = 0; first < boxes.size(); ++first) {
+            for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+                const std::int64_t growth =
+                    boxes[first].With(boxes[second]).Area() - boxes[first].Area() - boxes[second].Area();
+                if (growth < leastGrowth) {
+                    leastGrowth = growth;
+                    best = {first, second};
+                }
+            }
+        }
+        const PixelBox both = boxes[best.first].With(boxes[best.second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.first));
+        Include(boxes, both);
+    }
+}
+
+void DamageTracker::Begin(Vector2Int targetSize) {
+    m_Next.clear();
+    if (targetSize != m_Size) {
+        m_Size = targetSize;
+        m_Whole = true;
+    }
+}
+
+std::vector<PixelBox> DamageTracker::Finish() {
+    const PixelBox whole{{0, 0}, m_Size};
+    std::vector<PixelBox> damage = m_Whole ? std::vector{whole} : Compare();
+    std::erase_if(damage, &PixelBox::IsEmpty);
+    m_Whole = false;
+    m_Last.swap(m_Next);
+    m_Next.clear();
+    return damage;
+}
+
+std::vector<PixelBox> DamageTracker::Compare() const {
+    // Mostly a few pieces change among many that stay, so the ends that agree are passed over first.
+    std::size_t first = 0;
+    while (first < m_Last.size() && first < m_Next.size() && m_Last[first] == m_Next[first] && !m_Next[first].Moves) {
+        ++first;
+    }
+    std::size_t lastEnd = m_Last.size(), nextEnd = m_Next.size();
+    while (lastEnd > first && nextEnd > first && m_Last[lastEnd - 1] == m_Next[nextEnd - 1] &&
+           !m_Next[nextEnd - 1].Moves) {
+        --lastEnd;
+        --nextEnd;
+    }
+
+    std::vector<PixelBox> damage;
+    const PixelBox bounds{{0, 0}, m_Size};
+    const auto add = [&](const PixelBox& area) { Include(damage, area.Within(bounds)); };
+    std::unordered_multimap<std::uint64_t, std::size_t> earlier;
+    for (std::size_t index = first; index < lastEnd; ++index) {
+        earlier.emplace(m_Last[index].Look, index);
+    }
+    std::vector<bool> kept(lastEnd, false);
+    std::size_t latestKept = first;
+    for (std::size_t index = first; index < nextEnd; ++index) {
+        const DrawnPiece& piece = m_Next[index];
+        std::optional<std::size_t> match;
+        if (!piece.Moves) {
+            const auto [begin, end] = earlier.equal_range(piece.Look);
+            for (auto each = begin; each != end; ++each) {
+                if (!kept[each->second] && m_Last[each->second] == piece && (!match || each->second < *match)) {
+                    match = each->second;
+                }
+            }
+        }
+        if (!match) {
+            add(piece.Area);
+            continue;
+        }
+        kept[*match] = true;
+        // What now lies under a piece that came later than it did is drawn again, so that their overlap is right.
+        if (*match < latestKept) {
+            add(piece.Area);
+        }
+        latestKept = std::max(latestKept, *match);
+    }
+    for (std::size_t index = first; index < lastEnd; ++index) {
+        if (!kept[index]) {
+            add(m_Last[index].Area);
+        }
+    }
+    for (std::size_t index = 0; index < m_Next.size(); ++index) {
+        if (m_Next[index].Moves) {
+            add(m_Next[index].Area);
+        }
+    }
+
+    // A piece that shows what lies behind it changes with it, and may reach beyond the change.
+    for (bool grown = !damage.empty(); grown;) {
+        grown = false;
+        for (const DrawnPiece& piece : m_Next) {
+            const PixelBox area = piece.Area.Within(bounds);
+            if (piece.ShowsBehind && std::ranges::any_of(damage, [&](const PixelBox& box) {
+                    return box.Overlaps(area) && !box.Holds(area);
+                })) {
+                add(area);
+                grown = true;
+            }
+        }
+    }
+    Join(damage, MostBoxes);
+    return damage;
+}
+
+} // namespace Engine

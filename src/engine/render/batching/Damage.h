@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/math/Vectors.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// A rectangle of whole pixels of a target, from its lower left corner; the upper and right edges are not in it.
+struct PixelBox {
+    glm::ivec2 Min{0};
+    glm::ivec2 Max{0};
+
+    /// The whole pixels that the area touches.
+    static PixelBox Around(const Rect& area);
+    bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
+    std::int64_t Area() const { return std::int64_t{Size().x} * Size().y; }
+    glm::ivec2 Size() const { return IsEmpty() ? glm::ivec2(0) : Max - Min; }
+    bool Overlaps(const PixelBox& other) const;
+    bool Holds(const PixelBox& other) const;
+    /// The smallest box that holds both.
+    PixelBox With(const PixelBox& other) const;
+    PixelBox Within(const PixelBox& other) const;
+    /// The smallest box that holds them all.
+    static PixelBox Around(const std::vector<PixelBox>& boxes);
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// One thing that a frame draws: a fingerprint of all that decides its pixels, and the pixels it may touch.
+struct DrawnPiece {
+    std::uint64_t Look = 0;
+    PixelBox Area;
+    bool Moves = false;       ///< It changes by itself, as a shader that follows the time does.
+    bool ShowsBehind = false; ///< It shows what lies behind it, which a change there changes.
+
+    bool operator==(const DrawnPiece&) const = default;
+};
+
+/// Finds the pixels whose picture differs from the last frame's, by comparing what the two drew, piece by piece in
+/// drawing order. What appeared, went, changed or moved within the order is drawn again, at its old and its new place.
+/// Changes far apart are kept in boxes of their own, a few at most.
+class DamageTracker {
+public:
+    /// Beyond this, the boxes that lie nearest are joined.
+    static constexpr std::size_t MostBoxes = 16;
+
+    /// Starts listing a frame for a target of that size. A new size has the whole of it drawn.
+    void Begin(Vector2Int targetSize);
+    void Add(const DrawnPiece& piece) { m_Next.push_back(piece); }
+    /// Ends the list, and gives the boxes to draw again, which do not overlap: none if nothing changed, the whole
+    /// target the first time.
+    std::vector<PixelBox> Finish();
+    /// The next frame is drawn whole, as when the target has lost its picture.
+    void Invalidate() { m_Whole = true; }
+    /// Joins the boxes whose joint box grows least, until there are no more than `most`.
+    static void Join(std::vector<PixelBox>& boxes, std::size_t most);
+
+private:
+    std::vector<PixelBox> Compare() const;
+
+    std::vector<DrawnPiece> m_Last; ///< What the target shows.
+    std::vector<DrawnPiece> m_Next;
+    Vector2Int m_Size{0};
+    bool m_Whole = true;
+};
+
+} // namespace Engine

@@ -107,7 +107,7 @@ TEST_F(Cards, ACardAtItsHighestLevelPromisesNothing) {
     const CardDetailPanel& detail = *OpenDetail("Footman").CardDetailPanel();
 
     EXPECT_EQ(TextAt(detail, "Card/Face/Level/Label"), "MAX");
-    EXPECT_EQ(TextAt(detail, "Unit/Upgrade/Bar/Label"), "9012");
+    EXPECT_EQ(TextAt(detail, "Unit/Upgrade/Bar/Label"), "9,012");
     EXPECT_EQ(TextAt(detail, "Unit/Stats/Attack/Value").find('+'), std::string::npos);
     EXPECT_FALSE(detail.UnitDetails()->UpgradeDetails()->UpgradeButton()->GetSceneObject()->IsActive());
 }
@@ -135,7 +135,7 @@ TEST_F(Cards, ExperienceThatWasGainedIsCountedOnce) {
     EXPECT_NEAR(fill->FillAmount(), 0.25f, 0.02f);
     RunSeconds(1);
     EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.02f);
-    EXPECT_EQ(TextAt(*bar, "Label"), Format("{0}/{1}", needed / 2, needed));
+    EXPECT_EQ(TextAt(*bar, "Label"), Format("{0:N0}/{1:N0}", needed / 2, needed));
 
     bar->SetHero(*Roster().PlayerHero());
     EXPECT_EQ(TextAt(*bar, "Gain"), "") << "a battle without experience shows the gain of the last";

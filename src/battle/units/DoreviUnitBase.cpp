@@ -12,6 +12,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 #include "framework/logging/Logging.h"
 
 using namespace Engine;
@@ -179,7 +180,7 @@ void DoreviUnitBase::AddStack(int count) {
 }
 
 void DoreviUnitBase::UpdateStack() {
-    m_StackCount->SetText(ToText(UnitStackCount()));
+    m_StackCount->SetText(Localization::Number(UnitStackCount()));
 }
 
 void DoreviUnitBase::UpdateHealthBar() {

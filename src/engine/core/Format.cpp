@@ -104,6 +104,9 @@ std::string ToText(const FormatArgument& value, std::string_view style, const Nu
                 if (!std::isfinite(content)) {
                     return shortest;
                 }
+                if (style.empty() && std::is_integral_v<T> && marks.GroupsCounts) {
+                    return Spell(static_cast<long double>(content), {.Grouped = true}, marks);
+                }
                 return style.empty() ? ReplaceAll(shortest, ".", marks.Decimal)
                                      : SpellInStyle(std::stold(shortest), style, marks);
             }

@@ -32,6 +32,8 @@ struct NumberMarks {
     std::string_view Decimal = ".";
     std::string_view Group = ",";
     std::string_view Percent = "{0}%";
+    /// Whether a whole number without a style has its thousands marked, as a count that players read ("12,500").
+    bool GroupsCounts = false;
 };
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments,

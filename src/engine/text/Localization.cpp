@@ -138,7 +138,7 @@ NumberMarks Marks() {
     };
     const NumberMarks usual;
     return {mark("Language/DecimalMark", usual.Decimal), mark("Language/GroupMark", usual.Group),
-            mark("Language/Percent", usual.Percent)};
+            mark("Language/Percent", usual.Percent), true};
 }
 
 std::string Number(const FormatArgument& number, std::string_view style) {

@@ -30,14 +30,21 @@ std::string Get(std::string_view term);
 /// How the present language writes numbers: its terms "Language/DecimalMark", "Language/GroupMark" and
 /// "Language/Percent".
 NumberMarks Marks();
-/// The term's text with its "{0}", "{1}" and so on filled in, numbers written as the language writes them.
+/// The term's text with its "{0}", "{1}" and so on filled in, numbers written as the language writes them: a whole
+/// number without a style has its thousands marked ("12.500" in German).
 template <class... Arguments>
 std::string Format(std::string_view term, const Arguments&... arguments) {
     const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
     return FormatList(Get(term), list, Marks());
 }
+/// As `Format`, for a text that is already in the player's language, or one that holds no words, as "{0}/{1}".
+template <class... Arguments>
+std::string FormatText(std::string_view text, const Arguments&... arguments) {
+    const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
+    return FormatList(text, list, Marks());
+}
 /// A number by itself, as the language writes it, in one of the styles of `Engine::Format`: "4,0 %" in German for
-/// 0.04 in "P1".
+/// 0.04 in "P1", "25.000" for 25000 without a style.
 std::string Number(const FormatArgument& number, std::string_view style = {});
 
 /// A language for finding what is not translated: every term's text is the English one, visibly changed, a third

@@ -1,6 +1,7 @@
 #include "framework/goals/Goal.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 
@@ -43,7 +44,7 @@ void Goal::Describe(Class<Goal>& type) {
 ENGINE_CLASS(Goal, Asset);
 
 std::string Goal::Description() const {
-    return Format(m_Description.Value(), ValueToAchieve);
+    return Localization::FormatText(m_Description.Value(), ValueToAchieve);
 }
 
 void Goal::UpdateGoal(GoalDynamicValue& values) const {

@@ -81,7 +81,7 @@ void InGameProductMonoTemplate::FillDetails() {
     ProductMonoTemplate::FillDetails();
     const CurrencyChange cost = m_Product.As<InGameProduct>()->Cost();
     m_BuingCurrencyImage->SetSprite(cost.Currency->Icon());
-    m_ProductPrice->SetText(std::to_string(cost.Value));
+    m_ProductPrice->SetText(Localization::Number(cost.Value));
 }
 
 ENGINE_CLASS(InGameChestProductMonoTemplate, InGameProductMonoTemplate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/text/Localization.h"
 #include "profile/cards/SpellCard.h"
 
 namespace Dorevi {
@@ -13,7 +14,7 @@ using IntRange = std::pair<int, int>;
 /// "2 - 5", or the first number alone unless the second is larger.
 inline std::string ToLabel(IntRange range) {
     const auto [least, most] = range;
-    return least < most ? Engine::Format("{0} - {1}", least, most) : Engine::ToText(least);
+    return least < most ? Engine::Localization::FormatText("{0} - {1}", least, most) : Engine::Localization::Number(least);
 }
 
 inline std::string DurationLabel(const SpellCardStats& stats) {

@@ -45,7 +45,7 @@ ENGINE_CLASS(LeaderboardReward, Component);
 
 void LeaderboardReward::SetReward(const CurrencyChange& reward) {
     m_RewardIcon->SetSprite(reward.Currency->Icon());
-    m_Count->SetText(ToText(reward.Value));
+    m_Count->SetText(Localization::Number(reward.Value));
 }
 
 ENGINE_CLASS(LeaderboarRewardsPanel, Component);

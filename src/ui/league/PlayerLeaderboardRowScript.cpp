@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/assets/IdTables.h"
 #include "framework/logging/Logging.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
@@ -41,7 +42,7 @@ void PlayerLeaderboardRowScript::SetUpItem(PlayerLeaderboardScore item) {
     m_RankLabel->SetText(PlaceText(item.Rank()));
     m_UsernameLabel->SetLiteral(true);
     m_UsernameLabel->SetText(item.Username);
-    m_ScoreText->SetText(ToText(item.Score));
+    m_ScoreText->SetText(Localization::Number(item.Score));
     m_Background->SetSprite(m_BackgroundGraphic->GetGraphic(item.IsPlayer()));
     m_RankUpImage->SetObjectActive(item.Rank() < item.PreviousRank());
     InfinityBaseItemGeneric::SetUpItem(std::move(item));

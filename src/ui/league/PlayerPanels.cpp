@@ -60,11 +60,11 @@ ENGINE_CLASS(TrophyDetails, Component);
 
 void TrophyDetails::SetDetails(const IPlayerDetails& player, const BattleProgressState& progress, int unitsKilled) {
     m_PlayerUsername->SetPlayerDetails(player);
-    m_ScoreText->SetText(ToText(player.Score()));
-    m_BattleFought->SetText(ToText(progress.BattlesFought));
-    m_BattleWon->SetText(ToText(progress.BattlesWon));
-    m_BattleLost->SetText(ToText(progress.BattlesLose));
-    m_UnitsKilled->SetText(ToText(unitsKilled));
+    m_ScoreText->SetText(Localization::Number(player.Score()));
+    m_BattleFought->SetText(Localization::Number(progress.BattlesFought));
+    m_BattleWon->SetText(Localization::Number(progress.BattlesWon));
+    m_BattleLost->SetText(Localization::Number(progress.BattlesLose));
+    m_UnitsKilled->SetText(Localization::Number(unitsKilled));
 }
 
 void BestPlayersPanel::Describe(Class<BestPlayersPanel>& type) {

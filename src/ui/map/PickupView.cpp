@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 
@@ -14,7 +15,7 @@ ENGINE_CLASS(PickupItemView, Component);
 
 void PickupItemView::SetItem(const IPickupItem& item) {
     m_Image->SetSprite(item.Type()->Icon());
-    m_Count->SetText(Format("+{0}", item.Count()));
+    m_Count->SetText(Localization::FormatText("+{0}", item.Count()));
 }
 
 ENGINE_CLASS(PickupView, Component);

@@ -4,6 +4,7 @@
 #include "economy/rewards/IDoreviRewardService.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/text/Localization.h"
 #include "framework/rewards/RewardAmountService.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitCard.h"
@@ -61,7 +62,7 @@ Ref<NewArenaPopup> NewArenaPopup::WithParams(PlayerMovedArenaRankEvent rankMove)
 
     const bool rose = rankMove.MovedTo > rankMove.Current;
     const bool isNew = rose && rankMove.IsNewArena;
-    m_MoveLabbel->SetText(isNew ? " " : rose ? "You've Raised to" : "You've Dropped to");
+    m_MoveLabbel->SetText(isNew ? " " : Localization::Get(rose ? "Prizes/Raised" : "Prizes/Dropped"));
     if (isNew) {
         ShowRewards(rankMove.MovedTo);
         ShowUnlocks(rankMove.MovedTo);

@@ -2,6 +2,7 @@
 
 #include "economy/chests/DoreviRewardChest.h"
 #include "economy/quests/GoalSystems.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -18,7 +19,7 @@ std::string AmountOf(const RewardPreview& preview) {
         least += line.MinAmount;
         most += line.MaxAmount;
     }
-    return preview.front().MinAmount == preview.front().MaxAmount ? ToText(most) : Format("{0} - {1}", least, most);
+    return preview.front().MinAmount == preview.front().MaxAmount ? Localization::Number(most) : Localization::FormatText("{0} - {1}", least, most);
 }
 
 } // namespace

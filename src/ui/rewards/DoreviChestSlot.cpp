@@ -85,7 +85,7 @@ void DoreviChestSlot::UpdateRemainingTime(TimeSpan remaining) {
 void DoreviChestSlot::UpdateCost(int cost) {
     SpeedUpCost = cost;
     m_SpeedUpCurrency->SetObjectActive(Active() && cost > 0);
-    m_UnlockPriceTime->SetText(cost <= 0 ? Localization::Get("Button/Free") : ToText(cost));
+    m_UnlockPriceTime->SetText(cost <= 0 ? Localization::Get("Button/Free") : Localization::Number(cost));
 }
 
 void DoreviChestSlot::ChestCollected() {

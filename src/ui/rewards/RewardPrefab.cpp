@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -56,7 +57,7 @@ void RewardPrefab::Callback() {
 }
 
 std::string RewardPrefab::AmountText(const RewardAmount& reward) {
-    return Format("+ {0}", reward.Amount);
+    return Localization::FormatText("+ {0}", reward.Amount);
 }
 
 void RewardTypePrefab::Describe(Class<RewardTypePrefab>& type) {

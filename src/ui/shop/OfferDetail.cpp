@@ -6,6 +6,7 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "ui/rewards/views/RewardInfoPanel.h"
@@ -27,7 +28,7 @@ void OfferDetail::SetPrice(const CurrencyChange& cost, std::string caption) {
     const Color tooDear{1, 0.3f, 0.27f, 1};
     ShowText(m_Caption, std::move(caption));
     m_CostIcon->SetSprite(cost.Currency->Icon());
-    m_CostText->SetText(std::to_string(cost.Value));
+    m_CostText->SetText(Localization::Number(cost.Value));
     m_CostText->SetColor(cost.Currency->Value() < cost.Value ? tooDear : Color::White());
     m_BuyButton->OnClick.Unsubscribe(this, &OfferDetail::BuyClick);
     m_BuyButton->OnClick.Subscribe(this, &OfferDetail::BuyClick);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
 #include "ui/cards/CardInfoPopup.h"
@@ -29,7 +30,7 @@ void CardOfferDetail::SetOffer(std::shared_ptr<ShopCardOffer> offer) {
     m_Offer = std::move(offer);
     SetPrice(m_Offer->Cost, m_Offer->Card->Name());
     m_CardIcon->Show(*m_Offer->Card);
-    m_CardCountText->SetText(std::to_string(m_Offer->Count));
+    m_CardCountText->SetText(Localization::Number(m_Offer->Count));
     if (m_Offer->Purchased) {
         m_CostText->SetText("Purchased");
     }
@@ -62,7 +63,7 @@ void CurrencyOfferDetail::SetProduct(Ref<InGameExchangeProduct> product) {
     m_Product = product;
     SetPrice(product->Cost(), product->ProductName());
     m_CurrencyImage->SetSprite(product->ProductIcon());
-    m_CurrencyCountText->SetText(Format("x {0}", product->Rewards().Rewards.at(0).Value));
+    m_CurrencyCountText->SetText(Localization::FormatText("x {0}", product->Rewards().Rewards.at(0).Value));
 }
 
 } // namespace Dorevi

@@ -94,10 +94,13 @@ TEST_F(LabelTest, NumbersAreWrittenAsTheLanguageWritesThem) {
                      "Chance: '{0:P1} Chance, {1:N0} Gold, {2}'}");
     EXPECT_EQ(Localization::Format("Chance", 0.04, 12500, 2.5), "4.0% chance, 12,500 gold, 2.5");
     EXPECT_EQ(Localization::Number(0.125, "P1"), "12.5%");
+    EXPECT_EQ(Localization::FormatText("{0}/{1}", 300, 25000), "300/25,000");
+    EXPECT_EQ(Engine::Format("{0}", 25000), "25000");
     ASSERT_TRUE(Localization::SetLanguage("de"));
     EXPECT_EQ(Localization::Format("Chance", 0.04, 12500, 2.5), "4,0 % Chance, 12.500 Gold, 2,5");
     EXPECT_EQ(Localization::Number(1234.5, "N1"), "1.234,5");
     EXPECT_EQ(Localization::Number(7), "7");
+    EXPECT_EQ(Localization::Number(-1500), "-1.500");
 }
 
 TEST_F(LabelTest, ThePseudoLanguageMarksEveryTermAndSoShowsTextsThatComeFromNone) {

@@ -262,7 +262,7 @@ TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {
     for (const Ref<IUnit>& enemy : enemies) {
         const std::string name = "<b>" + enemy->Name() + "</b>";
         told +=
-            Format("\n{0} takes <color=red>1000</color> damage. {1} died\n {0} died.", name, enemy->UnitStackCount());
+            Format("\n{0} takes <color=red>1,000</color> damage. {1} died\n {0} died.", name, enemy->UnitStackCount());
         Destroy(enemy);
         RunSeconds(1);
     }

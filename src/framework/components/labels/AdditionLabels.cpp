@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 
@@ -24,7 +25,7 @@ ENGINE_CLASS(TextAditionAnimationScript, Component);
 ENGINE_CLASS(RichTextAdditionAnimationScript, TextAditionAnimationScript);
 
 void TextAditionAnimationScript::SetCount(int wins) {
-    SetCount(ToText(wins));
+    SetCount(Localization::Number(wins));
 }
 
 void TextAditionAnimationScript::SetCount(std::string wins) {
@@ -38,7 +39,7 @@ void TextAditionAnimationScript::SetCount(std::string wins) {
 }
 
 void TextAditionAnimationScript::AnimateAddCount(int score, int addition) {
-    AnimateAddCount(ToText(std::int64_t{score} + addition), addition);
+    AnimateAddCount(Localization::Number(std::int64_t{score} + addition), addition);
 }
 
 void TextAditionAnimationScript::AnimateAddCount(std::string scoreText, int addition) {
@@ -47,7 +48,7 @@ void TextAditionAnimationScript::AnimateAddCount(std::string scoreText, int addi
         m_CountLabel->SetText(std::move(scoreText));
         return;
     }
-    m_AdditionCountLabel->SetText((addition > 0 ? "+ " : "") + ToText(addition));
+    m_AdditionCountLabel->SetText((addition > 0 ? "+ " : "") + Localization::Number(addition));
     FlyAddition(addition > 0 ? FlightHeight : -FlightHeight);
 
     const auto settle = [this, scoreText] {

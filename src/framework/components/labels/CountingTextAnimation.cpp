@@ -1,6 +1,7 @@
 #include "framework/components/labels/CountingTextAnimation.h"
 
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 
@@ -52,11 +53,12 @@ void CountingTextAnimationBase::SetNewCount(int count, bool animate) {
 }
 
 std::optional<int> CountingTextAnimationBase::Parsed() const {
-    return ParseInt(Text()->GetText());
+    // The count is written with the marks of thousands of the language.
+    return ParseInt(ReplaceAll(Text()->GetText(), Localization::Marks().Group, ""));
 }
 
 void CountingTextAnimationBase::Show(int count) {
-    Text()->SetText((m_WithSign && count > 0 ? "+" : "") + ToText(count));
+    Text()->SetText((m_WithSign && count > 0 ? "+" : "") + Localization::Number(count));
 }
 
 void CountingTextAnimationBase::StartCounting(int from, int to) {

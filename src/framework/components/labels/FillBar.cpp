@@ -1,6 +1,7 @@
 #include "framework/components/labels/FillBar.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/text/Localization.h"
 
 using namespace Engine;
 
@@ -24,7 +25,7 @@ void FillBar::SetFill(int value, int maxValue, bool animate, int difference) {
 
     const float share = maxValue == 0 ? 0 : std::min(static_cast<float>(value) / static_cast<float>(maxValue), 1.0f);
     const float fill = m_AnchorFill ? std::max(share, m_AnchorBase) : share;
-    const std::string caption = Format("{0}/{1}", value, maxValue);
+    const std::string caption = Localization::FormatText("{0}/{1}", value, maxValue);
 
     m_Filling.Kill();
     if (animate) {

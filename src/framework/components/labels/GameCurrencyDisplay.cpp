@@ -1,6 +1,7 @@
 #include "framework/components/labels/GameCurrencyDisplay.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
 
 using namespace Engine;
@@ -40,7 +41,7 @@ void GameCurrencyDisplay::ChangeCurrency(const CurrencyChange& change) {
 }
 
 void GameCurrencyDisplay::ChangeStat(int value) {
-    After(ChangeDelaySeconds, [this, value] { m_StatCount->AnimateAddCount(ToText(m_Stat->Value()), value); });
+    After(ChangeDelaySeconds, [this, value] { m_StatCount->AnimateAddCount(Localization::Number(m_Stat->Value()), value); });
 }
 
 void GameCurrencyDisplay::PlusClick() {

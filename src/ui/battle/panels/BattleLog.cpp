@@ -32,7 +32,7 @@ void BattleLog::Clear() {
 
 void BattleLog::AddAttack(const AttackEventArgs& attack) {
     const AttackResult& hit = attack.Damage;
-    const std::string damage = Format("<color=red>{0:0}</color>", hit.FullDamage);
+    const std::string damage = Localization::FormatText("<color=red>{0:#,##0}</color>", hit.FullDamage);
     const std::string critical = hit.IsCriticalHit ? Localization::Get("Info/Critical_hit") : "";
     std::string line = attack.Attacker ? Localization::Format("Info/Attack", BoldName(*attack.Attacker),
                                                               BoldName(*attack.Defender), critical, damage)

@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/components/motion/TweenExtensions.h"
 #include "ui/battle/CombatScreen.h"
 
@@ -31,7 +32,7 @@ void FloatingNumbers::Show(IUnit& unit, int lost) {
     const Ref<Text> label = Instantiate(m_Label, GetTransform());
     const Ref<Transform> place = label->GetTransform();
     const Vector3 start = CombatScreen::GetEntityPosition(unit, *GetTransform()) + Vector3(0, m_GridTextOffset, 0);
-    label->SetText(Format("-{0}", lost));
+    label->SetText(Localization::FormatText("-{0}", lost));
     place->SetLocalPosition(start);
     place->SetLocalScale(0);
     TweenExtensions::DOAnimateShow(place, m_GridTextShowDuration).SetEase(m_GridTextShowEase);

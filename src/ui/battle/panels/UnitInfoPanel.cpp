@@ -89,8 +89,8 @@ void UnitInfoPanel::SetUnit(IUnit& unit) {
     m_UnitDetails->StatsPanel()->DamageText()->SetText(
         Localization::Format("Info/StackDamage", stats.Damage.x, stats.Damage.y,
                              stats.Damage.y * static_cast<float>(unit.UnitStackCount())));
-    m_StackText->SetText(ToText(unit.UnitStackCount()));
-    m_HealthText->SetText(Format("{0}/{1}", unit.CurrentHealth(), unit.MaxHealth()));
+    m_StackText->SetText(Localization::Number(unit.UnitStackCount()));
+    m_HealthText->SetText(Localization::FormatText("{0}/{1}", unit.CurrentHealth(), unit.MaxHealth()));
     m_HealthFill->SetFillAmount(static_cast<float>(unit.CurrentHealth()) / static_cast<float>(unit.MaxHealth()));
     m_LevelText->SetText(DoreviCardUnit::LevelTextOf(unit));
     for (const Ref<Image>& image : m_PlayerColored) {

@@ -21,7 +21,8 @@ constexpr float SameDamage = 0.09f;
 constexpr float ImmuneResistance = 100;
 
 std::string RangeText(float least, float most) {
-    return std::abs(most - least) > SameDamage ? Format("{0:0} - {1:0}", least, most) : Format("{0:0}", least);
+    return std::abs(most - least) > SameDamage ? Localization::FormatText("{0:#,##0} - {1:#,##0}", least, most)
+                                          : Localization::Number(least, "#,##0");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "battle/units/UnitType.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/assets/IdTables.h"
 
 using namespace Engine;
@@ -36,7 +37,7 @@ void UnitTurnOrderSlot::Refresh() {
     m_Border->SetColor(side);
     m_Icon->SetSprite(m_Unit->Icon());
     m_Icon->GetTransform()->SetLocalScale(Vector3(m_Unit->PlayerNumber() == 0 ? 1 : -1, 1, 1));
-    m_Label->SetText(ToText(m_Unit->UnitStackCount()));
+    m_Label->SetText(Localization::Number(m_Unit->UnitStackCount()));
     if (m_HealthBar) {
         m_HealthBar->SetColor(side);
     }

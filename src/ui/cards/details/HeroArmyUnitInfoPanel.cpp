@@ -6,6 +6,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/text/Localization.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "profile/cards/Fraction.h"
 #include "profile/cards/UnitCard.h"
@@ -74,7 +75,7 @@ void HeroArmyUnitInfoPanel::RefreshCard(const ArmyStackCard& card) {
 
 void HeroArmyUnitInfoPanel::UpdateCount() {
     const CardUnitStack& stack = *m_Card.Stack;
-    m_CountText->SetText(Format("{0}<size=65>/{1}</size>", stack.Count(), stack.MaxCount()));
+    m_CountText->SetText(Localization::FormatText("{0}<size=65>/{1}</size>", stack.Count(), stack.MaxCount()));
     m_HealButton->SetObjectActive(stack.Count() != stack.MaxCount());
     const Ref<UnitHealingTimer>& timer = m_HealthPanel->Timer();
     ShowText(m_HealCostCost, timer ? timer->HealCost() : 0);

@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "profile/heroes/IPlayerHero.h"
 #include "profile/heroes/LevelConfiguartion.h"
 #include "ui/cards/views/HeroHeaders.h"
@@ -29,7 +30,7 @@ void HeroLevelDetails::SetHero(const IPlayerHero& hero) {
 }
 
 void HeroLevelDetails::AnimateExperianceGain(const IPlayerHero& hero, int gain, float animationTime) {
-    ShowText(m_ExperineceGain, Format("+{0}", gain));
+    ShowText(m_ExperineceGain, Localization::FormatText("+{0}", gain));
     ShowExperience(hero);
     SetFill(FillAt(hero, hero.Experience() - gain));
     Tweens::Fill(m_ExperianceFill, FillAt(hero, hero.Experience()), animationTime);
@@ -38,8 +39,8 @@ void HeroLevelDetails::AnimateExperianceGain(const IPlayerHero& hero, int gain, 
 void HeroLevelDetails::ShowExperience(const IPlayerHero& hero) {
     const Vector2 range = m_HeroLevelConfig->GetLevelXPRange(hero.Level());
     ShowText(m_HeroExperinece, hero.IsMaxLevel()
-                                   ? ToText(hero.Experience())
-                                   : Format("{0:F0}/{1:F0}", hero.Experience() - range.x, range.y - range.x));
+                                   ? Localization::Number(hero.Experience())
+                                   : Localization::FormatText("{0:N0}/{1:N0}", hero.Experience() - range.x, range.y - range.x));
 }
 
 void HeroLevelDetails::SetFill(float amount) {

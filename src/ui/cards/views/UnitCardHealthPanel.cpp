@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/assets/IdTables.h"
 #include "profile/healing/UnitHealingTimer.h"
 
@@ -20,7 +21,7 @@ ENGINE_CLASS(UnitCardHealthPanel, Component);
 
 void UnitCardHealthPanel::SetUnit(int unitsAlive, int cardCount) {
     m_CountFill->SetFillAmount(FillShare(unitsAlive, cardCount));
-    ShowText(m_CountText, unitsAlive == cardCount ? ToText(unitsAlive) : Format("{0}/{1}", unitsAlive, cardCount));
+    ShowText(m_CountText, unitsAlive == cardCount ? Localization::Number(unitsAlive) : Localization::FormatText("{0}/{1}", unitsAlive, cardCount));
     if (m_CountText && m_TextColor) {
         m_CountText->SetColor(unitsAlive < cardCount ? m_TextColor->GetColor(0) : m_TextColor->Default());
     }

@@ -4,6 +4,7 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
 #include "framework/core/extensions/MonoExtensions.h"
 
 using namespace Engine;
@@ -25,7 +26,7 @@ void UnitUpgradePanel::SetUnit(const IConcreteCard& card) {
     const int count = card.CurrentState().Count;
     const int needed = card.UpgradeDetails().CardsNeededForNextLevel;
     m_UpgradeFill->SetFillAmount(card.IsFullyUpgraded() ? 1 : FillShare(count, needed));
-    m_UpgradeText->SetText(card.IsFullyUpgraded() ? ToText(count) : Format("{0}/{1}", count, needed));
+    m_UpgradeText->SetText(card.IsFullyUpgraded() ? Localization::Number(count) : Localization::FormatText("{0}/{1}", count, needed));
 
     const bool offered = m_ShowUpgradeButton && card.IsUpgradable();
     SetActive(m_UpgradeButton, offered);

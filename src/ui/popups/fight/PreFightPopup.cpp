@@ -248,7 +248,7 @@ void PreFightPopup::RefreshOffers() {
         return;
     }
     const bool isFree = IsHealingFree();
-    m_HealAllButtonCost->SetText(isFree ? Localization::Get("Button/Free") : ToText(HealCost()));
+    m_HealAllButtonCost->SetText(isFree ? Localization::Get("Button/Free") : Localization::Number(HealCost()));
     m_HealAllButtonCoin->SetActive(!isFree);
 }
 

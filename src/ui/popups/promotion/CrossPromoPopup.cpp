@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 #include "framework/components/labels/AdditionLabels.h"
 #include "framework/screens/IScreenManager.h"
 #include "platform/Http.h"
@@ -34,8 +35,8 @@ CrossPromoPopup& CrossPromoPopup::SetInfo(ServerCrossPromoItemVo item) {
     m_TargetItem = std::move(item);
     m_RewardGemsObj->SetActive(m_TargetItem.RewardGems > 0);
     m_RewardGoldsObj->SetActive(m_TargetItem.RewardGolds > 0);
-    m_RewardGemsAmount->SetCount(ToText(m_TargetItem.RewardGems));
-    m_RewardGoldsAmount->SetCount(ToText(m_TargetItem.RewardGolds));
+    m_RewardGemsAmount->SetCount(Localization::Number(m_TargetItem.RewardGems));
+    m_RewardGoldsAmount->SetCount(Localization::Number(m_TargetItem.RewardGolds));
     DownloadPicture(m_TargetItem.UrlPicture);
     return *this;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
 
 using namespace Engine;
@@ -29,9 +30,9 @@ void RewardScript::SetReward(CurrencyChange change) {
 }
 
 void RewardScript::Multiply(int times) {
-    std::string text = std::to_string(m_Reward.Value);
+    std::string text = Localization::Number(m_Reward.Value);
     for (int shown = 1; shown < times; ++shown) {
-        text += Format(" + {0}", m_Reward.Value);
+        text += Localization::FormatText(" + {0}", m_Reward.Value);
     }
     m_RewardCountText->SetText(std::move(text));
 }

@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
 #include "framework/core/Initializer.h"
 #include "framework/persistence/local/LocalStorage.h"
 #include "profile/player/IPlayerDetails.h"
@@ -140,7 +141,7 @@ void BattleScreen::RefreshTrophies() {
     } else {
         Tweens::Fill(m_NextArenaFill, fill, 0.55f);
     }
-    m_ArenaRemainingScore->SetText(Format("{0}/{1}", m_Player->Score(), rank.TrophiesTo));
+    m_ArenaRemainingScore->SetText(Localization::FormatText("{0}/{1}", m_Player->Score(), rank.TrophiesTo));
 }
 
 void BattleScreen::RefreshLanguage() {

@@ -23,7 +23,7 @@ ENGINE_CLASS(CurrencyConfirmPopup, BasePopupScreen);
 
 CurrencyConfirmPopup& CurrencyConfirmPopup::WithCost(CurrencyChange cost) {
     m_CurrencyImage->SetSprite(cost.Currency->Icon());
-    m_CurrencyCountText->SetText(cost.Value > 0 ? std::to_string(cost.Value) : Localization::Get("Button/Free"));
+    m_CurrencyCountText->SetText(cost.Value > 0 ? Localization::Number(cost.Value) : Localization::Get("Button/Free"));
     m_Cost = std::move(cost);
     m_Confirmed = false;
     return WithCaption(Localization::Get("Captions/Unlock_This_Chest")).WithDescription("");

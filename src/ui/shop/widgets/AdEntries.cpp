@@ -3,6 +3,7 @@
 #include "economy/rewards/portions/ShopVideoRewardsManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/core/time/DateTimeHelper.h"
 #include "profile/progress/IBattleProgressService.h"
 
@@ -42,7 +43,7 @@ void ShopVideoRewardPrefab::RefreshValue(const IBattleProgressService& progress)
         least += row.Range.x;
     }
     m_Caption->SetText(definition.Name());
-    m_RewarAmountCount->SetText(std::to_string(least));
+    m_RewarAmountCount->SetText(Localization::Number(least));
 }
 
 void ShopVideoRewardPrefab::Refresh() {

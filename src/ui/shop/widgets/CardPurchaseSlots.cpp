@@ -47,9 +47,9 @@ void CardPurchaseSlot::Refresh() {
 
 void CardPurchaseSlot::SetTexts(const ShopCardOffer& offer) {
     const bool purchased = offer.Purchased;
-    m_PriceText->SetText(purchased ? Localization::Get("Button/Purchased") : std::to_string(offer.Cost.Value));
+    m_PriceText->SetText(purchased ? Localization::Get("Button/Purchased") : Localization::Number(offer.Cost.Value));
     m_CurrencyIcon->SetObjectActive(!purchased);
-    m_CountText->SetText(Format("{0}x", offer.Count));
+    m_CountText->SetText(Localization::FormatText("{0}x", offer.Count));
     m_PurchaseButton->SetInteractable(!purchased);
     m_PurchasedPanel->SetActive(purchased);
 }

@@ -18,7 +18,7 @@ void ShowCount(Text& label, const Ref<GameProduct>& product) {
         for (const CurrencyChange& change : bundle->Rewards().Rewards) {
             sum += change.Value;
         }
-        label.SetText(std::to_string(sum));
+        label.SetText(Localization::Number(sum));
     }
 }
 

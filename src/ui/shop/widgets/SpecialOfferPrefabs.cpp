@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/rewards/RewardChest.h"
 #include "framework/shop/ShopProducts.h"
@@ -54,7 +55,7 @@ void SingleProductSpecialOfferPrefab::SetCurrencies(const std::vector<CurrencyCh
     for (const GameCurrencyText& label : m_CurenciiesLabels) {
         const auto change = std::ranges::find(changes, label.Currency, &CurrencyChange::Currency);
         const int amount = change != changes.end() ? change->Value : 0;
-        label.CurrencyText->SetText(std::to_string(amount));
+        label.CurrencyText->SetText(Localization::Number(amount));
         label.CurrencyText->SetObjectActive(amount > 0);
         for (const Ref<SceneObject>& object : label.AdditionalGameObjects) {
             object->SetActive(amount > 0);

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "framework/core/extensions/ObjectExtensions.h"
 #include "framework/core/screen/CanvasScalerCustom.h"
 #include "framework/core/screen/ScaleComponents.h"
 #include "framework/core/screen/ScreenSizeHelper.h"
@@ -62,6 +63,33 @@ children:
     const auto border = scaler->GetTransform()->Find("~Bottom");
     EXPECT_NEAR(border->Position().y, -540 + 135 / 2.0f, 1e-2f);
     EXPECT_NEAR(border->WorldScale().y, 135, 1e-2f);
+}
+
+TEST_F(CanvasScalerTest, WarnsOnceOfWhatIsMissingAndPublishesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{Settings: {}}", "Camera object not setup"},
+        {"{Canvas: ., Settings: {}}", "Camera object not setup"},
+        {"{Camera: Camera, Settings: {}}", "Canvas object not setup"},
+    };
+    for (const auto& [fields, warning] : cases) {
+        std::vector<std::string> lines;
+        const Console::Sink before =
+            Console::SetSink([&](Console::Level, std::string_view line) { lines.emplace_back(line); });
+        const auto root = Spawn(std::string(R"(
+children:
+  Camera: {Camera: {}}
+  Canvas:
+    rect: {size: [960, 540]}
+    Canvas: {Mode: World}
+    CanvasScalerCustom: )") + fields);
+        Step(3);
+        Console::SetSink(before);
+
+        EXPECT_EQ(lines, std::vector<std::string>{warning}) << fields;
+        EXPECT_EQ(ScreenSizeHelper::GetCanvasScale(), Vector3(1));
+        ObjectExtensions::DestroySave(root);
+        Step();
+    }
 }
 
 TEST(LinearBlurTest, AveragesASquareAndRepeatsTheEdges) {

@@ -67,6 +67,8 @@ void CanvasScalerCustom::OnUpdate() {
 }
 
 void CanvasScalerCustom::Refresh() {
+    // Tried once for each size of the screen, so that what is missing is told once and not every frame.
+    m_FittedRevision = Screen::Revision();
     if (!m_Camera || !m_Canvas) {
         Console::Warning(m_Camera ? "Canvas object not setup" : "Camera object not setup");
         return;

@@ -45,7 +45,11 @@ public:
     const CanvasFit& Fit() const { return m_Fit; }
     float CanvasScaleX() const { return m_Fit.Scale.x; }
     float CanvasScaleY() const { return m_Fit.Scale.y; }
-    void SetCamera(Engine::Ref<Engine::Camera> camera) { m_Camera = std::move(camera); }
+    /// A camera given after the start is fitted in the next frame.
+    void SetCamera(Engine::Ref<Engine::Camera> camera) {
+        m_Camera = std::move(camera);
+        m_FittedRevision.reset();
+    }
 
     void Refresh();
 

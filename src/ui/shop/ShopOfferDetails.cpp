@@ -31,6 +31,7 @@ void CardOfferDetail::SetOffer(std::shared_ptr<ShopCardOffer> offer) {
     SetPrice(m_Offer->Cost, m_Offer->Card->Name());
     m_CardIcon->Show(*m_Offer->Card);
     m_CardCountText->SetText(Localization::Number(m_Offer->Count));
+    m_CostText->SetLiteral(m_Offer->Purchased);
     if (m_Offer->Purchased) {
         m_CostText->SetText("Purchased");
     }

@@ -73,13 +73,16 @@ TEST_F(PersistenceInstallerTest, SavesOnAChangeOfScreenOnPauseAndOnQuit) {
 
 TEST_F(PersistenceInstallerTest, MovesCurrenciesOutOfTheirOlderKeys) {
     AddAssets("Shells: {class: GameCurrency, DataKey: shells, BaseValue: 5}\n"
-              "Beads: {class: GameCurrency, DataKey: beads, BaseValue: 5}");
+              "Beads: {class: GameCurrency, DataKey: beads, BaseValue: 5}\n"
+              "Pearls: {class: GameCurrency, DataKey: pearls, BaseValue: 5}");
     LocalStore::Get().SetString("oldShells", "250");
     LocalStore::Get().SetString("oldBeads", "many");
+    LocalStore::Get().SetString("oldPearls", "-995687");
     Await(Spawn<FirebaseBoothstrap>("FirebaseBoothstrap: {}")->InitializeAsync());
     const auto installer = Spawn<IServiceInstaller>(R"(
         PersistenceInstaller:
-          Currencies: [{OlMigrationKey: oldBeads, Currency: Beads}, {OlMigrationKey: oldShells, Currency: Shells}])");
+          Currencies: [{OlMigrationKey: oldBeads, Currency: Beads}, {OlMigrationKey: oldShells, Currency: Shells},
+                       {OlMigrationKey: oldPearls, Currency: Pearls}])");
     const auto context = std::make_shared<Testing::TestContext>();
     installer->RegisterServices(context->Manager);
     installer.As<IInitializableContext>()->Initialize(*context);
@@ -90,6 +93,9 @@ TEST_F(PersistenceInstallerTest, MovesCurrenciesOutOfTheirOlderKeys) {
     EXPECT_FALSE(LocalStore::Get().HasKey("oldShells"));
     EXPECT_EQ(Content::Get<GameCurrency>("Beads")->Value(), 5);
     EXPECT_TRUE(LocalStore::Get().HasKey("oldBeads"));
+    // An amount below 0 is brought into range, as one in the newer key would be.
+    EXPECT_EQ(Content::Get<GameCurrency>("Pearls")->Value(), 0);
+    EXPECT_FALSE(LocalStore::Get().HasKey("oldPearls"));
 }
 
 } // namespace

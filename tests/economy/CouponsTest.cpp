@@ -75,6 +75,8 @@ TEST_F(CouponsTest, AReplyIsGrantedWholeOrRefusedWhole) {
         {"", true, {}},
         {gold + gift("addLove", "1") + "," + gems, false, {}},
         {gold + gift("addGold", "1001"), false, {}},
+        // The maximum holds for the whole reply, however many entries share it.
+        {gold + gift("addGold", "500") + gift("addGold", "1"), false, {}},
         {gold + gift("addGold", "-1000000"), false, {}},
         {gold + gift("addGems", "2147483647"), false, {}},
         {gold + gift("addGems", "99999999999999999999"), false, {}},

@@ -113,18 +113,21 @@ TEST_F(LocalStoreTest, KeepsEveryDamagedFileAsideUntouched) {
 
 TEST_F(LocalStoreTest, AnEntryThatFailsItsCheckIsSetAsideByItself) {
     Store().SetString("profile", "twelve dragons");
+    Store().SetString("profile.unreadable", "an older copy");
     Store().SetInt("gold", 100);
     Relaunch();
-    Files::Write(File(), ReplaceAll(*Files::Read(File()), "twelve", "twelvd"));
+    Files::Write(File(), ReplaceAll(ReplaceAll(*Files::Read(File()), "twelve", "twelvd"), "older", "oldes"));
 
     for (int launch = 0; launch < 2; ++launch) {
         EXPECT_FALSE(Store().DamagedFile());
+        EXPECT_EQ(Store().SetAside().size(), launch == 0 ? 2u : 0u);
         EXPECT_FALSE(Store().HasKey("profile"));
         EXPECT_EQ(Store().GetString("profile.unreadable"), "twelvd dragons");
+        EXPECT_EQ(Store().GetString("profile.unreadable.unreadable"), "an oldes copy");
         EXPECT_EQ(Store().GetInt("gold"), 100);
         Relaunch();
     }
-    EXPECT_THAT(CommittedValues(), ElementsAre("100", "twelvd dragons"));
+    EXPECT_THAT(CommittedValues(), ElementsAre("100", "twelvd dragons", "an oldes copy"));
 }
 
 } // namespace

@@ -144,7 +144,8 @@ TEST_F(HardKillTest, AFlowCountsWhollyAndOnceWhicheverFrameIsTheLast) {
 TEST_F(HardKillTest, OwedArenaRewardsArePaidOnlyForARankThatExistsAndOnlyOnce) {
     const auto wealth = [] { return Facts{Amount("Gold"), Amount("Gems")}; };
     const Facts before = wealth();
-    for (const char* owed : {R"({"Lines": [], "NewArenas": [999]})", R"({"Lines": [], "NewArenas": [-1, 999, 999]})"}) {
+    for (const char* owed : {R"({"Lines": [], "NewArenas": [999]})", R"({"Lines": [], "NewArenas": [-1, 999, 999]})",
+                            R"({"Lines": [], "NewArenas": [0]})"}) {
         Restart({}, [&] { Platform::LocalStore::Get().SetString("Owed_Rewards", owed); });
         EXPECT_EQ(wealth(), before) << owed;
         Restart();

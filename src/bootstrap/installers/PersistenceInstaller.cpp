@@ -57,7 +57,12 @@ void PersistenceInstaller::InitCurrencies(IDoreviGameContext& context) {
 
 void PersistenceInstaller::MigrateCurrency(const PersistentCurrency& entry) {
     try {
-        entry.Currency->SetValue(ParseInt(m_SaveStore->GetData(entry.OlMigrationKey)).value());
+        const int amount = ParseInt(m_SaveStore->GetData(entry.OlMigrationKey)).value();
+        if (amount < 0) {
+            Console::Warning(Format("The older amount of {0}, {1}, is below 0; it is taken as 0.",
+                                    entry.Currency->AssetName(), amount));
+        }
+        entry.Currency->SetValue(std::max(amount, 0));
         m_SaveStore->Delete(entry.OlMigrationKey);
     } catch (const std::exception&) {
         s_Log.Error("Migration load of {0} failed with key {1}", entry.Currency->AssetName(), entry.OlMigrationKey);

@@ -43,18 +43,23 @@ constexpr GiftKind GiftKinds[] = {{"addGold", "Coupon.MaxGold", &CurrencySetting
                                   {"addGems", "Coupon.MaxGems", &CurrencySettings::Gems}};
 
 /// Every entry, or none at all when any of them names a kind that the game does not know or an amount that is no
-/// whole number from 0 to its kind's maximum: the server is not trusted to be right about the others either.
+/// whole number from 0, or when the entries of one kind together come to more than that kind's maximum: the server is
+/// not trusted to be right about the others either.
 std::optional<RewardList> GiftsOf(const CouponVo& coupon, const CurrencySettings& currencies) {
     RewardList gifts;
+    std::int64_t given[std::size(GiftKinds)] = {};
     for (const auto& [type, text] : coupon.Result) {
         const auto kind = std::ranges::find(GiftKinds, type, &GiftKind::Type);
         const std::optional<std::int64_t> amount = ParseInt64(text);
+        const auto index = static_cast<std::size_t>(kind - std::begin(GiftKinds));
         if (kind == std::end(GiftKinds) || !amount || *amount < 0 ||
-            *amount > std::min<double>(Platform::Settings::Get().Number(kind->MaximumSetting), INT32_MAX)) {
+            *amount > std::min<double>(Platform::Settings::Get().Number(kind->MaximumSetting), INT32_MAX) -
+                          static_cast<double>(given[index])) {
             Console::Warning(
                 Format("A coupon's reply offers {0} \"{1}\", which no coupon may give. It is refused.", type, text));
             return std::nullopt;
         }
+        given[index] += *amount;
         gifts.push_back(CurrencyRewardAmount::Create(currencies.*kind->Currency, static_cast<int>(*amount)));
     }
     return gifts;

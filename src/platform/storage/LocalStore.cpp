@@ -81,6 +81,7 @@ void LocalStore::OpenOrBeginAnew(const fs::path& file) {
         m_Database.reset();
         m_Entries.clear();
         m_Changed.clear();
+        m_SetAside.clear();
         m_DamagedFile = KeepAside(file);
         Console::Warning(
             Format("The save is damaged ({0}). It is kept as {1}.", damage.what(), m_DamagedFile->string()));
@@ -118,10 +119,14 @@ void LocalStore::Open(const fs::path& file) {
     });
     // An entry that fails its check is set aside by itself, as a record that cannot be read is: its owner starts from
     // its defaults, and all else stays.
-    for (auto& [key, entry] : failed) {
+    // All are taken out before any is kept, so that a damaged KEY.unreadable cannot take the place of KEY's copy.
+    for (const auto& [key, entry] : failed) {
         Console::Warning(Format("The saved entry {0} does not match its checksum. It is kept as {0}.unreadable.", key));
         m_Entries.erase(key);
         m_Changed.insert(key);
+        m_SetAside.push_back(key);
+    }
+    for (auto& [key, entry] : failed) {
         Set(key + ".unreadable", {Kind::Text, std::move(entry.Text)});
     }
     m_Database->Run("PRAGMA synchronous = NORMAL");

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace Platform {
 
@@ -49,6 +50,8 @@ public:
     const std::optional<std::filesystem::path>& DamagedFile() const { return m_DamagedFile; }
     /// The player has been told, and need not be again after a restart.
     void ForgetDamagedFile() { m_DamagedFile.reset(); }
+    /// The keys whose entries failed their check at launch, and have each been kept as KEY.unreadable.
+    const std::vector<std::string>& SetAside() const { return m_SetAside; }
 
     void EndFrame() override;
     void PauseChanged(bool paused) override;
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<FolderLock> m_Lock;
     std::unique_ptr<Database> m_Database;
     std::optional<std::filesystem::path> m_DamagedFile;
+    std::vector<std::string> m_SetAside;
 
     mutable std::mutex m_Mutex;
     std::map<std::string, Entry> m_Entries;

@@ -32,8 +32,9 @@ std::string StoredId(const char* key, std::string (*make)()) {
 } // namespace
 
 bool IsOwnKey(const std::string& key) {
-    constexpr std::array keys{DataIdPrefName,     DeviceIdPrefName, DataCounterPrefName, SignInType,
-                              SystemSignInLinked, ForceClearFlag,   ForceClearCounter,   ForceClearSignedIn};
+    constexpr std::array keys{DataIdPrefName,    DeviceIdPrefName,   DataCounterPrefName,
+                              SignInType,        SystemSignInLinked, ForceClearFlag,
+                              ForceClearCounter, ForceClearSignedIn, CounterLost};
     return Contains(keys, key);
 }
 
@@ -69,6 +70,18 @@ std::int64_t DataCounter() {
 void SetDataCounter(std::int64_t counter) {
     LocalStore::Get().SetFloat(DataCounterPrefName,
                                static_cast<float>(Clamp<std::int64_t>(counter, 0, HighestCounter)));
+}
+
+bool IsCounterLost() {
+    return LocalStore::Get().GetInt(CounterLost) == 1;
+}
+
+void SetCounterLost(bool lost) {
+    if (lost) {
+        LocalStore::Get().SetInt(CounterLost, 1);
+    } else {
+        LocalStore::Get().DeleteKey(CounterLost);
+    }
 }
 
 } // namespace Dorevi::Bookkeeping

@@ -18,6 +18,8 @@ constexpr auto SystemSignInLinked = "_appleSignInLinked__gvMygD";
 constexpr auto ForceClearFlag = "frbClrFlag_gvMygD";
 constexpr auto ForceClearCounter = "frbClrCounter_gvMygD";
 constexpr auto ForceClearSignedIn = "frbClrSignedIn_gvMygD";
+/// Set while the counter that this folder had is unknown, as after its entry was found damaged.
+constexpr auto CounterLost = "frbCntLost_gvMygD";
 
 bool IsOwnKey(const std::string& key);
 
@@ -37,5 +39,9 @@ void SetCurrentSignInServiceType(SignInServiceType type);
 std::int64_t DataCounter();
 /// It is stored as a float, and stops at the last number that one can count to.
 void SetDataCounter(std::int64_t counter);
+/// Whether the counter is not known to be this folder's own since its entry was found damaged. Until the player has
+/// chosen between the two, a record of a higher counter is not taken to be newer than what the folder holds.
+bool IsCounterLost();
+void SetCounterLost(bool lost);
 
 } // namespace Dorevi::Bookkeeping

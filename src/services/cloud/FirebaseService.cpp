@@ -18,6 +18,13 @@ namespace {
 
 constexpr TimeSpan SAVE_INTERVAL{TimeSpan::TicksPerMinute};
 
+/// A counter whose entry was set aside at launch reads as 0, by which any record would look newer than this folder.
+void NoteALostCounter() {
+    if (Contains(LocalStore::Get().SetAside(), std::string(Bookkeeping::DataCounterPrefName))) {
+        Bookkeeping::SetCounterLost(true);
+    }
+}
+
 void RestoreCounterAfterReset() {
     LocalStore& local = LocalStore::Get();
     if (local.GetInt(Bookkeeping::ForceClearFlag) == 1) {
@@ -67,13 +74,19 @@ Task<> FirebaseService::StartUp() {
     if (m_State != State::Starting) {
         co_return;
     }
+    NoteALostCounter();
     RestoreCounterAfterReset();
     CloudDatabase::Get().PurgeOutstandingWrites();
     const std::optional<UserData> record = co_await ReadRecord(DataId());
     if (!record) {
         ContinueOffline();
     } else if (m_State == State::Starting) {
-        CheckDataAfterGameStart(*record);
+        if (Bookkeeping::IsCounterLost()) {
+            // The record may be older than what this folder holds: the first upload asks the player.
+            m_UnreadSince = Bookkeeping::DataCounter();
+        } else {
+            CheckDataAfterGameStart(*record);
+        }
         m_State = State::Ready;
     }
 }
@@ -86,6 +99,7 @@ void FirebaseService::CheckDataAfterGameStart(const UserData& record) {
 
 void FirebaseService::ContinueOffline() {
     if (m_State == State::Starting) {
+        NoteALostCounter();
         RestoreCounterAfterReset();
         m_UnreadSince = Bookkeeping::DataCounter();
         m_State = State::Ready;

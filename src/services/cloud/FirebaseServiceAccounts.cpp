@@ -45,6 +45,7 @@ Task<bool> FirebaseService::LinkWithSignInService(Ref<ISignInService> service, s
     }
     SetAccount(service, accountId);
     m_UnreadSince.reset();
+    Bookkeeping::SetCounterLost(false);
     co_await WriteAllDataAsync(true);
     co_return true;
 }
@@ -73,6 +74,7 @@ Task<bool> FirebaseService::SettleConflict(UserData record) {
         co_return LoadProfileToPrefs(record);
     }
     Bookkeeping::SetDataCounter(std::max(Bookkeeping::DataCounter(), record.Counter));
+    Bookkeeping::SetCounterLost(false);
     co_return true;
 }
 
@@ -82,6 +84,7 @@ bool FirebaseService::LoadProfileToPrefs(const UserData& record) {
         return false;
     }
     Bookkeeping::SetDataCounter(counter);
+    Bookkeeping::SetCounterLost(false);
     m_State = State::Closed;
     Application::Restart("Loading");
     return true;
@@ -94,6 +97,7 @@ Task<bool> FirebaseService::CatchUp() {
         co_return false;
     }
     m_UnreadSince.reset();
+    Bookkeeping::SetCounterLost(false);
     co_return true;
 }
 
@@ -111,6 +115,9 @@ Task<> FirebaseService::OnPause(bool paused) {
     }
     // Whatever goes wrong from here on, the next upload must look at the record first.
     m_UnreadSince = m_UnreadSince.value_or(Bookkeeping::DataCounter());
+    if (Bookkeeping::IsCounterLost()) {
+        co_return; // That upload asks the player which to keep.
+    }
     if (const auto found = record && Initialized() ? SummaryOf(*record) : std::nullopt) {
         if (const auto dialogs = Find<ISaveDialogs>()) {
             co_await dialogs->AnnounceNewerProfile(m_SignInService->Type(), *found);

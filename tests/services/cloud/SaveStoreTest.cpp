@@ -206,6 +206,44 @@ TEST_F(SaveStoreTest, TheCloudMakesUpForADamagedLocalSave) {
     EXPECT_EQ(m_Dialogs->Shown, "4 or 3");
 }
 
+TEST_F(SaveStoreTest, ADamagedCounterTakesNoRecordForNewerUntilThePlayerHasChosen) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        const char* folder = online ? "a" : "c";
+        Start(folder);
+        Play(3, 3);
+        m_Profile->Rank = 5;
+        m_Manager->SaveAll();
+        m_Store->WriteAllData();
+        Step();
+        Start("b");
+        Database(m_Root / folder / "save.db")
+            .Run("UPDATE entries SET value = '0' WHERE key = ?", {std::string(Bookkeeping::DataCounterPrefName)});
+        if (!online) {
+            Start(folder, [] { CloudDatabase::Get().SetCondition(Condition::Failing); });
+            TakeErrors();
+            EXPECT_EQ(m_Profile->Rank, 5);
+            Play(6);
+            EXPECT_EQ(m_Dialogs->Shown, "");
+        }
+
+        // Nor on the launches after, until the player has chosen.
+        for (int launch = 0; launch < 2; ++launch) {
+            Start(folder);
+            EXPECT_EQ(m_Profile->Rank, launch > 0 ? 7 : online ? 5 : 6);
+            Play(7);
+            EXPECT_EQ(m_Dialogs->Shown, "3 or 7");
+        }
+        Choose(Choice::KeepCurrent);
+        EXPECT_EQ(CloudRank(m_Store->DataId()), 7);
+        Start(folder);
+        EXPECT_EQ(m_Profile->Rank, 7);
+        Play(8);
+        EXPECT_EQ(m_Dialogs->Shown, "");
+        EXPECT_EQ(CloudRank(m_Store->DataId()), 8);
+    }
+}
+
 TEST_F(SaveStoreTest, AFolderFindsItsRecordAfterAMoveAndADamagedSave) {
     const auto records = [this] {
         std::vector<std::string> paths;

@@ -62,11 +62,16 @@ void OwedRewardsLedger::PayArrears() {
     }
     const auto arenas = GetService<IDoreviConfiguration>()->ArenaConfig();
     std::vector<int> paid;
+    // A player starts in the lowest rank, and so never reaches it.
+    const auto& ranks = arenas->RanksDefinition;
+    const int lowest = ranks.empty() ? 0 : std::ranges::min(ranks, {}, &RankProgressDefinition::Rank).Rank;
     for (const int rank : arrears.NewArenas) {
         // A rank is reached once; any other entry is not from this game.
-        if (!arenas->HasRank(rank) || Contains(paid, rank)) {
+        if (!arenas->HasRank(rank) || rank == lowest || Contains(paid, rank)) {
             Console::Warning(Format("The rewards owed for the arena rank {0} are dropped: {1}.", rank,
-                                    Contains(paid, rank) ? "they are owed twice" : "there is no such rank"));
+                                    Contains(paid, rank) ? "they are owed twice"
+                                    : rank == lowest     ? "no player reaches the first rank"
+                                                         : "there is no such rank"));
             continue;
         }
         paid.push_back(rank);

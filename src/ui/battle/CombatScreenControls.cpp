@@ -147,8 +147,10 @@ void CombatScreen::OnSpellClick(Ref<HeroSpellPrefab>, Ref<DynamicHeroSpell> spel
     }
 }
 
-void CombatScreen::OnSpellInfoClick(Ref<HeroSpellPrefab> entry, Ref<DynamicHeroSpell> spell) {
-    m_TooltipService->Show(spell->Spell->GetDescription(spell->Stats->Level), entry->GetTransform());
+// Above the whole book, so that it leaves the book's title, mana and close button in sight.
+void CombatScreen::OnSpellInfoClick(Ref<HeroSpellPrefab>, Ref<DynamicHeroSpell> spell) {
+    const Ref<Transform> book = m_SpellBookBookPanel->GetTransform();
+    m_TooltipService->Show(spell->Spell->GetDescription(spell->Stats->Level), book, true);
 }
 
 void CombatScreen::OnBuffInfoClick(Ref<BuffIcon> icon, const IUnitBuff& buff) {

@@ -98,7 +98,11 @@ void ShopScreen::OnStart() {
 
 void ShopScreen::Init(const ScreenParams& initParams) {
     ScreenView::Init(initParams);
-    EnsureAfterStartRun([this] { Refresh(false); });
+    // Each visit opens on the day's cards at the top; a scroll to a currency comes after this.
+    EnsureAfterStartRun([this] {
+        Refresh(false);
+        m_Scroller->SetVerticalPosition(1);
+    });
 }
 
 void ShopScreen::Back() {

@@ -1,3 +1,4 @@
+#include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/shop/BuyActions.h"
 #include "framework/shop/ProductTemplates.h"
@@ -99,6 +100,14 @@ TEST_F(ProductsTest, TheStoreTakesOnePaymentAtATime) {
     EXPECT_FALSE(Placeholder::Get().Current());
     EXPECT_EQ(m_Outcomes, "bought ");
     EXPECT_EQ(Deliveries(), 1);
+}
+
+TEST_F(ProductsTest, ThePriceIsWrittenInThePlayersLanguage) {
+    ASSERT_TRUE(Localization::SetLanguage("de"));
+    Pass()->Type = ProductType::Subscription;
+    Connect();
+    EXPECT_EQ(Pass()->PriceString(), "2,50 USD / Woche");
+    EXPECT_EQ(Content::Get<ShopProduct>("TestOther")->PriceString(), "2,50 USD");
 }
 
 TEST_F(ProductsTest, NothingIsDeliveredWithoutAPayment) {

@@ -5,6 +5,7 @@
 #include "battle/effects/EffectTables.h"
 #include "battle/units/IUnitAnimator.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 #include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitAbility.h"
 
@@ -101,7 +102,7 @@ std::string SpellImunityDefense::SpellNames() const {
 
 std::string SpellImunityDefense::GetDescription() const {
     // A card's text may have a second placeholder, for the value of the ability.
-    return Format(m_Description.Value(), SpellNames(), GetResistance());
+    return Localization::FormatText(m_Description.Value(), SpellNames(), GetResistance());
 }
 
 void SpellResistanceDefense::Describe(Class<SpellResistanceDefense>& type) {
@@ -115,7 +116,7 @@ void SpellResistanceDefense::SetupAttackFromAbility(const UnitAbilityStats& abil
 }
 
 std::string SpellResistanceDefense::GetDescription() const {
-    return Format(SpellImunityDefense::GetDescription(), m_Resistance, SpellNames());
+    return Localization::FormatText(SpellImunityDefense::GetDescription(), m_Resistance, SpellNames());
 }
 
 void TirggerFriendlySpellEffectDefense::Describe(Class<TirggerFriendlySpellEffectDefense>& type) {

@@ -3,6 +3,7 @@
 #include "battle/attacks/DamageCalculations.h"
 #include "battle/effects/TargettedEffects.h"
 #include "battle/units/IUnitTemplate.h"
+#include "engine/text/Localization.h"
 #include "profile/cards/SpellCard.h"
 
 using namespace Engine;
@@ -17,7 +18,7 @@ void AttackSpell::Describe(Class<AttackSpell>& type) {
 ENGINE_CLASS(AttackSpell, HeroSpell);
 
 std::string AttackSpell::GetDescription(int level) const {
-    return Format(Card()->Description(), Card()->GetCardAttributes(level).Value);
+    return Localization::FormatText(Card()->Description(), Card()->GetCardAttributes(level).Value);
 }
 
 UnitList AttackSpell::GetTargets(Battle grid, int playerNumber) const {

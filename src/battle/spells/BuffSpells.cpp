@@ -5,6 +5,7 @@
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/buffs/Buffs.h"
+#include "engine/text/Localization.h"
 #include "profile/cards/SpellCard.h"
 
 using namespace Engine;
@@ -34,9 +35,9 @@ std::string BuffSpell::GetDescription(int level) const {
     const SpellCardStats& row = Card()->GetCardAttributes(level);
     const std::string text = Card()->Description();
     if (HasValue()) {
-        return HasDuration() ? Format(text, row.Value, row.DurationMin) : Format(text, row.Value);
+        return HasDuration() ? Localization::FormatText(text, row.Value, row.DurationMin) : Localization::FormatText(text, row.Value);
     }
-    return HasDuration() ? Format(text, row.DurationMin) : text;
+    return HasDuration() ? Localization::FormatText(text, row.DurationMin) : text;
 }
 
 UnitList BuffSpell::GetTargets(Battle grid, int playerNumber) const {

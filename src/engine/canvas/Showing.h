@@ -11,6 +11,7 @@ class Image;
 class Sprite;
 class Text;
 
+/// A number is written as the player's language writes it.
 void ShowText(const Ref<Text>& label, const FormatArgument& value);
 void ShowSprite(const Ref<Image>& image, const Ref<Sprite>& sprite);
 

@@ -1,5 +1,6 @@
 #include "framework/shop/ShopProducts.h"
 
+#include "engine/text/Localization.h"
 #include "framework/rewards/RewardChest.h"
 #include "platform/commerce/Store.h"
 
@@ -37,7 +38,7 @@ Task<> ShopProduct::ConnectToStore(std::vector<Ref<ShopProduct>> products) {
 }
 
 std::string ShopProduct::PriceString() const {
-    return Type == ProductType::Subscription ? ProductPrice + "/ per week" : ProductPrice;
+    return Type == ProductType::Subscription ? Localization::Format("Shop/PerWeek", ProductPrice) : ProductPrice;
 }
 
 bool ShopProduct::TryToPurchase() {

@@ -4,8 +4,6 @@
 #include "engine/text/Localization.h"
 #include "platform/commerce/Placeholder.h"
 
-#include <fmt/format.h>
-
 using namespace Engine;
 
 namespace Platform {
@@ -15,7 +13,9 @@ Task<std::vector<StoreListing>> Store::Connect(std::vector<StoreListing> wanted)
         co_return std::vector<StoreListing>();
     }
     for (StoreListing& listing : wanted) {
-        listing.PriceText = fmt::format("{:.2f} {}", listing.Price, listing.Currency == "EUR" ? "€" : listing.Currency);
+        // As a store writes a price for the player: with the marks of the player's language ("0,99 €").
+        listing.PriceText = Localization::FormatText("{0:F2} {1}", listing.Price,
+                                                     listing.Currency == "EUR" ? "€" : listing.Currency);
         m_Listings[listing.Id] = listing;
     }
     co_return wanted;

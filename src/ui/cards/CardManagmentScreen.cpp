@@ -36,6 +36,7 @@ void CardManagmentScreen::Describe(Class<CardManagmentScreen>& type) {
         .Required("Scroller", &CardManagmentScreen::m_Scroller)
         .Required("HealAllButton", &CardManagmentScreen::m_HealAllButton)
         .Required("HealAllCost", &CardManagmentScreen::m_HealAllCost)
+        .Field("HealAllCoin", &CardManagmentScreen::m_HealAllCoin)
         .Required("Gold", &CardManagmentScreen::m_Gold)
         .Field("RowSpacing", &CardManagmentScreen::m_RowSpacing)
         .Field("SelectionScrollOffset", &CardManagmentScreen::m_SelectionScrollOffset)
@@ -117,7 +118,12 @@ void CardManagmentScreen::WhenStarted() {
 void CardManagmentScreen::EveryFrame() {
     const std::vector<ArmyStackCard> wounded = WoundedCards(*m_PlayerDorevi);
     m_HealAllButton->SetObjectActive(!wounded.empty());
-    ShowText(m_HealAllCost, HealingCost(*m_PlayerArmy, wounded));
+    // Losses too light to cost a whole coin are healed for free, and the button says so.
+    const int cost = HealingCost(*m_PlayerArmy, wounded);
+    m_HealAllCost->SetText(cost > 0 ? Localization::Number(cost) : Localization::Get("Button/Free"));
+    if (m_HealAllCoin) {
+        m_HealAllCoin->SetActive(cost > 0);
+    }
 }
 
 void CardManagmentScreen::FillCards() {

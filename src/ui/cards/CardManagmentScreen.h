@@ -71,6 +71,7 @@ private:
     Engine::Ref<Engine::ScrollView> m_Scroller;
     Engine::Ref<Engine::Button> m_HealAllButton; ///< Shown while the army has losses.
     Engine::Ref<Engine::Text> m_HealAllCost;
+    Engine::Ref<Engine::SceneObject> m_HealAllCoin; ///< Hidden while healing costs nothing.
     Engine::Ref<Zelkra::GameCurrency> m_Gold;
     float m_RowSpacing = 24;
     float m_SelectionScrollOffset = 0;

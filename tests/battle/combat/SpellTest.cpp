@@ -4,6 +4,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "battle/spells/SpellBook.h"
 #include "battle/units/buffs/IUnitBuff.h"
+#include "engine/text/Localization.h"
 #include "profile/cards/SpellCard.h"
 
 using namespace Dorevi;
@@ -85,6 +86,9 @@ TEST_F(SpellTest, ImmunityStopsAimingButNoMassSpell) {
     EXPECT_EQ(aimable("Sap"), std::pair(false, true));
     EXPECT_EQ(aimable("Dart"), std::pair(true, true));
     EXPECT_EQ(m_Units[3]->Defense()->GetDescription(), "99.5% to All");
+    ASSERT_TRUE(Localization::SetLanguage("de"));
+    EXPECT_EQ(m_Units[3]->Defense()->GetDescription(), "99,5% to All") << "with the language's decimal mark";
+    Localization::SetLanguage("en");
 
     Await(Cast("SapAll"));
     EXPECT_EQ(std::tuple(DefenseOf(0), DefenseOf(2), DefenseOf(3)), std::tuple(0, -2, -2));

@@ -1,5 +1,7 @@
 #include "battle/units/buffs/BuffBase.h"
 
+#include "engine/text/Localization.h"
+
 using namespace Engine;
 
 namespace Dorevi {
@@ -26,8 +28,8 @@ std::shared_ptr<IUnitBuff> BuffBase::GetBuff(const BuffList& buffs, const std::t
 
 std::string BuffBase::Description() const {
     // A value can be cut to 0 after its text was chosen, so the text may still have two placeholders.
-    return m_BuffValue != 0 ? Format(m_Description, m_BuffValue, m_Duration)
-                            : Format(m_Description, m_Duration, m_Duration);
+    return m_BuffValue != 0 ? Localization::FormatText(m_Description, m_BuffValue, m_Duration)
+                            : Localization::FormatText(m_Description, m_Duration, m_Duration);
 }
 
 void BuffBase::Setup(int duration, int value) {

@@ -23,6 +23,7 @@ void SelectableCardPrefab::Describe(Class<SelectableCardPrefab>& type) {
         .Field("DropButton", &SelectableCardPrefab::m_DropButton)
         .Required("Shelf", &SelectableCardPrefab::m_Shelf)
         .Field("MoveOnSelect", &SelectableCardPrefab::m_MoveOnSelect)
+        .Field("ShelfRise", &SelectableCardPrefab::m_ShelfRise)
         .Field("Shadow", &SelectableCardPrefab::m_Shadow)
         .Field("MoveDuration", &SelectableCardPrefab::m_MoveDuration)
         .Field("DeselectDuration", &SelectableCardPrefab::m_DeselectDuration)
@@ -39,7 +40,7 @@ void SelectableCardPrefab::Select() {
         return;
     }
     OnSelected.Raise(this);
-    Animate(SelectedScale, -m_Shelf->Size().y, m_MoveDuration);
+    Animate(SelectedScale, m_ShelfRise, m_MoveDuration);
     SetActive(m_InfoButton, !OffersUpgrade());
     SetActive(m_UpgradeButton, OffersUpgrade());
     SetUseDrop(m_SlotIndex != NoSlot);

@@ -55,7 +55,8 @@ private:
     Engine::Ref<Engine::Button> m_UpgradeButton;
     Engine::Ref<Engine::Button> m_DropButton;
     Engine::Ref<Engine::RectTransform> m_Shelf;
-    std::vector<Engine::Ref<Engine::RectTransform>> m_MoveOnSelect; ///< They move down by the shelf's height.
+    std::vector<Engine::Ref<Engine::RectTransform>> m_MoveOnSelect; ///< They rise by `m_ShelfRise` on selection.
+    float m_ShelfRise = 0; ///< Enough to keep the shelf clear of the card's count bar.
     Engine::Ref<Engine::RectTransform> m_Shadow;
     float m_MoveDuration = 0.2f;
     float m_DeselectDuration = 0.1f;

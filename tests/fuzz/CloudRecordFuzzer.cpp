@@ -8,15 +8,10 @@
 using namespace Engine;
 using namespace Dorevi;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzzing::Launch();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input = Fuzzing::Text(data, size);
+    const auto [choice, input] = Fuzzing::Split(data, size);
     UserData record;
-    if (Fuzzing::TakeChoice(input) % 2 == 0) {
+    if (choice % 2 == 0) {
         record = UserData::Parse(input);
     } else {
         record.Counter = 1;

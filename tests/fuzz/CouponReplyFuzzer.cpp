@@ -15,16 +15,11 @@ constexpr std::string_view Key = "a coupon server's key";
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzzing::Launch();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Ref<CurrencySettings> currencies = Content::All<ScriptableConfiguration>().at(0)->Currencies();
-    std::string_view input = Fuzzing::Text(data, size);
+    const auto [choice, input] = Fuzzing::Split(data, size);
     std::string reply;
-    if (Fuzzing::TakeChoice(input) % 2 == 0) {
+    if (choice % 2 == 0) {
         reply = input;
     } else {
         try {

@@ -6,11 +6,6 @@
 using namespace Engine;
 using namespace Dorevi;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzzing::Launch();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::string> headers = [] {
         std::vector<std::string> firstRows;
@@ -19,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return firstRows;
     }();
-    std::string_view input = Fuzzing::Text(data, size);
-    const std::uint8_t choice = Fuzzing::TakeChoice(input);
+    const auto [choice, input] = Fuzzing::Split(data, size);
     std::string csv =
         choice % 2 == 0 ? std::string(input) : headers.at(choice / 2 % headers.size()) + std::string(input);
     try {

@@ -37,3 +37,8 @@ void Launch() {
 }
 
 } // namespace Fuzzing
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzzing::Launch();
+    return 0;
+}

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // What every fuzzer shares. A fuzzer defines `LLVMFuzzerTestOneInput`; whatever that lets escape, or a sanitizer
-// catches, is a fault.
+// catches, is a fault. Every fuzzer reads inside one game, which `LLVMFuzzerInitialize` in Fuzzing.cpp starts.
 namespace Fuzzing {
 
 /// Starts one game without a window for the whole run, with the settings, the packed content and an empty data folder
@@ -17,14 +17,18 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// Splits off the first byte, by which a fuzzer picks how to use the rest. Zero for an empty input.
-inline std::uint8_t TakeChoice(std::string_view& input) {
-    if (input.empty()) {
-        return 0;
+/// An input split at its first byte, by which a fuzzer picks how to use the rest.
+struct Input {
+    std::uint8_t Choice = 0; ///< Zero for an empty input.
+    std::string_view Rest;
+};
+
+inline Input Split(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = Text(data, size);
+    if (text.empty()) {
+        return {};
     }
-    const auto choice = static_cast<std::uint8_t>(input.front());
-    input.remove_prefix(1);
-    return choice;
+    return {static_cast<std::uint8_t>(text.front()), text.substr(1)};
 }
 
 } // namespace Fuzzing

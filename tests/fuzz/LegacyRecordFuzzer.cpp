@@ -43,14 +43,8 @@ std::string Encipher(std::string_view plain, std::string_view password) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzzing::Launch();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input = Fuzzing::Text(data, size);
-    const std::uint8_t choice = Fuzzing::TakeChoice(input);
+    const auto [choice, input] = Fuzzing::Split(data, size);
     const std::string_view key = Keys[choice % std::size(Keys)];
     try {
         switch (choice / std::size(Keys) % 3) {

@@ -81,14 +81,8 @@ constexpr Reader Readers[] = {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzzing::Launch();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input = Fuzzing::Text(data, size);
-    const std::uint8_t choice = Fuzzing::TakeChoice(input);
+    const auto [choice, input] = Fuzzing::Split(data, size);
     Readers[choice % std::size(Readers)](std::string(input));
     return 0;
 }

@@ -46,14 +46,9 @@ void ReadRemoteConfiguration(std::string_view text) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzzing::Launch();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input = Fuzzing::Text(data, size);
-    if (Fuzzing::TakeChoice(input) % 2 == 0) {
+    const auto [choice, input] = Fuzzing::Split(data, size);
+    if (choice % 2 == 0) {
         ReadSettings(input);
     } else {
         ReadRemoteConfiguration(input);

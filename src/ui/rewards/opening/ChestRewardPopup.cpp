@@ -3,9 +3,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "framework/rewards/RewardAmountService.h"
 #include "framework/rewards/RewardChest.h"
-#include "services/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/rewards/opening/ChestRewardsController.h"
 

@@ -2,7 +2,7 @@
 
 #include "economy/RewardEvents.h"
 #include "economy/rewards/IDoreviRewardService.h"
-#include "services/ads/IAdEventRequest.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "ui/rewards/portions/TimedRewardsPanel.h"
 #include "ui/rewards/portions/VideoRewardsPanel.h"
 

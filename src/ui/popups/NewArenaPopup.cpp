@@ -37,6 +37,7 @@ Card Listing(const ScriptableGameCard& card, CardType type) {
 
 void NewArenaPopup::Describe(Class<NewArenaPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "NewArenaPopup", .IsPopup = true, .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("ArenaDetails", &NewArenaPopup::m_ArenaDetails)
         .Required("RewardPanel", &NewArenaPopup::m_RewardPanel)
         .Required("UnlocksPanel", &NewArenaPopup::m_UnlocksPanel)

@@ -33,6 +33,7 @@ void CurrencyScrollPosition::Describe(Class<CurrencyScrollPosition>& type) {
 
 void ShopScreen::Describe(Class<ShopScreen>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "ShopScreen", .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.OffersOnLeaving = true})
         .Required("Scroller", &ShopScreen::m_Scroller)
         .Required("CardOffersPanel", &ShopScreen::m_CardOffersPanel)
         .Required("InGameProducts", &ShopScreen::m_InGameProducts)

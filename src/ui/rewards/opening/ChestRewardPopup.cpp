@@ -20,6 +20,7 @@ void RewardAmountTarget::Describe(Class<RewardAmountTarget>& type) {
 
 void ChestRewardPopup::Describe(Class<ChestRewardPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "ChestRewardPopup", .IsPopup = true, .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("RewardControler", &ChestRewardPopup::m_RewardControler)
         .Field("Caption", &ChestRewardPopup::m_Caption)
         .Required("DoubleRewardButton", &ChestRewardPopup::m_DoubleRewardButton)

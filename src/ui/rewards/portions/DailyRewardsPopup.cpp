@@ -17,6 +17,7 @@ constexpr const char* VideoPlacement = "DailyVideo";
 
 void DailyRewardsPopup::Describe(Class<DailyRewardsPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "DailyRewardsPopup", .IsPopup = true, .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("TimedRewardsPanel", &DailyRewardsPopup::m_TimedRewardsPanel)
         .Required("VideoRewardsPanel", &DailyRewardsPopup::m_VideoRewardsPanel);
 }

@@ -1,7 +1,7 @@
 # Classes register themselves for the content loader, so nothing may be dropped at link time: every top-level
 # folder is an object library, and a program takes whole layers.
 
-set(DOREVI_GAME_LAYERS battle profile economy map services ui tutorial bootstrap)
+set(DOREVI_GAME_LAYERS roster battle profile economy map services ui tutorial bootstrap)
 set(DOREVI_LAYERS engine platform framework ${DOREVI_GAME_LAYERS})
 
 # Makes a target that only holds a precompiled header, for others to reuse.

@@ -1,12 +1,12 @@
 // The steps of the card management screen. Only content names these classes.
 
-#include "battle/units/UnitType.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "framework/logging/Log.h"
 #include "framework/tutorial/OnBoardingGuidePrefab.h"
 #include "framework/tutorial/Tutorial.h"
 #include "profile/player/IPlayerDetails.h"
+#include "roster/cards/UnitType.h"
 #include "ui/cards/CardManagmentScreen.h"
 #include "ui/cards/management/CardArmyPanel.h"
 #include "ui/cards/management/DoreviPanel.h"

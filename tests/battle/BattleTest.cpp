@@ -1,9 +1,9 @@
 #include "battle/BattleTest.h"
 
+#include "battle/grid/Arenas.h"
 #include "profile/army/PlayerSetup.h"
 #include "profile/cards/UnitDefinition.h"
 #include "profile/heroes/CardsPlayerHero.h"
-#include "profile/progress/Arenas.h"
 
 using namespace Dorevi;
 using namespace Engine;

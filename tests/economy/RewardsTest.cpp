@@ -10,14 +10,14 @@
 #include "framework/logging/Logging.h"
 #include "framework/rewards/RewardAmountService.h"
 #include "framework/rewards/RewardListProcessor.h"
-#include "profile/cards/Fraction.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
-#include "profile/heroes/Hero.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
+#include "roster/cards/Fraction.h"
+#include "roster/heroes/Hero.h"
 #include "support/GameTest.h"
 
 #include <fstream>

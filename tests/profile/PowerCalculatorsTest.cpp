@@ -1,6 +1,6 @@
 #include "profile/opponents/PowerCalculators.h"
-#include "battle/units/UnitType.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/cards/UnitType.h"
 #include "support/EngineTest.h"
 
 using namespace Dorevi;

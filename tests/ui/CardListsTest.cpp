@@ -1,5 +1,6 @@
 // The lists and bars of cards that no shipped screen holds.
 
+#include "battle/spells/HeroSpell.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/InputField.h"
 #include "profile/healing/HeroManaTimersSystem.h"

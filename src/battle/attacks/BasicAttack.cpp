@@ -5,9 +5,9 @@
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/IUnitAnimator.h"
-#include "battle/units/UnitStats.h"
-#include "battle/units/UnitType.h"
 #include "engine/render/Sprite.h"
+#include "roster/cards/UnitStats.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

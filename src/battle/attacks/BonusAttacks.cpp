@@ -1,8 +1,8 @@
 #include "battle/attacks/BonusAttacks.h"
 
 #include "battle/units/UnitTemplate.h"
-#include "battle/units/UnitType.h"
-#include "profile/cards/Fraction.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

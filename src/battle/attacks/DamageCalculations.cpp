@@ -2,11 +2,11 @@
 
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/IDoreviPlayer.h"
-#include "battle/units/UnitStats.h"
 #include "battle/units/buffs/Buffs.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/Hero.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitStats.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "battle/attacks/DamageCalculations.h"
 #include "battle/grid/UnitMovementType.h"
 #include "battle/turns/ICombatStateMachine.h"
-#include "battle/units/UnitStats.h"
+#include "roster/cards/UnitStats.h"
 
 using namespace Engine;
 

@@ -6,8 +6,8 @@
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/units/IUnitAnimator.h"
 #include "battle/units/IUnitTemplate.h"
-#include "battle/units/UnitStats.h"
 #include "engine/render/Sprite.h"
+#include "roster/cards/UnitStats.h"
 
 using namespace Engine;
 

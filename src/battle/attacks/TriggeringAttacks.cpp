@@ -2,7 +2,7 @@
 
 #include "battle/attacks/DamageCalculations.h"
 #include "battle/effects/EffectTables.h"
-#include "profile/cards/UnitAbility.h"
+#include "roster/cards/UnitAbility.h"
 
 using namespace Engine;
 

@@ -2,8 +2,8 @@
 
 #include "battle/attacks/BasicAttack.h"
 #include "battle/attacks/DamageCalculations.h"
-#include "battle/units/UnitType.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

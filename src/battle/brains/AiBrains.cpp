@@ -2,12 +2,12 @@
 
 #include "battle/brains/IPowerCalculatorService.h"
 #include "battle/spells/HeroSpell.h"
-#include "battle/spells/SpellBook.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "framework/logging/Logging.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/Hero.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/IPlayerHero.h"
+#include "roster/heroes/SpellBook.h"
 
 using namespace Engine;
 using namespace Zelkra;

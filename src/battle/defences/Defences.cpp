@@ -6,8 +6,8 @@
 #include "battle/units/IUnitAnimator.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitAbility.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitAbility.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "battle/defences/UnitDefenseTypeFactory.h"
 
 #include "battle/defences/Defences.h"
-#include "battle/units/UnitStats.h"
+#include "roster/cards/UnitStats.h"
 
 using namespace Engine;
 

@@ -2,7 +2,7 @@
 
 #include "battle/effects/TargettedEffects.h"
 #include "battle/units/IUnitTemplate.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/UnitCard.h"
 
 using namespace Engine;
 

@@ -4,8 +4,8 @@
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/units/IUnit.h"
 #include "framework/logging/Logging.h"
-#include "profile/heroes/Hero.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 

@@ -4,9 +4,9 @@
 #include "battle/units/IUnit.h"
 #include "battle/units/IUnitAnimator.h"
 #include "battle/units/IUnitTemplate.h"
-#include "battle/units/UnitStats.h"
 #include "engine/render/Camera.h"
 #include "framework/logging/Log.h"
+#include "roster/cards/UnitStats.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -4,7 +4,7 @@
 #include "battle/effects/TargettedEffects.h"
 #include "battle/units/IUnitTemplate.h"
 #include "engine/text/Localization.h"
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
 
 using namespace Engine;
 

@@ -6,7 +6,7 @@
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/buffs/Buffs.h"
 #include "engine/text/Localization.h"
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
 
 using namespace Engine;
 

@@ -5,9 +5,9 @@
 #include "battle/turns/IDoreviPlayer.h"
 #include "engine/render/Sprite.h"
 #include "framework/logging/Logging.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/Hero.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 
@@ -110,6 +110,17 @@ Task<> HeroSpell::CastEffect(Battle grid, Origin from) {
 
 int HeroSpell::MagicOf(Player player) {
     return player->PlayerHero()->Hero()->Stats.Magic;
+}
+
+DynamicHeroSpell::DynamicHeroSpell(Ref<HeroSpell> spell, int level)
+    : DynamicHeroSpell(spell, std::make_shared<Zelkra::GameCardDynamicStats>(spell->Id(), 0, level)) {}
+
+int DynamicHeroSpell::ManaCost() const {
+    return Spell->Card()->GetCardAttributes(Stats->Level).ManaCost;
+}
+
+void HeroSpellSetup::Describe(Class<HeroSpellSetup>& type) {
+    type.Required("Spell", &HeroSpellSetup::Spell).Field("Level", &HeroSpellSetup::Level);
 }
 
 } // namespace Dorevi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/IUnit.h"
+#include "framework/cards/CardStats.h"
 
 namespace Dorevi {
 
@@ -86,6 +87,29 @@ private:
     Engine::Ref<SpellCard> m_Card;
     Engine::Ref<UnitEffectPrefab> m_CastEffectPrefab;
     SpellType m_Type = SpellType::Attack;
+};
+
+/// An entry of a spell book: a spell at the level at which its hero has the card.
+class DynamicHeroSpell final : public Engine::Object {
+public:
+    /// For the player's spells, which follow the store.
+    DynamicHeroSpell(Engine::Ref<HeroSpell> spell, std::shared_ptr<Zelkra::GameCardDynamicStats> stats)
+        : Spell(std::move(spell)), Stats(std::move(stats)) {}
+    /// For an opponent's.
+    DynamicHeroSpell(Engine::Ref<HeroSpell> spell, int level);
+
+    int ManaCost() const;
+
+    Engine::Ref<HeroSpell> Spell;
+    std::shared_ptr<Zelkra::GameCardDynamicStats> Stats;
+};
+
+/// A spell that content gives to an opponent.
+struct HeroSpellSetup {
+    static void Describe(Engine::Class<HeroSpellSetup>& type);
+
+    Engine::Ref<HeroSpell> Spell;
+    int Level = 1;
 };
 
 } // namespace Dorevi

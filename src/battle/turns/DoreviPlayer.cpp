@@ -4,12 +4,12 @@
 #include "battle/effects/HeroEffect.h"
 #include "battle/grid/UnitState.h"
 #include "battle/spells/HeroSpell.h"
-#include "battle/spells/SpellBook.h"
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/units/buffs/Buffs.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/HeroUnitAbility.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/heroes/HeroUnitAbility.h"
+#include "roster/heroes/IPlayerHero.h"
+#include "roster/heroes/SpellBook.h"
 
 using namespace Engine;
 

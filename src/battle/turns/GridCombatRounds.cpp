@@ -8,11 +8,11 @@
 
 #include "battle/turns/GridEffects.h"
 #include "battle/turns/IDoreviPlayer.h"
+#include "battle/turns/IPlayerSetup.h"
 #include "battle/turns/input/CellGridState.h"
 #include "battle/units/IUnit.h"
 #include "framework/core/time/TaskHelper.h"
 #include "framework/logging/Logging.h"
-#include "profile/army/PlayerSetup.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -6,12 +6,12 @@
 #include "battle/grid/spawning/IUnitGenerator.h"
 #include "battle/turns/GridEffects.h"
 #include "battle/turns/IDoreviPlayer.h"
+#include "battle/turns/IPlayerSetup.h"
 #include "battle/turns/input/CellGridState.h"
 #include "battle/units/IUnit.h"
 #include "engine/input/Input.h"
 #include "framework/events/IEventAggregator.h"
 #include "framework/logging/Logging.h"
-#include "profile/army/PlayerSetup.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -7,13 +7,13 @@
 #include "battle/units/IUnitAnimator.h"
 #include "battle/units/IUnitStack.h"
 #include "battle/units/IUnitTemplate.h"
-#include "battle/units/UnitType.h"
 #include "battle/units/buffs/IUnitBuff.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "framework/logging/Logging.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

@@ -2,8 +2,8 @@
 
 #include "battle/grid/Cell.h"
 #include "battle/units/EffectsUnit.h"
-#include "battle/units/UnitStats.h"
 #include "engine/input/Pointer.h"
+#include "roster/cards/UnitStats.h"
 
 namespace Engine {
 class Text;

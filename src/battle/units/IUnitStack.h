@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace Dorevi {
 
@@ -18,5 +19,8 @@ public:
     /// A stack of the same template with a count of its own.
     virtual std::shared_ptr<IUnitStack> Clone() const = 0;
 };
+
+/// Stacks of any kind, as the battle takes them.
+using StackList = std::vector<std::shared_ptr<IUnitStack>>;
 
 } // namespace Dorevi

@@ -1,8 +1,8 @@
 #include "battle/units/UnitAnimator.h"
 
 #include "battle/units/UnitTemplate.h"
-#include "battle/units/UnitType.h"
 #include "engine/animation/Animator.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

@@ -2,8 +2,8 @@
 
 #include "battle/units/IUnit.h"
 #include "battle/units/UnitTemplate.h"
-#include "battle/units/UnitType.h"
-#include "profile/cards/Fraction.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

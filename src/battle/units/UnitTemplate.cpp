@@ -3,11 +3,11 @@
 #include "battle/attacks/UnitAttackType.h"
 #include "battle/defences/UnitDefenseType.h"
 #include "battle/grid/UnitMovementType.h"
-#include "battle/units/UnitType.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/text/StringHelper.h"
-#include "profile/cards/Fraction.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

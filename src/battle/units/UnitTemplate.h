@@ -2,8 +2,8 @@
 
 #include "battle/units/IUnitStack.h"
 #include "battle/units/IUnitTemplate.h"
-#include "battle/units/UnitStats.h"
 #include "framework/core/text/TextReference.h"
+#include "roster/cards/UnitStats.h"
 
 namespace Dorevi {
 

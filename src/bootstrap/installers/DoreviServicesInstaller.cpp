@@ -11,6 +11,7 @@
 #include "services/promotion/RateUsService.h"
 #include "ui/badges/MiniNotificationService.h"
 #include "ui/battle/BattleService.h"
+#include "ui/popups/promotion/CrossPromoPopup.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -33,7 +34,7 @@ public:
         manager.Register(std::make_shared<UnitsHealthTimersSystem>());
         manager.Register(std::make_shared<EngineInputService>());
         manager.Register(std::make_shared<UserGiftsService>(UserGiftsSettings::OfInstallation()));
-        manager.Register(std::make_shared<CrossPromoService>());
+        manager.Register(std::make_shared<CrossPromoService>(ClassRef::Of<CrossPromoPopup>()));
         manager.Register(std::make_shared<OfferWallRewardService>());
         manager.Register(std::make_shared<InterstitialInfoService>());
         manager.Register(std::make_shared<MapDataManager>());

@@ -1,14 +1,14 @@
 // The counters that goals can watch. Content lists each that needs a service in `InitializableScriptableAssets`.
 
 #include "battle/spells/HeroSpell.h"
-#include "battle/units/UnitType.h"
 #include "economy/quests/DoreviQuestSystem.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/rewards/RewardChest.h"
-#include "profile/cards/Fraction.h"
 #include "profile/cards/services/CardRepositories.h"
-#include "profile/heroes/Hero.h"
 #include "profile/statistics/TrackingStatistics.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/UnitType.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -2,10 +2,10 @@
 
 #include "battle/turns/CombatEvents.h"
 #include "battle/units/IUnitTemplate.h"
-#include "battle/units/UnitStats.h"
 #include "framework/currencies/GameCurrency.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/IBattleProgressService.h"
+#include "roster/cards/UnitStats.h"
 
 using namespace Engine;
 using namespace Zelkra;

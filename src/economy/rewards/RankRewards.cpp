@@ -1,7 +1,7 @@
 #include "economy/rewards/RankRewards.h"
 
 #include "framework/currencies/GameCurrency.h"
-#include "profile/cards/Fraction.h"
+#include "roster/cards/Fraction.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -1,9 +1,9 @@
 #include "economy/rewards/RewardSetups.h"
 
 #include "economy/chests/DoreviRewardChest.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
-#include "profile/heroes/Hero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -20,6 +20,13 @@ struct ViewAttribute {
     int LoadOrder = 1;
 };
 
+/// What the game may offer unasked around a view. Its class attaches it beside its `ViewAttribute`, and subclasses
+/// inherit it: `type.Attach(ViewAttribute{...}).Attach(PromotionAttribute{.KeepsOffersOff = true})`.
+struct PromotionAttribute {
+    bool KeepsOffersOff = false;  ///< Nothing is offered over it.
+    bool OffersOnLeaving = false; ///< Leaving it is a moment to offer something.
+};
+
 class ScreenInitException : public Engine::Error {
 public:
     using Error::Error;

@@ -2,7 +2,7 @@
 
 #include "map/IMapService.h"
 #include "profile/cards/UnitDefinition.h"
-#include "profile/heroes/Hero.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 

@@ -5,9 +5,6 @@
 
 namespace Dorevi {
 
-/// Stacks of any kind, as the battle takes them.
-using StackList = std::vector<std::shared_ptr<IUnitStack>>;
-
 /// Stacks in the order in which they joined. Armies share stacks: what one loses, all that hold the stack lose.
 template <class S>
 class IUnitArmy {

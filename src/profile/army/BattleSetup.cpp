@@ -2,7 +2,7 @@
 
 #include "economy/rewards/RewardSetups.h"
 #include "profile/cards/UnitDefinition.h"
-#include "profile/heroes/Hero.h"
+#include "roster/heroes/Hero.h"
 
 namespace Dorevi {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/cards/SpellCard.h"
+#include "battle/spells/HeroSpell.h"
 
 namespace Dorevi {
 

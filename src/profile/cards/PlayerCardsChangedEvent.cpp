@@ -1,9 +1,9 @@
 #include "profile/cards/PlayerCardsChangedEvent.h"
 
 #include "framework/core/text/StringHelper.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
 
 using namespace Zelkra;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/units/IUnitTemplate.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/UnitCard.h"
 
 namespace Dorevi {
 

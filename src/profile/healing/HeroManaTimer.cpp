@@ -1,6 +1,6 @@
 #include "profile/healing/HeroManaTimer.h"
 
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -2,7 +2,7 @@
 
 #include "profile/healing/HeroManaTimer.h"
 #include "profile/healing/ManagedTimersSystem.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 namespace Dorevi {
 

@@ -3,7 +3,7 @@
 #include "battle/units/IUnitStack.h"
 #include "battle/units/IUnitTemplate.h"
 #include "framework/core/text/StringHelper.h"
-#include "profile/heroes/HeroUnitAbility.h"
+#include "roster/heroes/HeroUnitAbility.h"
 
 using namespace Engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 namespace Dorevi {
 

@@ -1,9 +1,9 @@
 #include "profile/heroes/HeroCardsService.h"
 
-#include "profile/cards/Fraction.h"
 #include "profile/cards/services/CardUnlocking.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
+#include "roster/cards/Fraction.h"
 
 using namespace Engine;
 

@@ -1,6 +1,6 @@
 #include "profile/heroes/HeroConfigurations.h"
 
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 

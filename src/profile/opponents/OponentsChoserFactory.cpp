@@ -3,13 +3,13 @@
 #include "battle/spells/HeroSpell.h"
 #include "framework/core/extensions/ListExtensions.h"
 #include "profile/army/BattleSetup.h"
-#include "profile/cards/Fraction.h"
 #include "profile/cards/services/CardUnlocking.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/heroes/HeroConfigurations.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/IBattleProgressService.h"
+#include "roster/cards/Fraction.h"
 
 using namespace Engine;
 using namespace Zelkra;

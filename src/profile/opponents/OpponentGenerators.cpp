@@ -2,8 +2,8 @@
 
 #include "battle/spells/HeroSpell.h"
 #include "framework/core/extensions/ListExtensions.h"
-#include "profile/cards/SpellCard.h"
 #include "profile/progress/ArenaRanks.h"
+#include "roster/cards/SpellCard.h"
 
 using namespace Engine;
 using namespace Zelkra;

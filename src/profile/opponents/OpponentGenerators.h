@@ -1,8 +1,8 @@
 #pragma once
 
-#include "profile/cards/UnitCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/PowerCalculators.h"
+#include "roster/cards/UnitCard.h"
 
 // The blocks from which an opponent is made. None keeps anything between calls.
 

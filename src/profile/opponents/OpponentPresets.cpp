@@ -3,7 +3,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "framework/core/Randomization.h"
 #include "framework/core/extensions/ListExtensions.h"
-#include "profile/heroes/Hero.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;

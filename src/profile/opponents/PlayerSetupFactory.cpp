@@ -6,11 +6,11 @@
 #include "profile/campaign/LevelDefinitions.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/heroes/CardsPlayerHero.h"
-#include "profile/heroes/Hero.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
 #include "profile/opponents/IPlayerSetupFactory.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;

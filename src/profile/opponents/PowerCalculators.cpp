@@ -2,10 +2,10 @@
 
 #include "battle/spells/HeroSpell.h"
 #include "battle/units/IUnitStack.h"
-#include "battle/units/UnitType.h"
-#include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitDefinition.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitType.h"
+#include "roster/heroes/IPlayerHero.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/spells/SpellBook.h"
 #include "framework/core/Services.h"
 #include "profile/ProfileEvents.h"
 #include "profile/army/Army.h"
+#include "roster/heroes/SpellBook.h"
 
 // The sides of the player's profile. One service implements them all.
 

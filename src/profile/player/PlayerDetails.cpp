@@ -4,7 +4,6 @@
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/CombatEvents.h"
 #include "framework/logging/Logging.h"
-#include "profile/cards/Fraction.h"
 #include "profile/cards/PlayerCardsChangedEvent.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
@@ -13,6 +12,7 @@
 #include "profile/heroes/LevelConfiguartion.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
+#include "roster/cards/Fraction.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -4,12 +4,12 @@
 #include "framework/currencies/GameCurrency.h"
 #include "profile/army/UnitConfigurations.h"
 #include "profile/badges/MiniNotificationTypes.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
-#include "profile/heroes/Hero.h"
 #include "profile/heroes/HeroConfigurations.h"
 #include "profile/heroes/LevelConfiguartion.h"
 #include "profile/progress/ArenaRanks.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 

@@ -24,6 +24,13 @@ struct PlayerSettings {
     Dorevi::GameSettings GameSettings;
 };
 
+/// Erases the save, on this device and in the cloud, with all that belongs to it, and begins anew.
+class IProgressReset : public virtual Zelkra::IService {
+public:
+    /// It takes the next frames, and ends every service.
+    virtual void EraseAllAndBeginAnew() = 0;
+};
+
 /// The player's options on this device, and the ways out of the settings screen.
 class IPlayerSettingsService : public virtual Zelkra::IService {
 public:

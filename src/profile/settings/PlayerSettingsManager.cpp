@@ -4,11 +4,9 @@
 #include "engine/text/Localization.h"
 #include "framework/logging/Logging.h"
 #include "framework/persistence/MigrationMonoPersistentObject.h"
-#include "map/world/FogOfWarMapService.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "profile/settings/StoredLanguage.h"
-#include "services/cloud/FirebaseBoothstrap.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -32,16 +30,10 @@ namespace {
 constexpr int CappedFrameRate = 30;
 constexpr int FullFrameRate = 60;
 
-/// These two outlive every service.
+/// It outlives every service.
 Task<> BeginAnew() {
     co_await Scenes::Load("Cleanup").Loaded;
     Application::Restart("Loading");
-}
-
-Task<> ClearAndBeginAnew() {
-    co_await FirebaseBoothstrap::Instance()->ClearData(false);
-    co_await BeginAnew();
-    FogOfWarMapService::DeleteFiles(); // Only now: a map writes its fog when its scene goes.
 }
 
 } // namespace
@@ -55,6 +47,7 @@ public:
         InitializePersistence(context);
         m_PlayerDetails = context.ServiceLocator().Require<IPlayerDetails>();
         m_Persistence = context.ServiceLocator().Require<IPersistenceManager>();
+        m_ProgressReset = context.ServiceLocator().Require<IProgressReset>();
     }
     void OnStart() override {
         Load();
@@ -89,7 +82,7 @@ public:
     }
 
     void QuitApplication() override { Application::Quit(); }
-    void ClearPlayerProfile() override { ClearAndBeginAnew(); }
+    void ClearPlayerProfile() override { m_ProgressReset->EraseAllAndBeginAnew(); }
     void RestartGame() override {
         m_Persistence->SaveAll();
         BeginAnew();
@@ -120,6 +113,7 @@ private:
     PlayerSettings m_Settings;
     Ref<IPlayerDetails> m_PlayerDetails;
     Ref<IPersistenceManager> m_Persistence;
+    Ref<IProgressReset> m_ProgressReset;
 };
 ENGINE_CLASS(PlayerSettingsManager, PersistentKeyComponent);
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/ads/IAdEventRequest.h"
 #include "platform/commerce/AdMediation.h"
-#include "services/ads/IAdEventRequest.h"
 
 // One unit for each format of ad. A unit hears of the mediation service's results for as long as it lives.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/IAdEventRequest.h"
+#include "framework/ads/IAdEventRequest.h"
 
 namespace Dorevi {
 

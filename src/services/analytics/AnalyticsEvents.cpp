@@ -1,7 +1,7 @@
 #include "battle/spells/HeroSpell.h"
-#include "profile/cards/SpellCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/progress/BattleResult.h"
+#include "roster/cards/SpellCard.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 using namespace Engine;

@@ -1,12 +1,16 @@
 #include "services/analytics/AnalyticsHandler.h"
 
+#include "battle/grid/Arenas.h"
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
+#include "economy/chests/ChestViewEvents.h"
 #include "economy/offers/OfferEvents.h"
 #include "economy/quests/DoreviQuestSystem.h"
 #include "economy/shop/IShopCardOffersService.h"
+#include "economy/shop/ShopScreenEvents.h"
 #include "framework/currencies/GameCurrency.h"
+#include "framework/rewards/ChestSlotPanel.h"
 #include "framework/screens/IScreenManager.h"
 #include "framework/shop/InGameProducts.h"
 #include "framework/shop/ShopProducts.h"
@@ -15,21 +19,16 @@
 #include "map/IMapService.h"
 #include "map/MapEvents.h"
 #include "profile/ProfileEvents.h"
-#include "profile/cards/Fraction.h"
 #include "profile/cards/PlayerCardsChangedEvent.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
-#include "profile/progress/Arenas.h"
 #include "profile/progress/BattleResult.h"
+#include "roster/cards/Fraction.h"
 #include "services/ads/AdUnits.h"
 #include "services/analytics/AnalyticsWrapper.h"
 #include "tutorial/ITutorialManager.h"
-#include "ui/popups/ChestUnlockPopup.h"
-#include "ui/rewards/DoreviChestSlot.h"
-#include "ui/rewards/DoreviChestSlotPanel.h"
-#include "ui/shop/ShopScreen.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -78,7 +77,7 @@ void OnInsufficientCurrency(const InsuficcientCurencyArgs& shortage) {
     TrackActionNoCredit(shortage.Source, shortage.Transaction.Currency->AssetName(), shortage.Transaction.Value);
 }
 
-void OnChestUnlockBuy(Ref<DoreviChestSlot> slot) {
+void OnChestUnlockBuy(Ref<MonoChestSlot> slot) {
     const RewardChestType& chest = *slot->Chest->Chest.Type;
     // The timer of a chest that has not begun to unlock still has the dates of the one before.
     const TimeSpan left =
@@ -211,18 +210,18 @@ void AnalyticsHandler::WatchChests() {
     };
     ChestSlotPanel::OnChestAdded.Subscribe(this, report(TrackChestGain));
     ChestSlotPanel::OnChestOpened.Subscribe(this, report(TrackChestClaim));
-    DoreviChestSlotPanel::OnChestUnlocked.Subscribe(this, report(TrackChestUnlock));
-    ChestUnlockPopup::OnChestUnlocked.Subscribe(this, OnChestUnlockBuy);
+    DoreviChestSlotPanelEvents::OnChestUnlocked.Subscribe(this, report(TrackChestUnlock));
+    ChestUnlockPopupEvents::OnChestUnlocked.Subscribe(this, OnChestUnlockBuy);
 }
 
 void AnalyticsHandler::WatchShop(IEventAggregator& events) {
     for (const Ref<GameCurrency>& currency : m_Currencies) {
         currency->OnInsuficientCurency.Subscribe(this, OnInsufficientCurrency);
     }
-    ShopScreen::OnCardProductBought.Subscribe(this, OnCardBought);
-    ShopScreen::OnChesProductBought.Subscribe(this, OnChestBought);
-    ShopScreen::OnCurrencyProductBought.Subscribe(this, OnCurrencyBought);
-    ShopScreen::OnInAppProductFail.Subscribe(
+    ShopScreenEvents::OnCardProductBought.Subscribe(this, OnCardBought);
+    ShopScreenEvents::OnChesProductBought.Subscribe(this, OnChestBought);
+    ShopScreenEvents::OnCurrencyProductBought.Subscribe(this, OnCurrencyBought);
+    ShopScreenEvents::OnInAppProductFail.Subscribe(
         this, [](Ref<ShopProduct> product) { TrackInAppFailed(product->ProductName()); });
     ShopProduct::OnPaid.Subscribe(this, OnInappBought);
     events.Register<SpecialOfferShowEvent>(this, LogSpecialOfferShow);

@@ -3,11 +3,11 @@
 #include "platform/CommandConsole.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
-#include "profile/heroes/Hero.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
+#include "roster/heroes/Hero.h"
 #include "services/cloud/FirebaseBoothstrap.h"
 
 using namespace Engine;

@@ -6,6 +6,7 @@
 #include "framework/events/ApplicationEvents.h"
 #include "framework/persistence/local/LocalStorage.h"
 #include "framework/screens/IScreenManager.h"
+#include "framework/screens/ScreenView.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
 #include "profile/progress/BattleResult.h"
@@ -13,13 +14,6 @@
 #include "profile/progress/ScriptableConfiguration.h"
 #include "profile/settings/IGameSessionService.h"
 #include "services/cloud/FirebaseBoothstrap.h"
-#include "ui/popups/NewArenaPopup.h"
-#include "ui/popups/promotion/CrossPromoPopup.h"
-#include "ui/rewards/opening/ChestRewardPopup.h"
-#include "ui/rewards/portions/DailyRewardsPopup.h"
-#include "ui/shop/ShopScreen.h"
-#include "ui/shop/popups/SchopItemDetailPopup.h"
-#include "ui/shop/popups/SpecialOfferPopup.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -27,10 +21,10 @@ using namespace Zelkra;
 namespace Dorevi {
 namespace {
 
-/// Whether nothing may be offered over it.
-bool IsBlocking(const Ref<ScreenView>& view) {
-    return view.Is<CrossPromoPopup>() || view.Is<SchopItemDetailPopup>() || view.Is<ChestRewardPopup>() ||
-           view.Is<DailyRewardsPopup>() || view.Is<SpecialOfferPopup>() || view.Is<NewArenaPopup>();
+PromotionAttribute PromotionOf(const Ref<ScreenView>& view) {
+    const PromotionAttribute* attribute =
+        view && view->GetClass() ? view->GetClass()->FindAttachment<PromotionAttribute>() : nullptr;
+    return attribute ? *attribute : PromotionAttribute();
 }
 
 RewardList RewardsOf(const ServerCrossPromoItemVo& item) {
@@ -122,7 +116,8 @@ bool CrossPromoService::IsForThisPlayer(const ServerCrossPromoItemVo& item) cons
 }
 
 void CrossPromoService::ScreenChanged(const ScreenChangeArgs& change) {
-    if (change.From != change.To && change.From.Is<ShopScreen>() && !IsBlocking(change.To)) {
+    if (change.From != change.To && PromotionOf(change.From).OffersOnLeaving &&
+        !PromotionOf(change.To).KeepsOffersOff) {
         TryShow();
     }
 }
@@ -130,8 +125,8 @@ void CrossPromoService::ScreenChanged(const ScreenChangeArgs& change) {
 Task<> CrossPromoService::TryShow() {
     // Everyone else hears of the change of view that led here before they hear of the popup.
     co_await NextFrame();
-    if (const auto item = GetValidPromoItem(); item && !IsBlocking(m_ScreenManager->CurrentScreen())) {
-        m_ScreenManager->ShowScreen<CrossPromoPopup>()->SetService(this).SetInfo(*item);
+    if (const auto item = GetValidPromoItem(); item && !PromotionOf(m_ScreenManager->CurrentScreen()).KeepsOffersOff) {
+        m_ScreenManager->ShowScreen(m_Popup).As<ICrossPromoView>()->SetService(this).SetInfo(*item);
     }
 }
 

@@ -38,6 +38,15 @@ public:
     virtual void PromoItemClose(const ServerCrossPromoItemVo& item) = 0;
 };
 
+/// The popup that offers one item, and hands the player's answer to the service.
+class ICrossPromoView {
+public:
+    virtual ~ICrossPromoView() = default;
+
+    virtual ICrossPromoView& SetService(Engine::Ref<ICrossPromoService> service) = 0;
+    virtual ICrossPromoView& SetInfo(ServerCrossPromoItemVo item) = 0;
+};
+
 /// Offers the games that the remote configuration lists, after a fight and on leaving the shop, and pays the promised
 /// reward once it finds one installed. What it has offered stays on the device.
 class CrossPromoService final : public Engine::Object,
@@ -46,6 +55,9 @@ class CrossPromoService final : public Engine::Object,
                                 public virtual Zelkra::IStarteable {
 public:
     static constexpr const char* CROSS_PROMO_KEY = "crosspromo";
+
+    /// `popup` is the class of view that it opens, an `ICrossPromoView`.
+    explicit CrossPromoService(Engine::ClassRef popup) : m_Popup(popup) {}
 
     void Initialize(IDoreviGameContext& context) override;
     void OnStart() override;
@@ -72,6 +84,7 @@ private:
     LocalCrossPromoVo m_Local;
     int m_ShownThisRun = 0;
     Engine::Ref<Zelkra::IScreenManager> m_ScreenManager;
+    Engine::ClassRef m_Popup;
 };
 
 } // namespace Dorevi

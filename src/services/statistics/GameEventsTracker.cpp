@@ -6,10 +6,10 @@
 #include "economy/shop/IShopCardOffersService.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/persistence/MigrationMonoPersistentObject.h"
-#include "profile/cards/SpellCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/statistics/TrackingStatistics.h"
+#include "roster/cards/SpellCard.h"
 
 using namespace Engine;
 using namespace Zelkra;

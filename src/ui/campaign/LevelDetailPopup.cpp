@@ -6,7 +6,7 @@
 #include "engine/text/Localization.h"
 #include "framework/energy/MonoEnegrySystem.h"
 #include "profile/campaign/LevelDefinitions.h"
-#include "profile/heroes/Hero.h"
+#include "roster/heroes/Hero.h"
 #include "ui/cards/details/ArmyPanels.h"
 #include "ui/rewards/views/RewardsPanel.h"
 

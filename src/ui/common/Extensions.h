@@ -2,7 +2,7 @@
 
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/text/Localization.h"
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
 
 namespace Dorevi {
 

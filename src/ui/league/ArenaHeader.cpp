@@ -1,8 +1,8 @@
 #include "ui/league/ArenaHeader.h"
 
+#include "battle/grid/Arenas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "profile/progress/Arenas.h"
 
 using namespace Engine;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/chests/ChestViewEvents.h"
 #include "framework/currencies/CurrencyChange.h"
 #include "framework/screens/BasePopupScreen.h"
 
@@ -9,7 +10,9 @@ class ChestOfferDetail;
 class DoreviChestSlot;
 
 /// Offers to open the chest of a slot at once, for a price.
-class ChestUnlockPopup final : public Zelkra::BasePopupScreen, public virtual IInitializableContext {
+class ChestUnlockPopup final : public Zelkra::BasePopupScreen,
+                               public ChestUnlockPopupEvents,
+                               public virtual IInitializableContext {
 public:
     static void Describe(Engine::Class<ChestUnlockPopup>& type);
 
@@ -17,9 +20,6 @@ public:
     Engine::Ref<ChestUnlockPopup> WithParams(Engine::Ref<DoreviChestSlot> chest, Zelkra::CurrencyChange price);
     /// Pays, or leads a player who cannot to the shop.
     void UnlockClick();
-
-    /// The price has been paid.
-    static inline Engine::StaticEvent<Engine::Ref<DoreviChestSlot>> OnChestUnlocked;
 
 private:
     Engine::Ref<ChestOfferDetail> m_OfferDetail;

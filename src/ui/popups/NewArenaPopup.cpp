@@ -5,12 +5,12 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/text/Localization.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "framework/rewards/RewardAmountService.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/cards/services/CardUnlocking.h"
-#include "profile/heroes/Hero.h"
-#include "services/ads/IAdEventRequest.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/heroes/Hero.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/league/ArenaHeader.h"
 #include "ui/league/UsedCardPrefab.h"
@@ -37,6 +37,7 @@ Card Listing(const ScriptableGameCard& card, CardType type) {
 
 void NewArenaPopup::Describe(Class<NewArenaPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "NewArenaPopup", .IsPopup = true, .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("ArenaDetails", &NewArenaPopup::m_ArenaDetails)
         .Required("RewardPanel", &NewArenaPopup::m_RewardPanel)
         .Required("UnlocksPanel", &NewArenaPopup::m_UnlocksPanel)

@@ -98,7 +98,7 @@ void DoreviChestSlotPanel::PromtForUnlock(MonoChestSlot& slot) {
                                                                              {ChestUnlockCurrency(), slot.SpeedUpCost});
 }
 
-void DoreviChestSlotPanel::OpenPaidChest(Ref<DoreviChestSlot> slot) {
+void DoreviChestSlotPanel::OpenPaidChest(Ref<MonoChestSlot> slot) {
     if (slot->Filled()) {
         OnChestUnlocked.Raise({slot->Chest->Chest, slot->Index});
         CollectChest(*slot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/chests/ChestViewEvents.h"
 #include "economy/chests/DoreviChestSlotsService.h"
 #include "framework/rewards/ChestSlotPanel.h"
 #include "ui/rewards/DoreviChestSlot.h"
@@ -17,6 +18,7 @@ struct RewardChestAccuiredEvent;
 /// the contents for the arena rank at which they are opened.
 class DoreviChestSlotPanel final
     : public Zelkra::ChestSlotPanel,
+      public DoreviChestSlotPanelEvents,
       public virtual Zelkra::IMigrationPersistentDataObject<Zelkra::ChestSlots, Zelkra::OldChestSlots>,
       public virtual Zelkra::IService,
       public virtual IChestSlotRow,
@@ -34,7 +36,7 @@ public:
     void AnimateNewChest(const Zelkra::RewardChest& chest) override;
     Zelkra::RewardList GetChestRewards(const Zelkra::RewardChest& chest) const override;
     /// Collects a chest for whose opening the player has paid.
-    void OpenPaidChest(Engine::Ref<DoreviChestSlot> slot);
+    void OpenPaidChest(Engine::Ref<Zelkra::MonoChestSlot> slot);
 
     std::string Key() const override { return m_PersistentDataKey; }
     std::string MigrationKey() const override { return m_OldMigrationPersistentDataKey; }
@@ -42,9 +44,6 @@ public:
     void Save() override { m_PersistenceManager->Save(*this); }
     void Load() override { m_PersistenceManager->Load(*this); }
     void OnMigratedLoaded(Zelkra::OldChestSlots record) override;
-
-    /// A chest was paid for, and is about to be collected.
-    static inline Engine::StaticEvent<const Zelkra::ChestArgs&> OnChestUnlocked;
 
 private:
     using ChestSlotPanel::Initialize;

@@ -1,7 +1,7 @@
 #include "ui/settings/QuitAppPopup.h"
 
 #include "engine/text/Localization.h"
-#include "services/ads/IAdEventRequest.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 
 using namespace Engine;

@@ -8,11 +8,11 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/text/Localization.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/shop/ProductPanels.h"
 #include "framework/shop/offers/ISpecialOffersAggregator.h"
 #include "profile/progress/IBattleProgressService.h"
-#include "services/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
@@ -33,6 +33,7 @@ void CurrencyScrollPosition::Describe(Class<CurrencyScrollPosition>& type) {
 
 void ShopScreen::Describe(Class<ShopScreen>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "ShopScreen", .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.OffersOnLeaving = true})
         .Required("Scroller", &ShopScreen::m_Scroller)
         .Required("CardOffersPanel", &ShopScreen::m_CardOffersPanel)
         .Required("InGameProducts", &ShopScreen::m_InGameProducts)

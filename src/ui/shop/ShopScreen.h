@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shop/ShopScreenEvents.h"
 #include "framework/screens/ScreenView.h"
 
 namespace Engine {
@@ -48,17 +49,11 @@ struct CurrencyScrollPosition {
 
 /// Special offers, card offers, chests, gems and gold.
 class ShopScreen final : public Zelkra::ScreenView,
+                         public ShopScreenEvents,
                          public virtual IInitializableContext,
                          public virtual Zelkra::IStarteable {
 public:
     static void Describe(Engine::Class<ShopScreen>& type);
-
-    static inline Engine::StaticEvent<const ShopCardOffer&> OnCardProductBought;
-    static inline Engine::StaticEvent<Engine::Ref<Zelkra::InGameChestProduct>> OnChesProductBought;
-    static inline Engine::StaticEvent<Engine::Ref<Zelkra::InGameExchangeProduct>> OnCurrencyProductBought;
-    static inline Engine::StaticEvent<Engine::Ref<Zelkra::ShopProduct>> OnInAppProductBought;
-    static inline Engine::StaticEvent<Engine::Ref<Zelkra::ShopProduct>> OnInAppProductFail;
-    static inline Engine::StaticEvent<Engine::Ref<Zelkra::ISpecialOffer>> OnSpecialOfferProductBought;
 
     void Initialize(IDoreviGameContext& context) override;
     void OnStart() override;

@@ -2,7 +2,7 @@
 #include "battle/combat/CombatTest.h"
 #include "battle/effects/UnitEffectPrefab.h"
 #include "battle/units/IUnitAnimator.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/UnitCard.h"
 
 using namespace Dorevi;
 using namespace Engine;

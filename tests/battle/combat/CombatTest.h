@@ -3,10 +3,10 @@
 #include "battle/BattleTest.h"
 #include "battle/attacks/UnitAttackType.h"
 #include "battle/defences/UnitDefenseType.h"
-#include "battle/units/UnitStats.h"
 #include "profile/cards/UnitDefinition.h"
-#include "profile/heroes/Hero.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/UnitStats.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 namespace Testing {
 

@@ -2,10 +2,10 @@
 #include "battle/effects/HeroEffect.h"
 #include "battle/effects/UnitEffectPrefab.h"
 #include "battle/spells/HeroSpell.h"
-#include "battle/spells/SpellBook.h"
 #include "battle/units/buffs/IUnitBuff.h"
 #include "engine/text/Localization.h"
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/heroes/SpellBook.h"
 
 using namespace Dorevi;
 using namespace Engine;

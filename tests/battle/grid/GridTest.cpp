@@ -1,4 +1,5 @@
 #include "battle/BattleTest.h"
+#include "battle/grid/Arenas.h"
 #include "battle/grid/Hexagon.h"
 #include "battle/grid/MovementKinds.h"
 #include "battle/grid/Obstacle.h"
@@ -10,8 +11,7 @@
 #include "battle/grid/spawning/UnitGenerators.h"
 #include "profile/army/PlayerSetup.h"
 #include "profile/army/UnitArmy.h"
-#include "profile/heroes/IPlayerHero.h"
-#include "profile/progress/Arenas.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Dorevi;
 using namespace Engine;

@@ -1,11 +1,11 @@
 #include "battle/BattleTest.h"
 #include "battle/brains/AiBrains.h"
 #include "battle/spells/HeroSpell.h"
-#include "battle/spells/SpellBook.h"
-#include "battle/units/UnitStats.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/IPlayerHero.h"
 #include "profile/opponents/PowerCalculators.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitStats.h"
+#include "roster/heroes/IPlayerHero.h"
+#include "roster/heroes/SpellBook.h"
 
 using namespace Dorevi;
 using namespace Engine;

@@ -2,7 +2,7 @@
 #include "battle/brains/AiBrains.h"
 #include "battle/brains/IPlayerBrain.h"
 #include "battle/units/IUnitStack.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Dorevi;
 using namespace Engine;

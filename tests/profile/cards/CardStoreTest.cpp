@@ -1,8 +1,8 @@
 #include "profile/ProfileEvents.h"
 #include "profile/cards/services/CardStores.h"
 #include "profile/cards/services/CardUnlocking.h"
-#include "profile/heroes/Hero.h"
 #include "profile/progress/BattleProgress.h"
+#include "roster/heroes/Hero.h"
 #include "support/EngineTest.h"
 #include "support/MemoryPersistence.h"
 

@@ -1,8 +1,8 @@
 #include "battle/attacks/UnitAttackType.h"
 #include "battle/defences/UnitDefenseType.h"
+#include "battle/grid/Arenas.h"
 #include "battle/spells/HeroSpell.h"
 #include "battle/units/UnitTemplate.h"
-#include "battle/units/UnitType.h"
 #include "engine/render/Sprite.h"
 #include "profile/army/UnitConfigurations.h"
 #include "profile/cards/services/CardUnlocking.h"
@@ -15,9 +15,9 @@
 #include "profile/opponents/PowerCalculators.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
-#include "profile/progress/Arenas.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/ScriptableConfiguration.h"
+#include "roster/cards/UnitType.h"
 #include "support/EngineTest.h"
 
 using namespace Dorevi;

@@ -1,3 +1,4 @@
+#include "battle/spells/HeroSpell.h"
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "economy/RewardEvents.h"

@@ -1,4 +1,5 @@
 #include "platform/Analytics.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "framework/components/InternetChecker.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/screens/IScreenManager.h"
@@ -11,7 +12,6 @@
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
-#include "services/ads/IAdEventRequest.h"
 #include "services/analytics/AnalyticsWrapper.h"
 #include "services/analytics/CloudAnalyticsService.h"
 #include "support/GameTest.h"

@@ -13,6 +13,7 @@
 #include "support/LoopbackServer.h"
 #include "ui/popups/promotion/CrossPromoPopup.h"
 #include "ui/popups/promotion/RateUsPopup.h"
+#include "ui/rewards/portions/DailyRewardsPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
 #include "ui/shop/ShopScreen.h"
 
@@ -147,6 +148,16 @@ TEST_F(PromotionTest, LeavingTheShopOffersOneAndItsLinkOpensNoFile) {
         ASSERT_TRUE(Shown<BattleScreen>());
     }
     EXPECT_TRUE(Links::Get().Opened().empty());
+}
+
+TEST_F(PromotionTest, NothingIsOfferedOverAViewThatKeepsOffersOff) {
+    Configure({Item("other")});
+    Service<IScreenManager>().ShowScreen<ShopScreen>();
+    ASSERT_TRUE(Shown<ShopScreen>());
+    Service<IScreenManager>().ShowScreen<DailyRewardsPopup>();
+    ASSERT_TRUE(Shown<DailyRewardsPopup>());
+    Trigger(AfterFightResultEvent{});
+    EXPECT_TRUE(Shown<DailyRewardsPopup>());
 }
 
 TEST_F(PromotionTest, ARatingIsAskedForAtMilestonesWithinItsCapsUntilItIsGiven) {

@@ -1,13 +1,13 @@
 // Made-up battles on the real battle screen: steps for scripts, and the scene of the bench.
 
 #include "battle/brains/DoreviHumanPlayerBrain.h"
+#include "battle/grid/Arenas.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/IUnit.h"
 #include "playtest/Game.h"
 #include "playtest/Script.h"
 #include "playtest/battles/Matchmaker.h"
 #include "profile/army/PlayerSetup.h"
-#include "profile/progress/Arenas.h"
 #include "ui/battle/CombatScreen.h"
 
 using namespace Dorevi;

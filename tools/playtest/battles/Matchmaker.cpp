@@ -5,14 +5,14 @@
 #include "battle/brains/AiBrains.h"
 #include "battle/defences/UnitDefenseTypeFactory.h"
 #include "battle/effects/HeroEffect.h"
+#include "battle/grid/Arenas.h"
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/DoreviPlayer.h"
 #include "engine/app/Runtime.h"
 #include "profile/army/PlayerSetup.h"
-#include "profile/cards/SpellCard.h"
 #include "profile/cards/UnitDefinition.h"
 #include "profile/heroes/CardsPlayerHero.h"
-#include "profile/progress/Arenas.h"
+#include "roster/cards/SpellCard.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "battle/brains/AiBrains.h"
 #include "battle/brains/DoreviHumanPlayerBrain.h"
+#include "battle/spells/HeroSpell.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/IUnit.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Dorevi;
 using namespace Engine;

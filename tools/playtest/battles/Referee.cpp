@@ -4,8 +4,8 @@
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/IDoreviPlayer.h"
 #include "framework/events/IEventAggregator.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Dorevi;
 using namespace Engine;

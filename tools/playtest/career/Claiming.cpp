@@ -5,9 +5,9 @@
 #include "playtest/Sight.h"
 #include "playtest/career/Habits.h"
 #include "playtest/career/Player.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
+#include "roster/cards/UnitCard.h"
 #include "ui/rewards/DoreviChestSlot.h"
 #include "ui/shop/widgets/CardPurchaseSlots.h"
 

@@ -1,8 +1,8 @@
+#include "battle/grid/Arenas.h"
 #include "battle/spells/HeroSpell.h"
 #include "playtest/Registry.h"
 #include "profile/cards/UnitDefinition.h"
-#include "profile/heroes/Hero.h"
-#include "profile/progress/Arenas.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Dorevi;
 

@@ -1,11 +1,11 @@
 #include "battle/grid/spawning/DoreviUnitGeneratorBase.h"
 
+#include "battle/grid/Arenas.h"
 #include "battle/grid/Obstacle.h"
 #include "battle/turns/IDoreviPlayer.h"
+#include "battle/turns/IPlayerSetup.h"
 #include "battle/units/DoreviUnitBase.h"
 #include "battle/units/IUnitTemplate.h"
-#include "profile/army/PlayerSetup.h"
-#include "profile/progress/Arenas.h"
 
 using namespace Engine;
 

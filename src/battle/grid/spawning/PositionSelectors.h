@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/grid/Cell.h"
-#include "profile/army/PlayerSetup.h"
+#include "battle/turns/IPlayerSetup.h"
 
 namespace Dorevi {
 

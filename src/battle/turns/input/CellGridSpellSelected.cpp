@@ -1,8 +1,8 @@
 #include "battle/turns/input/CellGridSpellSelected.h"
 
 #include "battle/turns/IDoreviPlayer.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "battle/units/buffs/Buffs.h"
 
 #include "battle/turns/CombatResults.h"
-#include "battle/units/UnitStats.h"
+#include "roster/cards/UnitStats.h"
 
 using namespace Engine;
 

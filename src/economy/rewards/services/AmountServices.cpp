@@ -5,12 +5,12 @@
 #include "framework/currencies/GameCurrency.h"
 #include "framework/logging/Logging.h"
 #include "profile/DoreviScriptableAssetsLoader.h"
-#include "profile/cards/Fraction.h"
 #include "profile/cards/services/DoreviCardUnitService.h"
 #include "profile/cards/services/DoreviSpellCardService.h"
 #include "profile/heroes/CardsPlayerHero.h"
-#include "profile/heroes/Hero.h"
 #include "profile/player/IPlayerDetails.h"
+#include "roster/cards/Fraction.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;

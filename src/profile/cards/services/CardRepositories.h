@@ -2,8 +2,8 @@
 
 #include "framework/assets/AssetTable.h"
 #include "framework/cards/CardRepository.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
 
 namespace Dorevi {
 

@@ -2,10 +2,10 @@
 
 #include "battle/spells/HeroSpell.h"
 #include "profile/DoreviScriptableAssetsLoader.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/progress/IBattleProgressService.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
 
 using namespace Engine;
 

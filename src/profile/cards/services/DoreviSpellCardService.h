@@ -4,6 +4,9 @@
 
 namespace Dorevi {
 
+class DynamicHeroSpell;
+class HeroSpell;
+
 class IDoreviSpellCardService : public virtual IDoreviCardService<DoreviSpellCard> {
 public:
     /// A new entry for a spell book. That of an owned card follows its upgrades. Throws for an unknown card.

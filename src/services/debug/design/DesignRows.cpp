@@ -4,11 +4,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
-#include "profile/cards/Fraction.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
-#include "profile/heroes/Hero.h"
 #include "profile/progress/ScriptableConfiguration.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 using namespace Zelkra;

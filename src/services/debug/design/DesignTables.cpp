@@ -1,9 +1,9 @@
 #include "services/debug/design/DesignTables.h"
 
 #include "economy/chests/DoreviRewardChest.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
-#include "profile/heroes/Hero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/heroes/Hero.h"
 #include "services/debug/design/CSVMapper.h"
 #include "services/debug/design/DesignRows.h"
 

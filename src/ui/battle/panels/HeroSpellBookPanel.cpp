@@ -8,7 +8,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "framework/visuals/DynamicMaterial.h"
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
 
 using namespace Engine;
 using namespace Zelkra;

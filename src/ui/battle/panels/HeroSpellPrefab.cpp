@@ -3,7 +3,7 @@
 #include "battle/spells/HeroSpell.h"
 #include "engine/canvas/Text.h"
 #include "framework/visuals/DynamicMaterial.h"
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
 #include "ui/cards/views/GameCardHeader.h"
 
 using namespace Engine;

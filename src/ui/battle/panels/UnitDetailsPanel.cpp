@@ -1,9 +1,9 @@
 #include "ui/battle/panels/UnitDetailsPanel.h"
 
 #include "battle/units/IUnitTemplate.h"
-#include "battle/units/UnitType.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "roster/cards/UnitType.h"
 #include "ui/cards/details/UnitStatsPanel.h"
 
 using namespace Engine;

@@ -1,11 +1,11 @@
 #include "ui/battle/panels/UnitInfoPanel.h"
 
 #include "battle/units/DoreviCardUnit.h"
-#include "battle/units/UnitStats.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
 #include "framework/assets/IdTables.h"
+#include "roster/cards/UnitStats.h"
 #include "ui/battle/panels/UnitDetailsPanel.h"
 #include "ui/cards/details/AbilitiesPanel.h"
 #include "ui/cards/details/UnitStatsPanel.h"

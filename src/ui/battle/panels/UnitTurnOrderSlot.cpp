@@ -1,11 +1,11 @@
 #include "ui/battle/panels/UnitTurnOrderSlot.h"
 
 #include "battle/units/DoreviCardUnit.h"
-#include "battle/units/UnitType.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
 #include "framework/assets/IdTables.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

@@ -3,14 +3,14 @@
 #include "battle/brains/DoreviHumanPlayerBrain.h"
 #include "battle/effects/HeroEffect.h"
 #include "battle/turns/DoreviPlayer.h"
-#include "battle/units/UnitType.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/InputField.h"
 #include "framework/core/extensions/MonoExtensions.h"
-#include "profile/heroes/Hero.h"
 #include "profile/heroes/PlayerHero.h"
+#include "roster/cards/UnitType.h"
+#include "roster/heroes/Hero.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/spells/HeroSpell.h"
 #include "profile/army/PlayerSetup.h"
-#include "profile/cards/SpellCard.h"
 
 namespace Engine {
 class Dropdown;

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/cards/UnitDefinition.h"
+#include "roster/cards/UnitCard.h"
 #include "ui/common/ITooltipService.h"
 
 using namespace Engine;

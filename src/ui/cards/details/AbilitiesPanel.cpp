@@ -8,8 +8,8 @@
 #include "framework/core/extensions/MonoExtensions.h"
 #include "framework/visuals/DynamicMaterial.h"
 #include "profile/army/CardUnitStack.h"
-#include "profile/cards/UnitCard.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/UnitCard.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/cards/UnitAbility.h"
+#include "roster/cards/UnitAbility.h"
 #include "ui/cards/views/Elements.h"
 
 namespace Zelkra {

@@ -5,8 +5,8 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
-#include "profile/heroes/IPlayerHero.h"
 #include "profile/heroes/LevelConfiguartion.h"
+#include "roster/heroes/IPlayerHero.h"
 #include "ui/cards/views/HeroHeaders.h"
 
 using namespace Engine;

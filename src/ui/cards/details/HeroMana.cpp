@@ -6,7 +6,7 @@
 #include "framework/core/extensions/MonoExtensions.h"
 #include "framework/core/time/DateTimeHelper.h"
 #include "profile/healing/HeroManaTimer.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/IPlayerHero.h"
 
 using namespace Engine;
 using namespace Zelkra;

@@ -7,8 +7,8 @@
 #include "engine/text/Localization.h"
 #include "framework/core/text/TextReference.h"
 #include "framework/visuals/animators/ColorAnimators.h"
-#include "profile/heroes/Hero.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/IPlayerHero.h"
 #include "ui/common/ITooltipService.h"
 
 using namespace Engine;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
 #include "ui/cards/views/Elements.h"
 
 namespace Dorevi {
 
+class DynamicHeroSpell;
+class HeroSpell;
 class UnitUpgradePanel;
 
 /// A spell's figures, and in green what its next level changes.

@@ -5,7 +5,7 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
-#include "profile/cards/SpellCard.h"
+#include "roster/cards/SpellCard.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
 
 using namespace Engine;

@@ -4,8 +4,8 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "profile/cards/Fraction.h"
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/UnitCard.h"
 #include "ui/cards/views/HeroHeaders.h"
 
 using namespace Engine;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/units/UnitStats.h"
+#include "roster/cards/UnitStats.h"
 #include "ui/cards/views/Elements.h"
 
 namespace Dorevi {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
 #include "ui/cards/slots/SelectableCardPrefab.h"
 #include "ui/cards/views/CardPrefabs.h"
 #include "ui/cards/views/OrderedCardsPanel.h"

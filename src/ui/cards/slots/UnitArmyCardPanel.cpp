@@ -1,9 +1,9 @@
 #include "ui/cards/slots/UnitArmyCardPanel.h"
 
-#include "profile/cards/Fraction.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/healing/UnitHealingTimer.h"
 #include "profile/player/IPlayerDetails.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/UnitCard.h"
 
 using namespace Engine;
 

@@ -5,9 +5,9 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "profile/army/PlayerSetup.h"
-#include "profile/cards/Fraction.h"
-#include "profile/heroes/Hero.h"
-#include "profile/heroes/IPlayerHero.h"
+#include "roster/cards/Fraction.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/IPlayerHero.h"
 #include "ui/cards/views/GameCardHeader.h"
 
 using namespace Engine;

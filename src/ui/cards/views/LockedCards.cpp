@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
-#include "profile/cards/SpellCard.h"
 #include "profile/heroes/CardsPlayerHero.h"
+#include "roster/cards/SpellCard.h"
 #include "ui/cards/views/GameCardHeader.h"
 #include "ui/cards/views/HeroHeaders.h"
 

@@ -2,12 +2,12 @@
 
 #include "battle/turns/IDoreviPlayer.h"
 #include "engine/canvas/Text.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "framework/core/extensions/MonoExtensions.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/rewards/RewardChest.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/player/IPlayerDetails.h"
-#include "services/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/cards/details/ArmyPanels.h"
 #include "ui/cards/details/HeroLevelDetails.h"

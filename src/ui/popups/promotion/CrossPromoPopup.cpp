@@ -15,6 +15,7 @@ namespace Dorevi {
 
 void CrossPromoPopup::Describe(Class<CrossPromoPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "CrossPromoPopup", .IsPopup = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("RewardGemsObj", &CrossPromoPopup::m_RewardGemsObj)
         .Required("RewardGoldsObj", &CrossPromoPopup::m_RewardGoldsObj)
         .Required("RewardGemsAmount", &CrossPromoPopup::m_RewardGemsAmount)

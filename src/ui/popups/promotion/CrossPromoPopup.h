@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/screens/BasePopupScreen.h"
-#include "services/cloud/FirebaseRemote.h"
+#include "services/promotion/CrossPromoService.h"
 
 namespace Zelkra {
 class TextAditionAnimationScript;
@@ -9,16 +9,14 @@ class TextAditionAnimationScript;
 
 namespace Dorevi {
 
-class ICrossPromoService;
-
 /// Advertises another game, with the gold and gems that installing it earns.
-class CrossPromoPopup final : public Zelkra::BasePopupScreen {
+class CrossPromoPopup final : public Zelkra::BasePopupScreen, public virtual ICrossPromoView {
 public:
     static void Describe(Engine::Class<CrossPromoPopup>& type);
 
-    CrossPromoPopup& SetService(Engine::Ref<ICrossPromoService> service);
+    CrossPromoPopup& SetService(Engine::Ref<ICrossPromoService> service) override;
     /// Also fetches the item's picture; until that has come, the one before stays.
-    CrossPromoPopup& SetInfo(ServerCrossPromoItemVo item);
+    CrossPromoPopup& SetInfo(ServerCrossPromoItemVo item) override;
 
     void OnInstallClick();
     void OnLaterClick();

@@ -3,9 +3,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "framework/rewards/RewardAmountService.h"
 #include "framework/rewards/RewardChest.h"
-#include "services/ads/IAdEventRequest.h"
 #include "services/ads/InterstitialInfoService.h"
 #include "ui/rewards/opening/ChestRewardsController.h"
 
@@ -20,6 +20,7 @@ void RewardAmountTarget::Describe(Class<RewardAmountTarget>& type) {
 
 void ChestRewardPopup::Describe(Class<ChestRewardPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "ChestRewardPopup", .IsPopup = true, .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("RewardControler", &ChestRewardPopup::m_RewardControler)
         .Field("Caption", &ChestRewardPopup::m_Caption)
         .Required("DoubleRewardButton", &ChestRewardPopup::m_DoubleRewardButton)

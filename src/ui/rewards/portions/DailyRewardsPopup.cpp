@@ -2,7 +2,7 @@
 
 #include "economy/RewardEvents.h"
 #include "economy/rewards/IDoreviRewardService.h"
-#include "services/ads/IAdEventRequest.h"
+#include "framework/ads/IAdEventRequest.h"
 #include "ui/rewards/portions/TimedRewardsPanel.h"
 #include "ui/rewards/portions/VideoRewardsPanel.h"
 
@@ -17,6 +17,7 @@ constexpr const char* VideoPlacement = "DailyVideo";
 
 void DailyRewardsPopup::Describe(Class<DailyRewardsPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "DailyRewardsPopup", .IsPopup = true, .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("TimedRewardsPanel", &DailyRewardsPopup::m_TimedRewardsPanel)
         .Required("VideoRewardsPanel", &DailyRewardsPopup::m_VideoRewardsPanel);
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/hub/BattleScreen.h"
 
+#include "battle/grid/Arenas.h"
 #include "economy/quests/ArenaGate.h"
 #include "economy/quests/GoalSystems.h"
 #include "engine/canvas/CanvasTweens.h"
@@ -11,7 +12,6 @@
 #include "framework/persistence/local/LocalStorage.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/ArenaRanks.h"
-#include "profile/progress/Arenas.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
 #include "profile/progress/ScriptableConfiguration.h"

@@ -4,10 +4,10 @@
 #include "economy/rewards/RewardAmounts.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/rewards/RewardAmountService.h"
-#include "profile/cards/SpellCard.h"
-#include "profile/cards/UnitCard.h"
 #include "profile/progress/ArenaRanks.h"
 #include "profile/progress/ScriptableConfiguration.h"
+#include "roster/cards/SpellCard.h"
+#include "roster/cards/UnitCard.h"
 
 using namespace Engine;
 using namespace Zelkra;

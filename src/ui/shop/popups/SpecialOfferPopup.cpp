@@ -10,6 +10,7 @@ namespace Dorevi {
 
 void SpecialOfferPopup::Describe(Class<SpecialOfferPopup>& type) {
     type.Attach(ViewAttribute{.PrefabPath = "SpecialOfferPopup", .IsPopup = true, .HideScreensUnder = true})
+        .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("Offer", &SpecialOfferPopup::m_Offer);
 }
 ENGINE_CLASS(SpecialOfferPopup, BasePopupScreen);

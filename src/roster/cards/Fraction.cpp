@@ -1,4 +1,4 @@
-#include "profile/cards/Fraction.h"
+#include "roster/cards/Fraction.h"
 
 #include "engine/render/Sprite.h"
 

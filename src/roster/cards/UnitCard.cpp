@@ -1,7 +1,7 @@
-#include "profile/cards/UnitCard.h"
+#include "roster/cards/UnitCard.h"
 
-#include "battle/units/UnitType.h"
-#include "profile/cards/Fraction.h"
+#include "roster/cards/Fraction.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

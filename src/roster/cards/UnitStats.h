@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/cards/GameCard.h"
-#include "profile/cards/UnitAbility.h"
+#include "roster/cards/UnitAbility.h"
 
 namespace Dorevi {
 

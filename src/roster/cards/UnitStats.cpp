@@ -1,6 +1,6 @@
-#include "battle/units/UnitStats.h"
+#include "roster/cards/UnitStats.h"
 
-#include "battle/units/UnitType.h"
+#include "roster/cards/UnitType.h"
 
 using namespace Engine;
 

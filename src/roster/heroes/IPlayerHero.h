@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/spells/SpellBook.h"
-#include "profile/cards/UnitAbility.h"
-#include "profile/heroes/Hero.h"
+#include "roster/cards/UnitAbility.h"
+#include "roster/heroes/Hero.h"
+#include "roster/heroes/SpellBook.h"
 
 namespace Dorevi {
 

@@ -1,4 +1,4 @@
-#include "profile/cards/UnitAbility.h"
+#include "roster/cards/UnitAbility.h"
 
 #include "engine/render/Sprite.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/units/UnitStats.h"
 #include "framework/cards/CardInstance.h"
-#include "profile/cards/UnitAbility.h"
+#include "roster/cards/UnitAbility.h"
+#include "roster/cards/UnitStats.h"
 
 namespace Dorevi {
 

@@ -16,7 +16,8 @@ class UnitCondition;
 enum class AbilityConditionType { And, Or };
 ENGINE_ENUM(AbilityConditionType, And, Or);
 
-/// Something that a hero grants to some of its units when a battle starts.
+/// Something that a hero grants to some of its units when a battle starts. Its card names it here; what it does
+/// to a unit is a rule of the battle (`battle/units/HeroUnitAbility.cpp`).
 class HeroUnitAbility : public Engine::Asset {
 public:
     static void Describe(Engine::Class<HeroUnitAbility>& type);

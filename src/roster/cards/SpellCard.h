@@ -4,8 +4,6 @@
 
 namespace Dorevi {
 
-class HeroSpell;
-
 /// Damage, buff, debuff or heal.
 class SpellCardType final : public Zelkra::GameCardType {};
 
@@ -60,29 +58,6 @@ public:
 
 private:
     Engine::Ref<Zelkra::CardsUgradeDetails> m_SpellUpgradeDetails;
-};
-
-/// An entry of a spell book: a spell at the level at which its hero has the card.
-class DynamicHeroSpell final : public Engine::Object {
-public:
-    /// For the player's spells, which follow the store.
-    DynamicHeroSpell(Engine::Ref<HeroSpell> spell, std::shared_ptr<Zelkra::GameCardDynamicStats> stats)
-        : Spell(std::move(spell)), Stats(std::move(stats)) {}
-    /// For an opponent's.
-    DynamicHeroSpell(Engine::Ref<HeroSpell> spell, int level);
-
-    int ManaCost() const;
-
-    Engine::Ref<HeroSpell> Spell;
-    std::shared_ptr<Zelkra::GameCardDynamicStats> Stats;
-};
-
-/// A spell that content gives to an opponent.
-struct HeroSpellSetup {
-    static void Describe(Engine::Class<HeroSpellSetup>& type);
-
-    Engine::Ref<HeroSpell> Spell;
-    int Level = 1;
 };
 
 } // namespace Dorevi

@@ -1,6 +1,4 @@
-#include "profile/cards/SpellCard.h"
-
-#include "battle/spells/HeroSpell.h"
+#include "roster/cards/SpellCard.h"
 
 using namespace Engine;
 using namespace Zelkra;
@@ -71,17 +69,6 @@ int SpellCardOwerrideCalcluation::GetCardMaxLevel(const IGameCard& card) const {
     const auto* owned = dynamic_cast<const DoreviSpellCard*>(&card);
     const SpellCard* spell = owned ? owned->Card().Get() : dynamic_cast<const SpellCard*>(&card);
     return spell ? CountOf(spell->GetLevelAttributes()) : m_SpellUpgradeDetails->GetCardMaxLevel(card);
-}
-
-DynamicHeroSpell::DynamicHeroSpell(Ref<HeroSpell> spell, int level)
-    : DynamicHeroSpell(spell, std::make_shared<GameCardDynamicStats>(spell->Id(), 0, level)) {}
-
-int DynamicHeroSpell::ManaCost() const {
-    return Spell->Card()->GetCardAttributes(Stats->Level).ManaCost;
-}
-
-void HeroSpellSetup::Describe(Class<HeroSpellSetup>& type) {
-    type.Required("Spell", &HeroSpellSetup::Spell).Field("Level", &HeroSpellSetup::Level);
 }
 
 } // namespace Dorevi

@@ -1,8 +1,8 @@
-#include "profile/heroes/Hero.h"
+#include "roster/heroes/Hero.h"
 
 #include "engine/render/Sprite.h"
-#include "profile/cards/Fraction.h"
-#include "profile/heroes/HeroUnitAbility.h"
+#include "roster/cards/Fraction.h"
+#include "roster/heroes/HeroUnitAbility.h"
 
 using namespace Engine;
 

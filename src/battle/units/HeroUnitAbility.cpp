@@ -1,4 +1,4 @@
-#include "profile/heroes/HeroUnitAbility.h"
+#include "roster/heroes/HeroUnitAbility.h"
 
 #include "battle/units/IUnit.h"
 #include "battle/units/UnitConditions.h"

@@ -1,4 +1,4 @@
-#include "profile/progress/Arenas.h"
+#include "battle/grid/Arenas.h"
 
 #include "engine/render/Sprite.h"
 

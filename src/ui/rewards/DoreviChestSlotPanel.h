@@ -4,6 +4,10 @@
 #include "framework/rewards/ChestSlotPanel.h"
 #include "ui/rewards/DoreviChestSlot.h"
 
+namespace Zelkra {
+class IScreenManager;
+}
+
 namespace Dorevi {
 
 class ChestMigrationSetup;
@@ -67,6 +71,7 @@ private:
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
     Engine::Ref<IBattleProgressService> m_BattleProgress;
     Engine::Ref<ILocalNotificationService> m_LocalNotificationService;
+    Engine::Ref<Zelkra::IScreenManager> m_ScreenManager;
 };
 
 } // namespace Dorevi

@@ -62,6 +62,7 @@ void DoreviGoalSystem::Describe(Class<DoreviGoalSystem>& type) {
 ENGINE_CLASS(DoreviGoalSystem, PersistentMonoBase);
 
 void DoreviGoalSystem::Initialize(IDoreviGameContext& context) {
+    m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
     RegisterToManager(context.ServiceLocator().Require<IPersistenceManager>());
 }
 
@@ -77,10 +78,10 @@ void DoreviGoalSystem::OnUpdate() {
 }
 
 void DoreviGoalSystem::ProcessGoalRewards(const DoreviGoalValue& goal) {
-    GetService<IEventAggregator>()->Trigger(RewardsAcquiredEvent{.Rewards = goal.Goal->DrawRewards(),
-                                                                 .Source = RewardSource::Quest,
-                                                                 .SourceId = goal.Id(),
-                                                                 .SourceName = goal.Goal->AssetName()});
+    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = goal.Goal->DrawRewards(),
+                                                    .Source = RewardSource::Quest,
+                                                    .SourceId = goal.Id(),
+                                                    .SourceName = goal.Goal->AssetName()});
 }
 
 } // namespace Dorevi

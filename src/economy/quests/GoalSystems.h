@@ -4,6 +4,10 @@
 #include "framework/goals/GoalsSystem.h"
 #include "framework/goals/MonoGoalManager.h"
 
+namespace Zelkra {
+class IEventAggregator;
+}
+
 namespace Dorevi {
 
 /// The daily goals. There are none before arena 1.
@@ -45,6 +49,7 @@ private:
 
     std::string m_PersistentDataKey;
     Zelkra::OnceASecond m_Updates;
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
 };
 
 } // namespace Dorevi

@@ -46,6 +46,8 @@ void ShopCardOffersManager::Initialize(IDoreviGameContext& context) {
     m_Context = context;
     m_SpellCards = services.Require<IDoreviSpellCardService>();
     m_UnitCards = services.Require<IDoreviUnitCardService>();
+    m_BattleProgress = services.Require<IBattleProgressService>();
+    m_EventAggregator = services.Require<IEventAggregator>();
     m_Counting = Guard::ThrowIfNull(GetComponent<IShopCardOfferCountinStrategy>());
     m_Pricing = Guard::ThrowIfNull(GetComponent<IShopCardOfferPricingStrategy>());
     m_Counting->Initialize(context);
@@ -55,10 +57,8 @@ void ShopCardOffersManager::Initialize(IDoreviGameContext& context) {
 }
 
 void ShopCardOffersManager::OnStart() {
-    const ILocator<IService>& services = m_Context->ServiceLocator();
-    if (services.Require<IBattleProgressService>()->Progress().ArenaProgres.MaxArenaReached == 0) {
-        services.Require<IEventAggregator>()->Register<PlayerMovedArenaRankEvent>(
-            this, &ShopCardOffersManager::OnArenaRankMove);
+    if (m_BattleProgress->Progress().ArenaProgres.MaxArenaReached == 0) {
+        m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &ShopCardOffersManager::OnArenaRankMove);
         return;
     }
     InitializePersistence(*m_Context);

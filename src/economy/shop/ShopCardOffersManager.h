@@ -4,8 +4,13 @@
 #include "framework/persistence/MigrationMonoPersistentObject.h"
 #include "framework/timers/BasicManagedTimer.h"
 
+namespace Zelkra {
+class IEventAggregator;
+}
+
 namespace Dorevi {
 
+class IBattleProgressService;
 class IDoreviSpellCardService;
 class IDoreviUnitCardService;
 class IShopCardOfferCountinStrategy;
@@ -72,6 +77,8 @@ private:
     Engine::Ref<IDoreviGameContext> m_Context;
     Engine::Ref<IDoreviSpellCardService> m_SpellCards;
     Engine::Ref<IDoreviUnitCardService> m_UnitCards;
+    Engine::Ref<IBattleProgressService> m_BattleProgress;
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
     Engine::Ref<IShopCardOfferCountinStrategy> m_Counting;
     Engine::Ref<IShopCardOfferPricingStrategy> m_Pricing;
 };

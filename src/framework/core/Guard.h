@@ -8,7 +8,8 @@ namespace Zelkra::Guard {
 
 [[noreturn]] void ThrowMissingService(const std::type_info& service, std::source_location caller);
 
-/// Passes a looked-up service on, or throws an `ArgumentError` that names the place of the failed look-up.
+/// Passes a looked-up service on, or throws an `ArgumentError` that names the service, the place of the failed
+/// look-up, and where to install one. Every required service fails here.
 template <class T>
 Engine::Ref<T> ThrowIfNull(Engine::Ref<T> service, std::source_location caller = std::source_location::current()) {
     if (!service) {

@@ -157,6 +157,8 @@ void AnalyticsHandler::Initialize(IDoreviGameContext& context) {
     Inicialize(AttributionSettings::OfInstallation());
     ILocator<IService>& services = context.ServiceLocator();
     IEventAggregator& events = *services.Require<IEventAggregator>();
+    m_PlayerDorevi = services.Require<IPlayerDorevi>();
+    m_CombatStateMachine = services.Require<ICombatStateMachine>();
     WatchProfile(events);
     WatchBattles(events);
     WatchChests();
@@ -192,7 +194,7 @@ void AnalyticsHandler::OnPlayerCardsEvent(const PlayerCardsChangedEvent& event) 
 }
 
 void AnalyticsHandler::WatchHeroes() {
-    for (const auto& hero : GetService<IPlayerDorevi>()->PlayerDorevi()) {
+    for (const auto& hero : m_PlayerDorevi->PlayerDorevi()) {
         hero->OnHeroStatsChange.UnsubscribeAll(this);
         hero->OnHeroStatsChange.Subscribe(this, OnHeroStatChange);
     }
@@ -250,7 +252,7 @@ void AnalyticsHandler::ArenaMove(const PlayerMovedArenaRankEvent& move) {
 void AnalyticsHandler::OnCombatStart(const CombatStartedEvent& start) {
     OnCombatEnd(); // A battle may begin again without having ended.
     ReportStartBattle();
-    m_Caster = start.Practice ? nullptr : GetService<ICombatStateMachine>()->GetPlayer(0);
+    m_Caster = start.Practice ? nullptr : m_CombatStateMachine->GetPlayer(0);
     if (m_Caster) {
         m_Caster->OnSpellCast.Subscribe(this, OnSpellCast);
     }

@@ -13,7 +13,9 @@ namespace Dorevi {
 
 class ArenaObjectRepository;
 
+class ICombatStateMachine;
 class IDoreviPlayer;
+class IPlayerDorevi;
 struct AfterFightResultEvent;
 struct CombatStartedEvent;
 struct PlayerCardsChangedEvent;
@@ -73,6 +75,8 @@ private:
     AdImpressionsData m_RewardedVidoeConuts;
     Engine::Ref<Zelkra::ScreenView> m_TopView;
     Engine::Ref<IDoreviPlayer> m_Caster; ///< The player's side, during a battle.
+    Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
+    Engine::Ref<ICombatStateMachine> m_CombatStateMachine;
 };
 
 } // namespace Dorevi

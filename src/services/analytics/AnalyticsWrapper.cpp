@@ -121,8 +121,8 @@ AnalyticsProperties GetAnyEventProperies() {
 
 void SendEvent(const std::string& eventType, AnalyticsProperties properties,
                std::optional<AnalyticsProperties> overrideProperties) {
-    const Ref<InternetChecker> internet = InternetChecker::Instance();
-    if (!s_State->AnalyticsBackend || !internet || !internet->IsInternetAvailable()) {
+    const Ref<IInternetCheckService> internet = GetService<IInternetCheckService>();
+    if (!s_State->AnalyticsBackend || !internet || !internet->HasInternetConnection()) {
         return;
     }
     if (s_State->AnyEventAllowed) {

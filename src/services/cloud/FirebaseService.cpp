@@ -113,20 +113,25 @@ void FirebaseService::Abandon() {
 }
 
 void FirebaseService::Initialize(IDoreviGameContext& context) {
-    m_Context = context;
+    const auto& services = context.ServiceLocator();
+    m_DefaultSignIn = services.Require<IDefaultSignService>();
+    m_Facebook = services.Get<IFacebookService>();
+    m_Dialogs = services.Get<ISaveDialogs>();
+    m_PersistenceManager = services.Get<IPersistenceManager>();
+    m_SummarySources = services.GetAll<IProfileSummarySource>().value_or(decltype(m_SummarySources){});
     LocalStore& local = LocalStore::Get();
     const SignInServiceType type = Bookkeeping::CurrentSignInServiceType();
     if (type == SignInServiceType::Facebook) {
-        m_SignInService = Find<IFacebookService>();
+        m_SignInService = m_Facebook;
     } else if (type == SignInServiceType::Apple) {
-        m_SignInService = Find<IAppleSignService>();
+        m_SignInService = services.Get<IAppleSignService>();
     }
     if (!m_SignInService) {
-        m_SignInService = context.ServiceLocator().Require<IDefaultSignService>();
+        m_SignInService = m_DefaultSignIn;
     }
     // The link went with a damaged save. The session must go too, or the settings would show an account as linked.
-    if (const auto social = Find<IFacebookService>(); social && social != m_SignInService && local.DamagedFile()) {
-        social->Logout();
+    if (m_Facebook && m_Facebook != m_SignInService && local.DamagedFile()) {
+        m_Facebook->Logout();
     }
     if (local.GetInt(Bookkeeping::ForceClearSignedIn) == 1) {
         m_SignInService->SetLinked();
@@ -170,8 +175,8 @@ void FirebaseService::Delete(const std::string& key) {
 }
 
 void FirebaseService::SaveAllObjects() {
-    if (const auto manager = Find<IPersistenceManager>()) {
-        manager->SaveAll();
+    if (m_PersistenceManager) {
+        m_PersistenceManager->SaveAll();
     }
 }
 
@@ -222,8 +227,8 @@ Task<> FirebaseService::Upload() {
 
 ProfileSummary FirebaseService::CurrentSummary() const {
     ProfileSummary summary;
-    if (const auto sources = m_Context ? m_Context->ServiceLocator().GetAll<IProfileSummarySource>() : std::nullopt) {
-        for (const auto& source : *sources) {
+    for (const auto& source : m_SummarySources) {
+        if (source) {
             source->AddToSummary(summary);
         }
     }

@@ -70,10 +70,6 @@ private:
         FirebaseService& m_Store;
     };
 
-    template <class Service>
-    Engine::Ref<Service> Find() const {
-        return m_Context ? m_Context->ServiceLocator().Get<Service>() : nullptr;
-    }
     bool IsLoggedIn() const { return m_SignInService && m_SignInService->LoggedIn(); }
     ProfileSummary CurrentSummary() const;
 
@@ -102,8 +98,13 @@ private:
     void SetAccount(Engine::Ref<ISignInService> service, std::string dataId);
 
     State m_State = State::Starting;
-    Engine::Ref<IDoreviGameContext> m_Context;
     Engine::Ref<ISignInService> m_SignInService;
+    // Taken in `Initialize`; until then none of them is there. Only the default sign-in must be installed.
+    Engine::Ref<IDefaultSignService> m_DefaultSignIn;
+    Engine::Ref<IFacebookService> m_Facebook;
+    Engine::Ref<ISaveDialogs> m_Dialogs;
+    Engine::Ref<Zelkra::IPersistenceManager> m_PersistenceManager;
+    std::vector<Engine::Ref<IProfileSummarySource>> m_SummarySources;
     std::vector<std::string> m_DataKeys; ///< The online keys written since start-up, which an upload carries.
     std::optional<Engine::DateTime> m_LastWriteTime;
     /// Set while the record could not be read: the counter when that began. A record above it holds unseen progress.

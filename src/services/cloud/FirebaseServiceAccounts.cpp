@@ -55,17 +55,16 @@ Task<> FirebaseService::UnLinkFromSignInService() {
         co_await m_Released.GetTask();
     }
     CloudDatabase::Get().PurgeOutstandingWrites();
-    SetAccount(Find<IDefaultSignService>(), {});
+    SetAccount(m_DefaultSignIn, {});
     co_await WriteAllDataAsync(true);
 }
 
 Task<bool> FirebaseService::SettleConflict(UserData record) {
-    const auto dialogs = Find<ISaveDialogs>();
     const std::optional<GameInfo> found = SummaryOf(record);
-    if (!dialogs || !found) {
+    if (!m_Dialogs || !found) {
         co_return false;
     }
-    const Task<ISaveDialogs::Choice> choice = dialogs->ChooseProfile(*found, CurrentSummary().Info);
+    const Task<ISaveDialogs::Choice> choice = m_Dialogs->ChooseProfile(*found, CurrentSummary().Info);
     co_await WhenAny({choice});
     if (!choice.Succeeded() || choice.Result() == ISaveDialogs::Choice::Dismissed || !Initialized()) {
         co_return false;
@@ -119,8 +118,8 @@ Task<> FirebaseService::OnPause(bool paused) {
         co_return; // That upload asks the player which to keep.
     }
     if (const auto found = record && Initialized() ? SummaryOf(*record) : std::nullopt) {
-        if (const auto dialogs = Find<ISaveDialogs>()) {
-            co_await dialogs->AnnounceNewerProfile(m_SignInService->Type(), *found);
+        if (m_Dialogs) {
+            co_await m_Dialogs->AnnounceNewerProfile(m_SignInService->Type(), *found);
         }
         LoadProfileToPrefs(*record);
     }

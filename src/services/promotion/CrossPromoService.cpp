@@ -53,9 +53,12 @@ void LocalCrossPromoVo::Describe(Class<LocalCrossPromoVo>& type) {
 }
 
 void CrossPromoService::Initialize(IDoreviGameContext& context) {
-    const auto events = context.ServiceLocator().Require<IEventAggregator>();
-    events->Register<ApplicationFocusEvent>(this, &CrossPromoService::OnApplicationFocus);
-    events->Register<AfterFightResultEvent>(this, &CrossPromoService::TryShow);
+    m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
+    m_EventAggregator->Register<ApplicationFocusEvent>(this, &CrossPromoService::OnApplicationFocus);
+    m_EventAggregator->Register<AfterFightResultEvent>(this, &CrossPromoService::TryShow);
+    m_BattleProgress = context.ServiceLocator().Require<IBattleProgressService>();
+    m_ShopData = context.ServiceLocator().Require<IDoreviShopDataService>();
+    m_GameSession = context.ServiceLocator().Require<IGameSessionService>();
     m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
     m_ScreenManager->OnScreenChange.Subscribe(this, &CrossPromoService::ScreenChanged);
 }
@@ -108,11 +111,11 @@ std::optional<ServerCrossPromoItemVo> CrossPromoService::GetValidPromoItem() con
 }
 
 bool CrossPromoService::IsForThisPlayer(const ServerCrossPromoItemVo& item) const {
-    const auto progress = GetService<IBattleProgressService>();
-    const bool payer = GetService<IDoreviShopDataService>()->Data().Purchases > 0;
-    return item.StartFromSession < GetService<IGameSessionService>()->Session().SessionNumber &&
-           (payer ? item.PayersEnabled : item.NonPayersEnabled) && progress->ArenaRank() >= item.ArenaLevelNeeded &&
-           progress->Progress().BattlesFought >= item.TotalFightsNeeded;
+    const bool payer = m_ShopData->Data().Purchases > 0;
+    return item.StartFromSession < m_GameSession->Session().SessionNumber &&
+           (payer ? item.PayersEnabled : item.NonPayersEnabled) &&
+           m_BattleProgress->ArenaRank() >= item.ArenaLevelNeeded &&
+           m_BattleProgress->Progress().BattlesFought >= item.TotalFightsNeeded;
 }
 
 void CrossPromoService::ScreenChanged(const ScreenChangeArgs& change) {
@@ -166,7 +169,7 @@ void CrossPromoService::PromoItemClaim(LocalCrossPromoItemVo& item) {
     Save();
     const ServerCrossPromoItemVo* promoted = FindServerItem(item.AppId);
     if (const RewardList rewards = promoted ? RewardsOf(*promoted) : RewardList(); !rewards.empty()) {
-        GetService<IEventAggregator>()->Trigger(
+        m_EventAggregator->Trigger(
             RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Shop, .SourceName = "CrossPromo_Gift"});
     }
 }

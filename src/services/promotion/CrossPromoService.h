@@ -4,11 +4,16 @@
 #include "services/cloud/FirebaseRemote.h"
 
 namespace Zelkra {
+class IEventAggregator;
 class IScreenManager;
 struct ScreenChangeArgs;
 } // namespace Zelkra
 
 namespace Dorevi {
+
+class IBattleProgressService;
+class IDoreviShopDataService;
+class IGameSessionService;
 
 /// The numbers are stored.
 enum class EPromoState { NotPromoted = 0, Installing = 1, Rewarded = 2 };
@@ -85,6 +90,10 @@ private:
     int m_ShownThisRun = 0;
     Engine::Ref<Zelkra::IScreenManager> m_ScreenManager;
     Engine::ClassRef m_Popup;
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
+    Engine::Ref<IBattleProgressService> m_BattleProgress;
+    Engine::Ref<IDoreviShopDataService> m_ShopData;
+    Engine::Ref<IGameSessionService> m_GameSession;
 };
 
 } // namespace Dorevi

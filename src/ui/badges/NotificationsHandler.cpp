@@ -53,6 +53,7 @@ public:
         m_QuestSystem = services.Require<IDoreviQuestSystemService>();
         m_GoalBoard = services.Require<IDoreviMultipleGoalsSystem>();
         m_DailyGoals = services.Require<IDoreviDailyGoalSystem>();
+        m_GoalChain = services.Require<MonoGoalManager<DoreviGoal>>();
         m_MiniNotifications = services.Require<IMiniNotificationsService>();
         m_LocalNotifications = services.Require<ILocalNotificationService>();
 
@@ -195,8 +196,8 @@ private:
         };
         int count = claimable(m_GoalBoard->ActiveGoals()) + claimable(m_DailyGoals->ActiveGoals());
         // And the goal of the chain above them, which its popup also claims.
-        if (const Ref<MonoGoalManager<DoreviGoal>> chain = DoreviGoalSystem::Instance(); chain && chain->IsActive()) {
-            const auto active = chain->GetActive();
+        if (m_GoalChain && m_GoalChain->IsActive()) {
+            const auto active = m_GoalChain->GetActive();
             count += active && active->Value.IsClaimable() ? 1 : 0;
         }
         const Ref<MiniNotificationType>& badge = m_MiniNotificationsConfig->GoalsMiniNotification;
@@ -222,6 +223,7 @@ private:
     Ref<IDoreviQuestSystemService> m_QuestSystem;
     Ref<IDoreviMultipleGoalsSystem> m_GoalBoard;
     Ref<IDoreviDailyGoalSystem> m_DailyGoals;
+    Ref<MonoGoalManager<DoreviGoal>> m_GoalChain;
     OnceASecond m_GoalsRecount;
     Ref<IMiniNotificationsService> m_MiniNotifications;
     Ref<ILocalNotificationService> m_LocalNotifications;

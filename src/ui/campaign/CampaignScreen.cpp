@@ -25,7 +25,12 @@ void CampaignScreen::Describe(Class<CampaignScreen>& type) {
 ENGINE_CLASS(CampaignScreen, ScreenView);
 
 void CampaignScreen::Initialize(IDoreviGameContext& context) {
-    m_Progress = context.ServiceLocator().Require<ICampaingProgress>();
+    const ILocator<IService>& services = context.ServiceLocator();
+    m_Progress = services.Require<ICampaingProgress>();
+    m_PlayerDorevi = services.Require<IPlayerDorevi>();
+    m_PlayerSetups = services.Require<IPlayerSetupFactory>();
+    m_BattleService = services.Require<IBattleService>();
+    m_EventAggregator = services.Require<IEventAggregator>();
     m_Levels->OnLevelClick.Subscribe(this, &CampaignScreen::ShowLevel);
 }
 
@@ -46,7 +51,7 @@ void CampaignScreen::ShowLevel(LevelComponent& button) {
 
 Task<> CampaignScreen::Fight(Level level) {
     // The player keeps the energy while thinking about the army, and may never come back from that.
-    const bool armyIsShort = PreFightPopup::IsNeeded(*GetService<IPlayerDorevi>());
+    const bool armyIsShort = PreFightPopup::IsNeeded(*m_PlayerDorevi);
     if (armyIsShort) {
         MonoEnegrySystem::AddEnergy(EnergySystemType::Campaing, LevelDetailPopup::FightCost);
     }
@@ -55,18 +60,17 @@ Task<> CampaignScreen::Fight(Level level) {
         co_return;
     }
 
-    const auto setups = GetService<IPlayerSetupFactory>();
-    const auto battles = GetService<IBattleService>();
-    const PlayerSetups sides{setups->ConstructDefaultPlayer(0), setups->ConstructLevelOpponent(1, *level.Definition)};
+    const PlayerSetups sides{m_PlayerSetups->ConstructDefaultPlayer(0),
+                             m_PlayerSetups->ConstructLevelOpponent(1, *level.Definition)};
     const BattleResult result =
-        co_await battles->StartFight(level.Definition->ArenaRank, sides, BattleSource::Campaign);
+        co_await m_BattleService->StartFight(level.Definition->ArenaRank, sides, BattleSource::Campaign);
     if (result.BattleStats.Result.PlayerOneResult.Win) {
         result.RewardsObtained->AddRewards(
             CurrencyRewardSetup(level.Definition->RewardsAfter(level.Progress.Completed)));
         RecordWin(level);
     }
-    co_await battles->ProcessBattleRewards(result);
-    co_await battles->ShowResult(result, ClassRef::Of<CampaignScreen>());
+    co_await m_BattleService->ProcessBattleRewards(result);
+    co_await m_BattleService->ShowResult(result, ClassRef::Of<CampaignScreen>());
 }
 
 Task<bool> CampaignScreen::PrepareArmy() {
@@ -88,7 +92,7 @@ void CampaignScreen::Raid(const Level& level) {
     for (const CurrencyChange& change : level.Definition->WinRewards.Rewards) {
         rewards.push_back(CurrencyRewardAmount::Create(change.Currency, change.Value));
     }
-    GetService<IEventAggregator>()->Trigger(RewardsAcquiredEvent{
+    m_EventAggregator->Trigger(RewardsAcquiredEvent{
         .Rewards = rewards, .Source = RewardSource::Battle, .SourceId = level.LevelId, .SourceName = "Raid"});
 }
 

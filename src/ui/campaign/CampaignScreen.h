@@ -3,8 +3,15 @@
 #include "framework/screens/ScreenView.h"
 #include "profile/campaign/ICampaingProgress.h"
 
+namespace Zelkra {
+class IEventAggregator;
+}
+
 namespace Dorevi {
 
+class IBattleService;
+class IPlayerDorevi;
+class IPlayerSetupFactory;
 class LevelComponent;
 class LevelsPanel;
 
@@ -30,6 +37,10 @@ private:
 
     Engine::Ref<LevelsPanel> m_Levels;
     Engine::Ref<ICampaingProgress> m_Progress;
+    Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
+    Engine::Ref<IPlayerSetupFactory> m_PlayerSetups;
+    Engine::Ref<IBattleService> m_BattleService;
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
 };
 
 } // namespace Dorevi

@@ -48,6 +48,7 @@ ENGINE_CLASS(CardManagmentScreen, ScreenView);
 void CardManagmentScreen::Initialize(IDoreviGameContext& context) {
     m_PlayerArmy = context.ServiceLocator().Require<IPlayerArmy>();
     m_PlayerDorevi = context.ServiceLocator().Require<IPlayerDorevi>();
+    m_OpponentGenerator = context.ServiceLocator().Require<IOpponentGeneratorService>();
     m_CardNavigation->Initialize(context);
     m_ArmyPanel->Initialize(context);
     m_SpellsPanel->Initialize(context);
@@ -98,8 +99,7 @@ void CardManagmentScreen::UnitHealClick(ArmyStackCard card) {
 }
 
 void CardManagmentScreen::PracticeClick() {
-    m_ScreenManager->ShowScreen<FightDetailPopup>()->WithParams(
-        GetService<IOpponentGeneratorService>()->GetMeOpponent());
+    m_ScreenManager->ShowScreen<FightDetailPopup>()->WithParams(m_OpponentGenerator->GetMeOpponent());
 }
 
 void CardManagmentScreen::Init(const ScreenParams&) {

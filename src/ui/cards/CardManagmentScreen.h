@@ -18,6 +18,7 @@ namespace Dorevi {
 class CardArmyPanel;
 class DoreviPanel;
 class FightDetailNavigationPanel;
+class IOpponentGeneratorService;
 class IPlayerArmy;
 class IPlayerDorevi;
 class SpellsPanel;
@@ -81,6 +82,7 @@ private:
     float m_ViewportHeight = 0;
     Engine::Ref<IPlayerArmy> m_PlayerArmy;
     Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
+    Engine::Ref<IOpponentGeneratorService> m_OpponentGenerator;
 };
 
 } // namespace Dorevi

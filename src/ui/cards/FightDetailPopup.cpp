@@ -46,6 +46,10 @@ ENGINE_CLASS(FightDetailPopup, BasePopupScreen);
 void FightDetailPopup::Initialize(IDoreviGameContext& context) {
     m_PlayerArmy = context.ServiceLocator().Require<IPlayerArmy>();
     m_PlayerDorevi = context.ServiceLocator().Require<IPlayerDorevi>();
+    m_PlayerSetups = context.ServiceLocator().Require<IPlayerSetupFactory>();
+    m_PlayerSpellBook = context.ServiceLocator().Require<IPlayerSpellBook>();
+    m_InterstitialInfoService = context.ServiceLocator().Require<IInterstitialInfoService>();
+    m_AdRequestorService = context.ServiceLocator().Require<IAdEventRequest>();
     m_HeroPanel->Initialize(context);
     m_ArmyCardsPanel->Initialize(context);
     m_Navigation->Initialize(context);
@@ -69,14 +73,13 @@ FightDetailPopup& FightDetailPopup::WithParams(GeneratedOponent oponent) {
 }
 
 void FightDetailPopup::FightClick() {
-    const auto sides = GetService<IPlayerSetupFactory>();
     // Copies of the army fight, so that the army itself loses nothing, and goes on healing meanwhile.
-    const auto player = sides->ConstructDefaultPlayer(0);
+    const auto player = m_PlayerSetups->ConstructDefaultPlayer(0);
     player->SetPersistLoses(false);
     player->SetPractice(true);
     m_Leader = m_PlayerDorevi->PlayerHero();
     m_LeaderMana = m_Leader->CurrentMana();
-    const PlayerSetups players{player, sides->ConstructDefaultOpponent(1, m_Oponent)};
+    const PlayerSetups players{player, m_PlayerSetups->ConstructDefaultOpponent(1, m_Oponent)};
     m_ScreenManager->ShowScreen<CombatScreen>()->WithParams(players, 0).WithBackScreen<BattleScreen>();
     CombatScreen::OnGameFinished.Subscribe(this, &FightDetailPopup::OnGameFinished);
     m_ScreenManager->ClosePopup<FightDetailPopup>();
@@ -100,7 +103,7 @@ void FightDetailPopup::SetUp() {
     if (!cards.empty()) {
         ShowUnit(cards.front());
     }
-    m_SpellLibrary->Init(GetService<IPlayerSpellBook>()->GetCardSpellBook());
+    m_SpellLibrary->Init(m_PlayerSpellBook->GetCardSpellBook());
     m_OponentPanel->SetHero(*m_Oponent.OponentHero, 0);
     m_OponentArmy->Create(m_Oponent.OponentHero->GetArmy());
 
@@ -140,9 +143,9 @@ void FightDetailPopup::HealByVideo(ArmyStackCard card) {
             ShowUnit(card);
         }
     };
-    const bool interstitial = GetService<IInterstitialInfoService>()->CanShowInterstitial(
-        AdsConfig::InterstitialPlacements::AfterRewardVideo, false);
-    GetService<IAdEventRequest>()->ShowRewarded(Guarded(this, heal), "fight_detail_heal_army", {Value(interstitial)});
+    const bool interstitial =
+        m_InterstitialInfoService->CanShowInterstitial(AdsConfig::InterstitialPlacements::AfterRewardVideo, false);
+    m_AdRequestorService->ShowRewarded(Guarded(this, heal), "fight_detail_heal_army", {Value(interstitial)});
 }
 
 void FightDetailPopup::OnGameFinished(const BattleStatistics& statistics) {

@@ -18,8 +18,12 @@ class HeroArmyCardsPanel;
 class HeroArmyUnitInfoPanel;
 class HeroHeader;
 class HeroModificationDetails;
+class IAdEventRequest;
+class IInterstitialInfoService;
 class IPlayerArmy;
 class IPlayerDorevi;
+class IPlayerSetupFactory;
+class IPlayerSpellBook;
 class PlayerSpellLibraryPanel;
 class UnitArmyCardPanel;
 struct BattleStatistics;
@@ -69,6 +73,10 @@ private:
     int m_LeaderMana = 0;                      ///< Its mana before that fight.
     Engine::Ref<IPlayerArmy> m_PlayerArmy;
     Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
+    Engine::Ref<IPlayerSetupFactory> m_PlayerSetups;
+    Engine::Ref<IPlayerSpellBook> m_PlayerSpellBook;
+    Engine::Ref<IInterstitialInfoService> m_InterstitialInfoService;
+    Engine::Ref<IAdEventRequest> m_AdRequestorService;
 };
 
 } // namespace Dorevi

@@ -41,6 +41,7 @@ ENGINE_CLASS(MapScreen, ScreenView);
 void MapScreen::Initialize(IDoreviGameContext& context) {
     m_MapService = context.ServiceLocator().Require<IMapService>();
     m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
+    m_BattleProgressService = context.ServiceLocator().Require<IBattleProgressService>();
     GetComponent<Initializer>()->Initialize(context);
 
     m_EventAggregator->Register<ObjectPickupEvent>(this, &MapScreen::OnObjectPickup);
@@ -70,7 +71,7 @@ void MapScreen::Initialize(IDoreviGameContext& context) {
 
 void MapScreen::Init(const ScreenParams&) {
     m_PickupVIew->SetObjectActive(false);
-    m_QuestButton->SetObjectActive(GetService<IBattleProgressService>()->ArenaRank() > 0);
+    m_QuestButton->SetObjectActive(m_BattleProgressService->ArenaRank() > 0);
     ShowMap(m_MapService->LastMapPlayed());
 }
 

@@ -14,6 +14,7 @@ class IEventAggregator;
 
 namespace Dorevi {
 
+class IBattleProgressService;
 class IMapService;
 class MapProgress;
 class PickupView;
@@ -64,6 +65,7 @@ private:
     Engine::Ref<Engine::Button> m_QuestButton; ///< Hidden in arena 0, which has no quests.
 
     Engine::Ref<IMapService> m_MapService;
+    Engine::Ref<IBattleProgressService> m_BattleProgressService;
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
 };
 

@@ -18,10 +18,14 @@ const auto s_Log = LoggingConfiguration::GetLogger<GoalsPopup>();
 
 ENGINE_CLASS(GoalsPopup, BasePopupScreen);
 
+void GoalsPopup::Initialize(IDoreviGameContext& context) {
+    m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
+}
+
 void GoalsPopup::GoalClaim(DoreviGoalValue& goal) {
     const DoreviGoal& claimed = *goal.Goal;
     s_Log.Debug("Goal {0} claimed : C:{1} F:{2}", claimed.Name(), goal.Value.IsClaimed, goal.Value.IsFinished);
-    GetService<IEventAggregator>()->Trigger(
+    m_EventAggregator->Trigger(
         RewardsAcquiredEvent{.Rewards = claimed.DrawRewards(),
                              .Source = claimed.ShowAsChest ? RewardSource::Chest : RewardSource::Quest,
                              .SourceId = claimed.ShowAsChest ? claimed.RewardChest->Id() : claimed.Id(),
@@ -43,6 +47,7 @@ void QuestsPopup::Describe(Class<QuestsPopup>& type) {
 ENGINE_CLASS(QuestsPopup, GoalsPopup);
 
 void QuestsPopup::Initialize(IDoreviGameContext& context) {
+    GoalsPopup::Initialize(context);
     const auto quests = context.ServiceLocator().Require<IDoreviQuestSystemService>();
     m_DailyQuests->Initialize(quests->DailyQuests());
     m_WeeklyQuests->Initialize(quests->WeeklyQuests());
@@ -96,6 +101,7 @@ void DailyQuestsPopup::Describe(Class<DailyQuestsPopup>& type) {
 ENGINE_CLASS(DailyQuestsPopup, GoalsPopup);
 
 void DailyQuestsPopup::Initialize(IDoreviGameContext& context) {
+    GoalsPopup::Initialize(context);
     m_MultipleDailyGoals->Initialize(context);
     m_DailyGoals->Initialize(context);
 }

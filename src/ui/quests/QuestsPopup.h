@@ -7,6 +7,10 @@ namespace Engine {
 class Button;
 }
 
+namespace Zelkra {
+class IEventAggregator;
+}
+
 namespace Dorevi {
 
 class DailyGoalsPanel;
@@ -18,7 +22,11 @@ class GoalsPopup : public Zelkra::BasePopupScreen,
                    public virtual IInitializableContext,
                    public virtual Zelkra::IStarteable {
 public:
+    void Initialize(IDoreviGameContext& context) override;
     void GoalClaim(DoreviGoalValue& goal);
+
+private:
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
 };
 
 /// The daily, weekly and monthly quests, each on a tab.

@@ -27,6 +27,7 @@ void DoreviChestSlotPanel::Initialize(IDoreviGameContext& context) {
     m_EventAggregator = services.Require<IEventAggregator>();
     m_BattleProgress = services.Require<IBattleProgressService>();
     m_LocalNotificationService = services.Require<ILocalNotificationService>();
+    m_ScreenManager = services.Require<IScreenManager>();
     services.Require<IDoreviChestSlotsService>()->SetupSlots(this);
     ChestSlotPanel::Initialize(context);
     ChestUnlockPopup::OnChestUnlocked.Subscribe(this, &DoreviChestSlotPanel::OpenPaidChest);
@@ -94,8 +95,8 @@ void DoreviChestSlotPanel::OnSlotTimerSet(MonoChestSlot& slot) {
 }
 
 void DoreviChestSlotPanel::PromtForUnlock(MonoChestSlot& slot) {
-    GetService<IScreenManager>()->ShowScreen<ChestUnlockPopup>()->WithParams(GetSlot(slot.Index),
-                                                                             {ChestUnlockCurrency(), slot.SpeedUpCost});
+    m_ScreenManager->ShowScreen<ChestUnlockPopup>()->WithParams(GetSlot(slot.Index),
+                                                                {ChestUnlockCurrency(), slot.SpeedUpCost});
 }
 
 void DoreviChestSlotPanel::OpenPaidChest(Ref<MonoChestSlot> slot) {

@@ -5,6 +5,10 @@
 #include "framework/rewards/ChestSlotPanel.h"
 #include "ui/rewards/DoreviChestSlot.h"
 
+namespace Zelkra {
+class IScreenManager;
+}
+
 namespace Dorevi {
 
 class ChestMigrationSetup;
@@ -66,6 +70,7 @@ private:
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
     Engine::Ref<IBattleProgressService> m_BattleProgress;
     Engine::Ref<ILocalNotificationService> m_LocalNotificationService;
+    Engine::Ref<Zelkra::IScreenManager> m_ScreenManager;
 };
 
 } // namespace Dorevi

@@ -21,10 +21,15 @@ void QuitAppPopup::Ask(IScreenManager& screens, Action leave) {
         .SetConfirmAction(std::move(leave));
 }
 
+void QuitAppPopup::Initialize(IDoreviGameContext& context) {
+    m_InterstitialInfoService = context.ServiceLocator().Require<IInterstitialInfoService>();
+    m_AdRequestorService = context.ServiceLocator().Require<IAdEventRequest>();
+}
+
 GenericDoreviPopup& QuitAppPopup::WithParams(GenericPopupType type, std::string caption) {
     GenericDoreviPopup::WithParams(type, std::move(caption));
-    if (GetService<IInterstitialInfoService>()->CanShowInterstitial(AdsConfig::InterstitialPlacements::ExitApp)) {
-        GetService<IAdEventRequest>()->ShowInterestial("ExitApp");
+    if (m_InterstitialInfoService->CanShowInterstitial(AdsConfig::InterstitialPlacements::ExitApp)) {
+        m_AdRequestorService->ShowInterestial("ExitApp");
     }
     return *this;
 }

@@ -8,12 +8,15 @@ using namespace Zelkra;
 
 namespace Dorevi {
 
-class SaveDialogs final : public Component, public virtual ISaveDialogs {
+class SaveDialogs final : public Component, public virtual ISaveDialogs, public virtual IInitializableContext {
 public:
+    void Initialize(IDoreviGameContext& context) override {
+        m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
+    }
+
     Task<Choice> ChooseProfile(GameInfo found, GameInfo current) override {
         const auto choice = std::make_shared<Choice>(Choice::Dismissed);
-        co_await GetService<IScreenManager>()
-            ->ShowScreen<ProfilePopup>()
+        co_await m_ScreenManager->ShowScreen<ProfilePopup>()
             ->WithParams()
             .SetInfo(found.GetGameInfoDesc(), current.GetGameInfoDesc())
             .SetLoadAction([choice] { *choice = Choice::LoadFound; })
@@ -23,12 +26,14 @@ public:
     }
 
     Task<> AnnounceNewerProfile(SignInServiceType provider, GameInfo found) override {
-        co_await GetService<IScreenManager>()
-            ->ShowScreen<GenericDoreviPopup>()
+        co_await m_ScreenManager->ShowScreen<GenericDoreviPopup>()
             ->WithParams(GenericPopupType::Ok, Localization::Get("Progress/Newer_Caption"))
             .SetDescription(Localization::Format("Progress/Newer", provider, found.GetGameInfoDesc()))
             .WaitForClose();
     }
+
+private:
+    Ref<IScreenManager> m_ScreenManager;
 };
 ENGINE_CLASS(SaveDialogs, Component);
 

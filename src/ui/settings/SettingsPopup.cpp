@@ -53,6 +53,9 @@ void SettingsPopup::Initialize(IDoreviGameContext& context) {
     m_PlayerSettings = services.Require<IPlayerSettingsService>();
     m_PlayerDetails = services.Require<IPlayerDetails>();
     m_CloudDbService = services.Require<IFirebaseDBService>();
+    // A build offers only the providers that it installs.
+    m_SocialSignIn = services.Get<IFacebookService>();
+    m_PlatformSignIn = services.Get<IAppleSignService>();
 
     m_SoundTogle->OnValueChanged.Subscribe(this, &SettingsPopup::OnSoundChanged);
     m_MusicToggle->OnValueChanged.Subscribe(this, &SettingsPopup::OnMusicChanged);
@@ -135,11 +138,11 @@ void SettingsPopup::OnClearProfile() {
 }
 
 void SettingsPopup::OnSocialSignInClick() {
-    DoSignInButtonClick(GetService<IFacebookService>());
+    DoSignInButtonClick(m_SocialSignIn);
 }
 
 void SettingsPopup::OnPlatformSignInClick() {
-    DoSignInButtonClick(GetService<IAppleSignService>());
+    DoSignInButtonClick(m_PlatformSignIn);
 }
 
 Task<> SettingsPopup::DoSignInButtonClick(Ref<ISignInService> provider) {

@@ -11,6 +11,8 @@ class Toggle;
 
 namespace Dorevi {
 
+class IAppleSignService;
+class IFacebookService;
 class IFirebaseDBService;
 class IPlayerDetails;
 class IPlayerSettingsService;
@@ -62,6 +64,8 @@ private:
     Engine::Ref<IPlayerSettingsService> m_PlayerSettings;
     Engine::Ref<IPlayerDetails> m_PlayerDetails;
     Engine::Ref<IFirebaseDBService> m_CloudDbService;
+    Engine::Ref<IFacebookService> m_SocialSignIn;
+    Engine::Ref<IAppleSignService> m_PlatformSignIn;
 };
 
 } // namespace Dorevi

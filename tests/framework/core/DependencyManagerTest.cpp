@@ -59,7 +59,8 @@ TEST_F(DependencyManagerTest, FindsByBasesAndInterfacesButNotByTheOwnClass) {
     EXPECT_FALSE(locator.GetAll<IMissing>().has_value());
     EXPECT_THAT([&] { locator.Require<IMissing>(); },
                 testing::ThrowsMessage<ArgumentError>(testing::ContainsRegex(
-                    "^operator.* service not registered in game context locator!! .*DependencyManagerTest.cpp at ")));
+                    "^operator.* service not registered in game context locator!! .*DependencyManagerTest.cpp at "
+                    "[0-9]+ \\(.*IMissing\\)\\. Install a service that implements .*IMissing: ")));
 }
 
 TEST_F(DependencyManagerTest, OnlyTheStartFollowsPriorities) {

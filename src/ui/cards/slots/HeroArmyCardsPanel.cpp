@@ -30,9 +30,14 @@ void HeroArmyCardsPanel::Describe(Class<HeroArmyCardsPanel>& type) {
 }
 ENGINE_CLASS(HeroArmyCardsPanel, Component);
 
+void HeroArmyCardsPanel::Initialize(IDoreviGameContext& context) {
+    SlotsPanel::Initialize(context);
+    m_PlayerDorevi = context.ServiceLocator().Require<IPlayerDorevi>();
+}
+
 void HeroArmyCardsPanel::ShowEmpty() {
     Clear();
-    Init(GetService<IPlayerDorevi>()->HeroUnitSlots(), GetUnitSlotUnlockValue);
+    Init(m_PlayerDorevi->HeroUnitSlots(), GetUnitSlotUnlockValue);
 }
 
 int HeroArmyCardsPanel::GetUnitSlotUnlockValue(int index) {

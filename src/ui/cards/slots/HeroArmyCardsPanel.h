@@ -4,6 +4,8 @@
 
 namespace Dorevi {
 
+class IPlayerDorevi;
+
 class HeroArmyCardSlot final : public CardSlot<UnitStackCardPrefab, ArmyStackCard> {
 public:
     static void Describe(Engine::Class<HeroArmyCardSlot>& type);
@@ -20,10 +22,15 @@ class HeroArmyCardsPanel final : public SlotsPanel<HeroArmyCardSlot, UnitStackCa
 public:
     static void Describe(Engine::Class<HeroArmyCardsPanel>& type);
 
+    void Initialize(IDoreviGameContext& context) override;
+
     /// Clears the row, and locks the slots that the player has yet to earn. It raises no event.
     void ShowEmpty();
     /// The arena rank that opens that slot.
     static int GetUnitSlotUnlockValue(int index);
+
+private:
+    Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
 };
 
 } // namespace Dorevi

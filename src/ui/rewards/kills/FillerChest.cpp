@@ -34,6 +34,7 @@ void FillerChest::Initialize(IDoreviGameContext& context) {
     m_BattleProgress = context.ServiceLocator().Require<IBattleProgressService>();
     m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
     m_RewardService = context.ServiceLocator().Require<IDoreviRewardService>();
+    m_TooltipService = context.ServiceLocator().Require<ITooltipService>();
     m_ChestService = context.ServiceLocator().Require<IRewardChestService>();
     m_EventAggregator->Register<AfterFightResultEvent>(this, &FillerChest::OnGameFinished);
 }
@@ -84,8 +85,7 @@ void FillerChest::ShowPreview() {
     const RankRewardsDefinition& rewards = GetFillerChest()->RankRewards.GetRankRewards(m_BattleProgress->ArenaRank());
     const Ref<RewardInfoPanel> preview = Instantiate(m_RewardInfo, GetTransform());
     preview->Create(m_RewardService->GetRewardTypeCount(rewards));
-    m_Context->ServiceLocator().Require<ITooltipService>()->Show(preview->GetRect(),
-                                                                 m_FillBar->IconImage()->GetTransform());
+    m_TooltipService->Show(preview->GetRect(), m_FillBar->IconImage()->GetTransform());
 }
 
 void FillerChest::FillChestOnClaimClicked() {

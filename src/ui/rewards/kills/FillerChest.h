@@ -15,6 +15,7 @@ class DoreviRewardChest;
 class IBattleProgressService;
 class IDoreviRewardService;
 class IRewardChestService;
+class ITooltipService;
 class RewardInfoPanel;
 struct AfterFightResultEvent;
 
@@ -65,6 +66,7 @@ private:
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
     Engine::Ref<IDoreviRewardService> m_RewardService;
     Engine::Ref<IRewardChestService> m_ChestService;
+    Engine::Ref<ITooltipService> m_TooltipService;
 };
 
 } // namespace Dorevi

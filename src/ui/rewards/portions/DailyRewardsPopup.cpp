@@ -24,6 +24,8 @@ void DailyRewardsPopup::Describe(Class<DailyRewardsPopup>& type) {
 ENGINE_CLASS(DailyRewardsPopup, BasePopupScreen);
 
 void DailyRewardsPopup::Initialize(IDoreviGameContext& context) {
+    m_EventAggregator = context.ServiceLocator().Require<IEventAggregator>();
+    m_RewardService = context.ServiceLocator().Require<IDoreviRewardService>();
     m_TimedRewardsPanel->OnPortionClaim.Subscribe(this, &DailyRewardsPopup::TimedRewardsPanelOnPortionClaim);
     m_VideoRewardsPanel->Initialize(context);
     m_VideoRewardsPanel->OnPortionClaim.Subscribe(this, &DailyRewardsPopup::VideoRewardsPanelOnPortionClaim);
@@ -33,19 +35,18 @@ void DailyRewardsPopup::Initialize(IDoreviGameContext& context) {
 }
 
 void DailyRewardsPopup::TimedRewardsPanelOnPortionClaim(TimedRewardPortion& portion) {
-    GetService<IEventAggregator>()->Trigger(
-        RewardsAcquiredEvent{.Rewards = GetService<IDoreviRewardService>()->GetRewards(portion.Reward()->Rewards),
-                             .Source = RewardSource::Chest,
-                             .SourceId = portion.Reward()->Id(),
-                             .SourceName = portion.Identification()});
+    m_EventAggregator->Trigger(RewardsAcquiredEvent{.Rewards = m_RewardService->GetRewards(portion.Reward()->Rewards),
+                                                    .Source = RewardSource::Chest,
+                                                    .SourceId = portion.Reward()->Id(),
+                                                    .SourceName = portion.Identification()});
 }
 
 void DailyRewardsPopup::VideoRewardsPanelOnPortionClaim(RewardPortion portion) {
-    GetService<IEventAggregator>()->Trigger(RewardsAcquiredEvent{
-        .Rewards = GetService<IDoreviRewardService>()->GetRewards(m_VideoRewardsPanel->RewardsOf(portion)),
-        .Source = RewardSource::Video,
-        .SourceId = portion.RewardId,
-        .SourceName = VideoPlacement});
+    m_EventAggregator->Trigger(
+        RewardsAcquiredEvent{.Rewards = m_RewardService->GetRewards(m_VideoRewardsPanel->RewardsOf(portion)),
+                             .Source = RewardSource::Video,
+                             .SourceId = portion.RewardId,
+                             .SourceName = VideoPlacement});
 }
 
 } // namespace Dorevi

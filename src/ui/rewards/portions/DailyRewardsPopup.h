@@ -3,8 +3,13 @@
 #include "framework/rewards/RewardPortion.h"
 #include "framework/screens/BasePopupScreen.h"
 
+namespace Zelkra {
+class IEventAggregator;
+}
+
 namespace Dorevi {
 
+class IDoreviRewardService;
 class TimedRewardPortion;
 class TimedRewardsPanel;
 class VideoRewardsPanel;
@@ -22,6 +27,8 @@ private:
 
     Engine::Ref<TimedRewardsPanel> m_TimedRewardsPanel;
     Engine::Ref<VideoRewardsPanel> m_VideoRewardsPanel;
+    Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
+    Engine::Ref<IDoreviRewardService> m_RewardService;
 };
 
 } // namespace Dorevi

@@ -60,6 +60,9 @@ ENGINE_CLASS(VideoRewardsPanel, Component);
 
 void VideoRewardsPanel::Initialize(IDoreviGameContext& context) {
     m_Manager = context.ServiceLocator().Require<IVideoRewardPortionManager>();
+    m_RewardService = context.ServiceLocator().Require<IDoreviRewardService>();
+    m_ChestRewards = context.ServiceLocator().Require<IRewardChestService>();
+    m_BattleProgressService = context.ServiceLocator().Require<IBattleProgressService>();
 }
 
 void VideoRewardsPanel::WhenStarted() {
@@ -81,8 +84,7 @@ void VideoRewardsPanel::Refresh() {
             m_PortionsUis.push_back(Instantiate(m_Prefab, GetTransform()));
             m_PortionsUis.back()->OnClick.Subscribe(this, &VideoRewardsPanel::PortionClicked);
         }
-        m_PortionsUis[index]->Setup(
-            *portions[index], GetService<IDoreviRewardService>()->GetRewardTypeCount(RewardsOf(*portions[index])));
+        m_PortionsUis[index]->Setup(*portions[index], m_RewardService->GetRewardTypeCount(RewardsOf(*portions[index])));
     }
     ShowTimer();
 }
@@ -93,8 +95,8 @@ void VideoRewardsPanel::ShowTimer() {
 }
 
 const RankRewardsDefinition& VideoRewardsPanel::RewardsOf(const RewardPortion& portion) const {
-    const Ref<DoreviRewardChest> chest = GetService<IRewardChestService>()->GetDoreviChest(portion.RewardId);
-    return chest->RankRewards.GetRankRewards(GetService<IBattleProgressService>()->ArenaRank());
+    const Ref<DoreviRewardChest> chest = m_ChestRewards->GetDoreviChest(portion.RewardId);
+    return chest->RankRewards.GetRankRewards(m_BattleProgressService->ArenaRank());
 }
 
 void VideoRewardsPanel::PortionClicked(RewardPortion portion) {

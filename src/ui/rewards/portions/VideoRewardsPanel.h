@@ -9,6 +9,9 @@ class Text;
 
 namespace Dorevi {
 
+class IBattleProgressService;
+class IDoreviRewardService;
+class IRewardChestService;
 class RewardTypeCountPanel;
 struct RankRewardsDefinition;
 
@@ -53,6 +56,9 @@ private:
     Engine::Ref<Engine::Text> m_RemainingToRefreshRewards; ///< Its parent is hidden while no set is waited for.
     Engine::Ref<VideoRewardPrefab> m_Prefab;
     Engine::Ref<IVideoRewardPortionManager> m_Manager;
+    Engine::Ref<IDoreviRewardService> m_RewardService;
+    Engine::Ref<IRewardChestService> m_ChestRewards;
+    Engine::Ref<IBattleProgressService> m_BattleProgressService;
     std::vector<Engine::Ref<VideoRewardPrefab>> m_PortionsUis;
 };
 

@@ -77,6 +77,7 @@ void BattleScreen::Initialize(IDoreviGameContext& context) {
     m_Configuration = services.Require<IDoreviConfiguration>();
     m_PlayerSettings = services.Require<IPlayerSettingsService>();
     m_BattleService = services.Require<IBattleService>();
+    m_GoalChain = services.Require<MonoGoalManager<DoreviGoal>>();
 
     GetComponent<Initializer>()->Initialize(context);
     m_DebugTools->SetActive(Application::IsDebugBuild());
@@ -183,8 +184,8 @@ void BattleScreen::CampaignClick() {
 }
 
 void BattleScreen::ClearClick() {
-    SimpleJsonLocalStorage::Delete(DoreviGoalSystem::Instance()->Key());
-    DoreviGoalSystem::Instance()->Reset();
+    SimpleJsonLocalStorage::Delete(m_GoalChain->Key());
+    m_GoalChain->Reset();
 }
 
 void BattleScreen::VersusClick() {

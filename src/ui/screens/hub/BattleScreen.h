@@ -9,12 +9,15 @@ class Text;
 
 namespace Zelkra {
 class IEventAggregator;
-}
+template <class T>
+class MonoGoalManager;
+} // namespace Zelkra
 
 namespace Dorevi {
 
 class ArenaObjectRepository;
 class DoreviChestSlotPanel;
+class DoreviGoal;
 class IBattleProgressService;
 class IBattleService;
 class ICameraEffectService;
@@ -85,6 +88,7 @@ private:
     Engine::Ref<IDoreviConfiguration> m_Configuration;
     Engine::Ref<IPlayerSettingsService> m_PlayerSettings;
     Engine::Ref<IBattleService> m_BattleService;
+    Engine::Ref<Zelkra::MonoGoalManager<DoreviGoal>> m_GoalChain;
 };
 
 } // namespace Dorevi

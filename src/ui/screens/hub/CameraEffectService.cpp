@@ -18,7 +18,10 @@ namespace Dorevi {
 ///
 /// The flash is a material over the whole screen: white and brightened as the flight ends, then faded back to its
 /// resting colour, in which it cannot be seen.
-class CameraEffectService final : public Component, public virtual ICameraEffectService, public virtual INeedCamera {
+class CameraEffectService final : public Component,
+                                  public virtual ICameraEffectService,
+                                  public virtual INeedCamera,
+                                  public virtual IInitializableContext {
 public:
     static void Describe(Class<CameraEffectService>& type) {
         type.Required("FlyCamera", &CameraEffectService::m_FlyCamera)
@@ -31,6 +34,9 @@ public:
             .Method("FlyFinishedFinished", &CameraEffectService::FlyFinishedFinished);
     }
 
+    void Initialize(IDoreviGameContext& context) override {
+        m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
+    }
     void SetCamera(Ref<Camera> camera) override { m_MainCamera = std::move(camera); }
     bool IsFlying() const override { return m_Flying; }
 
@@ -76,9 +82,8 @@ private:
         m_Flying = flying;
         m_FlyCamera->SetObjectActive(flying);
         m_MainCamera->SetObjectActive(!flying);
-        const Ref<IScreenManager> screens = GetService<IScreenManager>();
-        screens->Canvas()->SetCamera(flying ? m_FlyCamera : m_MainCamera);
-        screens->PreventEscapeClick = flying;
+        m_ScreenManager->Canvas()->SetCamera(flying ? m_FlyCamera : m_MainCamera);
+        m_ScreenManager->PreventEscapeClick = flying;
     }
 
     Tween Brighten(float brightness, float seconds) {
@@ -109,6 +114,7 @@ private:
 
     std::function<void()> m_FlyFinished;
     bool m_Flying = false;
+    Ref<IScreenManager> m_ScreenManager;
 };
 ENGINE_CLASS(CameraEffectService, Component);
 

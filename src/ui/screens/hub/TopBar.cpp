@@ -23,10 +23,11 @@ public:
         m_Player = services.Require<IPlayerDetails>();
         m_Player->OnUsernameChanged.Subscribe(this, [this](const std::string&) { RefreshPlayer(); });
         services.Require<IEventAggregator>()->Register<PlayerHeroChangedEvent>(this, &TopBar::RefreshPlayer);
-        services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &TopBar::ScreenChanged);
+        m_ScreenManager = services.Require<IScreenManager>();
+        m_ScreenManager->OnScreenChange.Subscribe(this, &TopBar::ScreenChanged);
     }
 
-    void SettingsClick() { GetService<IScreenManager>()->ShowScreen<SettingsPopup>(); }
+    void SettingsClick() { m_ScreenManager->ShowScreen<SettingsPopup>(); }
 
 private:
     void ScreenChanged(const ScreenChangeArgs& change) {
@@ -42,6 +43,7 @@ private:
     Ref<SceneObject> m_Content;
     Ref<PlayerPanel> m_PlayerPanel;
     Ref<IPlayerDetails> m_Player;
+    Ref<IScreenManager> m_ScreenManager;
 };
 ENGINE_CLASS(TopBar, Component);
 

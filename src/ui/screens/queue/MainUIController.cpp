@@ -50,35 +50,38 @@ void MainUIController::Initialize(IDoreviGameContext& context) {
     m_Context = context;
     m_EventAggregator = services.Require<IEventAggregator>();
     m_CameraEffects = services.Require<ICameraEffectService>();
+    m_ScreenManager = services.Require<IScreenManager>();
+    m_PlayerSettings = services.Require<IPlayerSettingsService>();
+    m_SpecialOffers = services.Require<ISpecialOffersAggregator>();
+    m_OfferWallRewards = services.Require<IOfferWallRewardService>();
+    m_ChestService = services.Require<IRewardChestService>();
     m_Ledger = std::make_shared<OwedRewardsLedger>(std::bind_front(&MainUIController::CollectOwed, this));
     m_Ledger->RegisterToManager(services.Require<IPersistenceManager>());
     m_Ledger->Load();
 
-    services.Require<IScreenManager>()->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
+    m_ScreenManager->OnScreenChange.Subscribe(this, &MainUIController::ScreenChanged);
     m_EventAggregator->Register<PlayerMovedArenaRankEvent>(this, &MainUIController::ArenaChange);
     m_EventAggregator->Register<RewardsAcquiredEvent>(this, &MainUIController::OnRewardsAcquired);
     services.Require<IBattleProgressService>()->OnProgressChanged.Subscribe(this, &MainUIController::ProgressChanged);
-    services.Require<ISpecialOffersAggregator>()->OnOfferAdded.Subscribe(
-        this, [this] { Enqueue<ShopSpecialOfferCommand>(UsualTimeOut, false); });
-    GameCurrencyDisplay::OnCurrencyPlusClicked.Subscribe(this, [this](const auto&, Ref<GameCurrency> currency) {
-        ShopScreen::OpenAt(*m_Context->ServiceLocator().Require<IScreenManager>(), currency);
-    });
+    m_SpecialOffers->OnOfferAdded.Subscribe(this, [this] { Enqueue<ShopSpecialOfferCommand>(UsualTimeOut, false); });
+    GameCurrencyDisplay::OnCurrencyPlusClicked.Subscribe(
+        this, [this](const auto&, Ref<GameCurrency> currency) { ShopScreen::OpenAt(*m_ScreenManager, currency); });
     services.Require<IPlayerLeaderBoardService>()->OnLeaderboardFinished.Subscribe(this,
                                                                                    &MainUIController::LeagueEnded);
 }
 
 void MainUIController::OnStart() {
-    const auto canvas = m_Context->ServiceLocator().Require<IScreenManager>()->Canvas();
+    const auto canvas = m_ScreenManager->Canvas();
     m_OwingPopups = canvas->GetComponentsInChildren<IRewardDebtor>(Search::IncludeInactive);
     m_Ledger->PayArrears();
 
     // What services announced as they started waits for the hub.
     const std::deque<ScreenCommand> early = m_Queue->TakeWaiting();
-    if (!m_Context->ServiceLocator().Require<IPlayerSettingsService>()->Settings().GDPRAggreed) {
+    if (!m_PlayerSettings->Settings().GDPRAggreed) {
         Enqueue<ShowPopupCommand<GDPRPopup>>(ConsentTimeOut);
     }
     Enqueue<ShowScreenCommand<BattleScreen>>(HubTimeOut);
-    if (!m_Context->ServiceLocator().Require<ISpecialOffersAggregator>()->GetActive().empty()) {
+    if (!m_SpecialOffers->GetActive().empty()) {
         Enqueue<ShopSpecialOfferCommand>(UsualTimeOut, true);
     }
     for (const ScreenCommand& entry : early) {
@@ -120,7 +123,7 @@ void MainUIController::ScreenChanged(const ScreenChangeArgs& change) {
     m_Queue->RestartPause();
     s_Log.Info("Can show Screens {0} screen {1}", m_CanShowScreens, change.To->ClassName());
     if (change.To.Is<BattleScreen>()) {
-        m_Context->ServiceLocator().Require<IOfferWallRewardService>()->GetOfferWallCredits(
+        m_OfferWallRewards->GetOfferWallCredits(
             Guarded(this, std::bind_front(&MainUIController::OnGetOfferwallCredits, this)));
     }
 }
@@ -148,8 +151,8 @@ void MainUIController::LeagueEnded(LeaderboardFinishedArgs result) {
 }
 
 void MainUIController::OnRewardsAcquired(const RewardsAcquiredEvent& acquired) {
-    const auto chests = m_Context->ServiceLocator().Require<IRewardChestService>();
-    const auto chest = acquired.Source == RewardSource::Chest ? chests->GetDoreviChest(acquired.SourceId) : nullptr;
+    const auto chest =
+        acquired.Source == RewardSource::Chest ? m_ChestService->GetDoreviChest(acquired.SourceId) : nullptr;
     if (chest) {
         Enqueue<ShowChestOpenCommand>(UsualTimeOut, acquired.Rewards, chest->Chest.Type);
         m_EventAggregator->Trigger(ChestOpenedEvent{.Chest = chest->Chest});

@@ -6,12 +6,16 @@
 
 namespace Zelkra {
 class IEventAggregator;
-}
+class ISpecialOffersAggregator;
+} // namespace Zelkra
 
 namespace Dorevi {
 
 class ArenaLeadearboardRewardsConfig;
 class ICameraEffectService;
+class IOfferWallRewardService;
+class IPlayerSettingsService;
+class IRewardChestService;
 struct LeaderboardFinishedArgs;
 struct BattleProgressState;
 struct PlayerMovedArenaRankEvent;
@@ -64,6 +68,11 @@ private:
     Engine::Ref<IDoreviGameContext> m_Context;
     Engine::Ref<Zelkra::IEventAggregator> m_EventAggregator;
     Engine::Ref<ICameraEffectService> m_CameraEffects;
+    Engine::Ref<Zelkra::IScreenManager> m_ScreenManager;
+    Engine::Ref<IPlayerSettingsService> m_PlayerSettings;
+    Engine::Ref<Zelkra::ISpecialOffersAggregator> m_SpecialOffers;
+    Engine::Ref<IOfferWallRewardService> m_OfferWallRewards;
+    Engine::Ref<IRewardChestService> m_ChestService;
 };
 
 } // namespace Dorevi

@@ -3,11 +3,12 @@
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
-#include "engine/canvas/Text.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "framework/assets/IdTables.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
@@ -257,13 +258,19 @@ TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {
     StartArenaFight();
     const Ref<BattleLog> log = m_Screen->GetComponentInChildren<BattleLog>(Search::IncludeInactive);
     std::string told = log->Log();
-    const auto enemies = Filtered(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 1; });
-    ASSERT_GE(enemies.size(), 2u);
-    for (const Ref<IUnit>& enemy : enemies) {
-        const std::string name = "<b>" + enemy->Name() + "</b>";
+    // One of ours falls first; then every enemy. Each name is in its side's colour, and each sentence ends.
+    auto fallen = Filtered(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 1; });
+    ASSERT_GE(fallen.size(), 2u);
+    fallen.insert(fallen.begin(),
+                  *FindIf(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 0; }));
+    const auto sides = Content::Get<IdBasedColor>("SideColors");
+    ASSERT_NE(sides->GetColor(0).ToHex(), sides->GetColor(1).ToHex());
+    for (const Ref<IUnit>& unit : fallen) {
+        const std::string name =
+            Format("<b><color={0}>{1}</color></b>", sides->GetColor(unit->PlayerNumber()).ToHex(), unit->Name());
         told +=
-            Format("\n{0} takes <color=red>1,000</color> damage. {1} died\n {0} died.", name, enemy->UnitStackCount());
-        Destroy(enemy);
+            Format("\n{0} takes <color=red>1,000</color> damage. {1} died.\n {0} died.", name, unit->UnitStackCount());
+        Destroy(unit);
         RunSeconds(1);
     }
     EXPECT_EQ(log->Log(), told);

@@ -25,6 +25,7 @@
 #include "ui/cards/CardManagmentScreen.h"
 #include "ui/cards/FightDetailPopup.h"
 #include "ui/cards/details/UnitStatsPanel.h"
+#include "ui/common/ITooltipService.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
@@ -192,6 +193,41 @@ TEST_F(CombatScreenTest, AnOpenBookCastsNeitherASecondSpellNorAfterTheEnd) {
     AwaitView<CombatFinishedPopup>();
     EXPECT_FALSE(book->Visible());
     book->Instances().at(0)->OnClick(); // A logged error would fail the test.
+}
+
+/// Where `rect` lies in the local space of `space`.
+Rect ScreenLocal(const Transform& space, const RectTransform& rect) {
+    const Rect& area = rect.LocalRect();
+    const Vector3 low = space.ToLocal(rect.ToWorld({area.X, area.Y, 0}));
+    const Vector3 high = space.ToLocal(rect.ToWorld({area.Max().x, area.Max().y, 0}));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(CombatScreenTest, ASpellsTooltipStandsWhereItHidesNoUnit) {
+    StartArenaFight();
+    const auto& book = m_Screen->SpellBookBookPanel();
+    Control("Spells")->Click();
+    RunSeconds(1);
+    const ITooltipService& tooltip = Service<ITooltipService>();
+    const Transform& screen = *m_Screen->GetTransform();
+    const auto hidden = [&](const Ref<IUnit>& unit) {
+        const Vector3 foot = screen.ToLocal(unit->MonoObject()->GetTransform()->Position());
+        return tooltip.OpenArea(screen).Contains({foot.x, foot.y + 40});
+    };
+    const Ref<IUnit> ours = *FindIf(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 0; });
+    const Ref<Transform> figure = ours->MonoObject()->GetTransform();
+
+    // Over the book while nothing stands there; beside it once a unit stands where it was.
+    for (const Ref<IUnit>& unit : Machine().Units()) {
+        unit->MonoObject()->GetTransform()->SetPosition({1e4f, 0, 0});
+    }
+    book->Instances().at(0)->InfoClick();
+    const Rect above = tooltip.OpenArea(screen);
+    EXPECT_GE(above.Y, ScreenLocal(screen, *book->GetRect()).Max().y - 1);
+    figure->SetPosition(screen.ToWorld({above.Center().x, above.Y + 20, 0}));
+    book->Instances().at(0)->InfoClick();
+    EXPECT_FALSE(hidden(ours));
+    EXPECT_FALSE(tooltip.OpenArea(screen).Overlaps(ScreenLocal(screen, *book->GetRect())));
 }
 
 TEST_F(CombatScreenTest, TheStripShowsTheQueueThroughWaitsAndDeaths) {

@@ -102,12 +102,17 @@ TEST_F(ProductsTest, TheStoreTakesOnePaymentAtATime) {
     EXPECT_EQ(Deliveries(), 1);
 }
 
-TEST_F(ProductsTest, ThePriceIsWrittenInThePlayersLanguage) {
-    ASSERT_TRUE(Localization::SetLanguage("de"));
+TEST_F(ProductsTest, ThePriceIsWrittenInThePlayersLanguageAndFollowsAChangeOfIt) {
     Pass()->Type = ProductType::Subscription;
     Connect();
+    const auto gate = Content::Get<InGameUnlockProduct>("TestGate");
+    gate->Price = 1500;
+    EXPECT_EQ(gate->PriceString(), "1,500 " + gate->BuyingCurrency->GetCaption());
+
+    ASSERT_TRUE(Localization::SetLanguage("de"));
     EXPECT_EQ(Pass()->PriceString(), "2,50 USD / Woche");
     EXPECT_EQ(Content::Get<ShopProduct>("TestOther")->PriceString(), "2,50 USD");
+    EXPECT_EQ(gate->PriceString(), "1.500 " + gate->BuyingCurrency->GetCaption());
 }
 
 TEST_F(ProductsTest, NothingIsDeliveredWithoutAPayment) {

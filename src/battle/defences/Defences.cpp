@@ -97,7 +97,7 @@ std::string SpellImunityDefense::SpellNames() const {
     for (const Ref<HeroSpell>& spell : m_ImuneSpells) {
         names.push_back(spell->Card()->Name());
     }
-    return names.empty() ? "All" : Join(names, ", ");
+    return names.empty() ? Localization::Get("Info/AllSpells") : Join(names, ", ");
 }
 
 std::string SpellImunityDefense::GetDescription() const {

@@ -1,5 +1,6 @@
 #include "framework/shop/InGameProducts.h"
 
+#include "engine/text/Localization.h"
 #include "framework/currencies/GameCurrency.h"
 #include "framework/rewards/RewardChest.h"
 #include "framework/shop/BuyActions.h"
@@ -14,7 +15,7 @@ void InGameProduct::Describe(Class<InGameProduct>& type) {
 ENGINE_CLASS(InGameProduct, GameProduct);
 
 std::string InGameProduct::PriceString() const {
-    return Format("{0} {1}", Price, BuyingCurrency->GetCaption());
+    return Localization::FormatText("{0:#,##0} {1}", Price, BuyingCurrency->GetCaption());
 }
 
 bool InGameProduct::TryToPurchase() {

@@ -38,7 +38,10 @@ Task<> ShopProduct::ConnectToStore(std::vector<Ref<ShopProduct>> products) {
 }
 
 std::string ShopProduct::PriceString() const {
-    return Type == ProductType::Subscription ? Localization::Format("Shop/PerWeek", ProductPrice) : ProductPrice;
+    // The store's text at the time of asking, so that a change of language shows in it at once.
+    const std::string written = Available ? Store::Get().PriceText(ProductId()) : "";
+    const std::string& price = written.empty() ? ProductPrice : written;
+    return Type == ProductType::Subscription ? Localization::Format("Shop/PerWeek", price) : price;
 }
 
 bool ShopProduct::TryToPurchase() {

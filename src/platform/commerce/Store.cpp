@@ -13,12 +13,20 @@ Task<std::vector<StoreListing>> Store::Connect(std::vector<StoreListing> wanted)
         co_return std::vector<StoreListing>();
     }
     for (StoreListing& listing : wanted) {
-        // As a store writes a price for the player: with the marks of the player's language ("0,99 €").
-        listing.PriceText = Localization::FormatText("{0:F2} {1}", listing.Price,
-                                                     listing.Currency == "EUR" ? "€" : listing.Currency);
+        listing.PriceText = WritePrice(listing);
         m_Listings[listing.Id] = listing;
     }
     co_return wanted;
+}
+
+std::string Store::WritePrice(const StoreListing& listing) {
+    // As a store writes a price for the player: with the marks of the player's language ("0,99 €").
+    return Localization::FormatText("{0:F2} {1}", listing.Price, listing.Currency == "EUR" ? "€" : listing.Currency);
+}
+
+std::string Store::PriceText(const std::string& id) const {
+    const auto listing = m_Listings.find(id);
+    return listing == m_Listings.end() ? "" : WritePrice(listing->second);
 }
 
 Task<PurchaseResult> Store::Purchase(std::string id, std::string title) {
@@ -28,10 +36,10 @@ Task<PurchaseResult> Store::Purchase(std::string id, std::string title) {
     m_Busy = true;
     PurchaseResult result = PurchaseResult::Failed;
     if (co_await Reach() && m_Listings.contains(id)) {
-        const bool paid = co_await Placeholder::Get().Show(
-            {.Title = Localization::Get("Store/Title"),
-             .Text = Localization::Format("Store/Text", title, m_Listings.at(id).PriceText),
-             .ConfirmLabel = Localization::Get("Store/Confirm")});
+        const bool paid =
+            co_await Placeholder::Get().Show({.Title = Localization::Get("Store/Title"),
+                                              .Text = Localization::Format("Store/Text", title, PriceText(id)),
+                                              .ConfirmLabel = Localization::Get("Store/Confirm")});
         result = paid ? PurchaseResult::Completed : PurchaseResult::Cancelled;
     }
     m_Busy = false;

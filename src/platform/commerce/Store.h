@@ -25,10 +25,13 @@ public:
     Engine::Task<std::vector<StoreListing>> Connect(std::vector<StoreListing> wanted);
     /// Fails for a product that `Connect` did not give. `title` is in the player's language.
     Engine::Task<PurchaseResult> Purchase(std::string id, std::string title);
+    /// The price of a product that `Connect` gave, written in the language the player has now; empty for others.
+    std::string PriceText(const std::string& id) const;
     /// It takes one payment at a time.
     bool IsBusy() const { return m_Busy; }
 
 private:
+    static std::string WritePrice(const StoreListing& listing);
     void Reset() override;
 
     std::map<std::string, StoreListing> m_Listings;

@@ -134,6 +134,8 @@ private:
 
     /// Side 0 is on turn, and has not been handed to the computer.
     bool IsPlayersTurn() const;
+    /// `area`, in this screen's space, covers a unit on the field.
+    bool HidesAUnit(const Engine::Rect& area) const;
 
     Engine::Ref<UnitTurnOrderPanel> m_UnitOrderPanel;
     Engine::Ref<HeroSpellBookPanel> m_SpellBookBookPanel;
@@ -153,6 +155,7 @@ private:
     Engine::Ref<UnitEffectPrefab> m_DeathEffect;
     Engine::Ref<ArenaObjectRepository> m_ArenaLevels;
     Engine::Ref<Engine::AudioClip> m_StartSound;
+    Engine::Ref<Engine::Transform> m_SpellTipBeside; ///< Where a spell's tooltip stands when it is beside the book.
 
     Engine::Ref<ITooltipService> m_TooltipService;
     Engine::Ref<ICombatStateMachine> m_CombatStateMachine;

@@ -30,6 +30,10 @@ constexpr int FastestSpeed = 3;
 constexpr float BookSeconds = 0.3f, BookDismissSeconds = 0.2f;
 /// From a slot of the turn order to the foot of the unit's details.
 constexpr float DetailsRise = 100;
+/// Between the spell book and a spell's tooltip beside it.
+constexpr float SpellTipGap = 16;
+/// What a unit's figure takes on the field: about a cell wide and high, and as deep as its count under its feet.
+const Vector2 UnitFootprint{150, 60};
 
 } // namespace
 
@@ -147,10 +151,39 @@ void CombatScreen::OnSpellClick(Ref<HeroSpellPrefab>, Ref<DynamicHeroSpell> spel
     }
 }
 
-// Above the whole book, so that it leaves the book's title, mana and close button in sight.
+// Above the whole book, so that it leaves the book's title, mana and close button in sight; where a unit stands
+// there, beside the book, unless one stands there too.
 void CombatScreen::OnSpellInfoClick(Ref<HeroSpellPrefab>, Ref<DynamicHeroSpell> spell) {
-    const Ref<Transform> book = m_SpellBookBookPanel->GetTransform();
-    m_TooltipService->Show(spell->Spell->GetDescription(spell->Stats->Level), book, true);
+    const std::string text = spell->Spell->GetDescription(spell->Stats->Level);
+    const Ref<RectTransform> book = m_SpellBookBookPanel->GetRect();
+    m_TooltipService->Show(text, book, true);
+    const Rect above = m_TooltipService->OpenArea(*GetTransform());
+    if (!HidesAUnit(above)) {
+        return;
+    }
+    const Vector3 bookFoot =
+        GetTransform()->ToLocal(book->ToWorld({book->LocalRect().Max().x, book->LocalRect().Y, 0}));
+    if (!m_SpellTipBeside) {
+        m_SpellTipBeside = SceneObject::Create("SpellTipBeside", GetTransform())->GetTransform();
+    }
+    m_SpellTipBeside->SetLocalPosition({bookFoot.x + SpellTipGap + above.Width / 2, bookFoot.y, 0});
+    m_TooltipService->Show(text, m_SpellTipBeside, true);
+    if (HidesAUnit(m_TooltipService->OpenArea(*GetTransform()))) {
+        m_TooltipService->Show(text, book, true);
+    }
+}
+
+bool CombatScreen::HidesAUnit(const Rect& area) const {
+    return std::ranges::any_of(m_CombatStateMachine->Units(), [&](const Ref<IUnit>& unit) {
+        if (!unit->Alive()) {
+            return false;
+        }
+        const Vector3 foot = GetEntityPosition(*unit, *GetTransform());
+        // Its figure, and its count and health bar at its feet.
+        const float width =
+            UnitFootprint.x * static_cast<float>(std::max<std::size_t>(1, unit->OccupiedCells().size()));
+        return area.Overlaps({foot.x - width / 2, foot.y - UnitFootprint.y, width, UnitFootprint.y + UnitFootprint.x});
+    });
 }
 
 void CombatScreen::OnBuffInfoClick(Ref<BuffIcon> icon, const IUnitBuff& buff) {

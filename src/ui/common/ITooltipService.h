@@ -13,6 +13,8 @@ public:
     /// Takes the panel into its window, and destroys it when the next tooltip is shown.
     virtual void Show(Engine::Ref<Engine::RectTransform> tooltip, Engine::Ref<Engine::Transform> origin) = 0;
     virtual void Hide() = 0;
+    /// Where the window of the last `Show` stands once it is open, in the local space of `space`.
+    virtual Engine::Rect OpenArea(const Engine::Transform& space) const = 0;
 };
 
 } // namespace Dorevi

@@ -62,6 +62,16 @@ void TooltipPanel::Hide() {
     m_TooltipVisible = false;
 }
 
+Rect TooltipPanel::OpenArea(const Transform& space) const {
+    // The window's pivot is at the middle of its foot, and its anchors at the middle of this panel.
+    const Vector2 foot = m_TooltipWindow->AnchoredPosition(), size = m_TooltipWindow->SizeDelta();
+    const auto corner = [&](Vector2 local) {
+        return Vector2(space.ToLocal(GetTransform()->ToWorld({local.x, local.y, 0})));
+    };
+    const Vector2 low = corner({foot.x - size.x / 2, foot.y}), high = corner({foot.x + size.x / 2, foot.y + size.y});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
 void TooltipPanel::RemoveContent() {
     if (const Ref<RectTransform> child = std::exchange(m_Child, nullptr)) {
         child->GetSceneObject()->Destroy();

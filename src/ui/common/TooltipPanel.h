@@ -16,6 +16,7 @@ public:
     void Show(std::string text, Engine::Ref<Engine::Transform> origin, bool centerX) override;
     void Show(Engine::Ref<Engine::RectTransform> tooltip, Engine::Ref<Engine::Transform> origin) override;
     void Hide() override;
+    Engine::Rect OpenArea(const Engine::Transform& space) const override;
 
 private:
     void WhenCreated() override;

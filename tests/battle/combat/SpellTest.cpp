@@ -87,7 +87,8 @@ TEST_F(SpellTest, ImmunityStopsAimingButNoMassSpell) {
     EXPECT_EQ(aimable("Dart"), std::pair(true, true));
     EXPECT_EQ(m_Units[3]->Defense()->GetDescription(), "99.5% to All");
     ASSERT_TRUE(Localization::SetLanguage("de"));
-    EXPECT_EQ(m_Units[3]->Defense()->GetDescription(), "99,5% to All") << "with the language's decimal mark";
+    EXPECT_EQ(m_Units[3]->Defense()->GetDescription(), "99,5% to alle")
+        << "with the language's decimal mark and its word for every spell";
     Localization::SetLanguage("en");
 
     Await(Cast("SapAll"));

@@ -3,11 +3,12 @@
 #include "battle/turns/IDoreviPlayer.h"
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
-#include "engine/canvas/Text.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "framework/assets/IdTables.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
@@ -24,6 +25,7 @@
 #include "ui/cards/CardManagmentScreen.h"
 #include "ui/cards/FightDetailPopup.h"
 #include "ui/cards/details/UnitStatsPanel.h"
+#include "ui/common/ITooltipService.h"
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
@@ -193,6 +195,41 @@ TEST_F(CombatScreenTest, AnOpenBookCastsNeitherASecondSpellNorAfterTheEnd) {
     book->Instances().at(0)->OnClick(); // A logged error would fail the test.
 }
 
+/// Where `rect` lies in the local space of `space`.
+Rect ScreenLocal(const Transform& space, const RectTransform& rect) {
+    const Rect& area = rect.LocalRect();
+    const Vector3 low = space.ToLocal(rect.ToWorld({area.X, area.Y, 0}));
+    const Vector3 high = space.ToLocal(rect.ToWorld({area.Max().x, area.Max().y, 0}));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(CombatScreenTest, ASpellsTooltipStandsWhereItHidesNoUnit) {
+    StartArenaFight();
+    const auto& book = m_Screen->SpellBookBookPanel();
+    Control("Spells")->Click();
+    RunSeconds(1);
+    const ITooltipService& tooltip = Service<ITooltipService>();
+    const Transform& screen = *m_Screen->GetTransform();
+    const auto hidden = [&](const Ref<IUnit>& unit) {
+        const Vector3 foot = screen.ToLocal(unit->MonoObject()->GetTransform()->Position());
+        return tooltip.OpenArea(screen).Contains({foot.x, foot.y + 40});
+    };
+    const Ref<IUnit> ours = *FindIf(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 0; });
+    const Ref<Transform> figure = ours->MonoObject()->GetTransform();
+
+    // Over the book while nothing stands there; beside it once a unit stands where it was.
+    for (const Ref<IUnit>& unit : Machine().Units()) {
+        unit->MonoObject()->GetTransform()->SetPosition({1e4f, 0, 0});
+    }
+    book->Instances().at(0)->InfoClick();
+    const Rect above = tooltip.OpenArea(screen);
+    EXPECT_GE(above.Y, ScreenLocal(screen, *book->GetRect()).Max().y - 1);
+    figure->SetPosition(screen.ToWorld({above.Center().x, above.Y + 20, 0}));
+    book->Instances().at(0)->InfoClick();
+    EXPECT_FALSE(hidden(ours));
+    EXPECT_FALSE(tooltip.OpenArea(screen).Overlaps(ScreenLocal(screen, *book->GetRect())));
+}
+
 TEST_F(CombatScreenTest, TheStripShowsTheQueueThroughWaitsAndDeaths) {
     StartArenaFight();
     const auto expectQueueInView = [&] {
@@ -257,13 +294,19 @@ TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {
     StartArenaFight();
     const Ref<BattleLog> log = m_Screen->GetComponentInChildren<BattleLog>(Search::IncludeInactive);
     std::string told = log->Log();
-    const auto enemies = Filtered(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 1; });
-    ASSERT_GE(enemies.size(), 2u);
-    for (const Ref<IUnit>& enemy : enemies) {
-        const std::string name = "<b>" + enemy->Name() + "</b>";
+    // One of ours falls first; then every enemy. Each name is in its side's colour, and each sentence ends.
+    auto fallen = Filtered(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 1; });
+    ASSERT_GE(fallen.size(), 2u);
+    fallen.insert(fallen.begin(),
+                  *FindIf(Machine().Units(), [](const auto& unit) { return unit->PlayerNumber() == 0; }));
+    const auto sides = Content::Get<IdBasedColor>("SideColors");
+    ASSERT_NE(sides->GetColor(0).ToHex(), sides->GetColor(1).ToHex());
+    for (const Ref<IUnit>& unit : fallen) {
+        const std::string name =
+            Format("<b><color={0}>{1}</color></b>", sides->GetColor(unit->PlayerNumber()).ToHex(), unit->Name());
         told +=
-            Format("\n{0} takes <color=red>1,000</color> damage. {1} died\n {0} died.", name, enemy->UnitStackCount());
-        Destroy(enemy);
+            Format("\n{0} takes <color=red>1,000</color> damage. {1} died.\n {0} died.", name, unit->UnitStackCount());
+        Destroy(unit);
         RunSeconds(1);
     }
     EXPECT_EQ(log->Log(), told);

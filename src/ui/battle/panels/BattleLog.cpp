@@ -3,6 +3,7 @@
 #include "battle/units/IUnit.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
+#include "framework/assets/IdTables.h"
 
 using namespace Engine;
 
@@ -13,14 +14,17 @@ constexpr float RolledInHeight = 35, RolledOutHeight = 130, RolloutSeconds = 0.6
 /// No more are ever in view, so the label holds no more.
 constexpr int LinesShown = 4;
 
-std::string BoldName(const IUnit& unit) {
-    return "<b>" + unit.Name() + "</b>";
-}
-
 } // namespace
 
+std::string BattleLog::BoldName(const IUnit& unit) const {
+    // In the colour of its side on the field, so that two stacks of one kind can be told apart.
+    return Format("<b><color={0}>{1}</color></b>", m_PlayerColors->GetColor(unit.PlayerNumber()).ToHex(), unit.Name());
+}
+
 void BattleLog::Describe(Class<BattleLog>& type) {
-    type.Required("Text", &BattleLog::m_Text).Required("InfoPanelTransform", &BattleLog::m_InfoPanelTransform);
+    type.Required("Text", &BattleLog::m_Text)
+        .Required("InfoPanelTransform", &BattleLog::m_InfoPanelTransform)
+        .Required("PlayerColors", &BattleLog::m_PlayerColors);
 }
 ENGINE_CLASS(BattleLog, Component);
 
@@ -38,7 +42,8 @@ void BattleLog::AddAttack(const AttackEventArgs& attack) {
                                                               BoldName(*attack.Defender), critical, damage)
                                        : Localization::Format("Info/Damage", BoldName(*attack.Defender), damage);
     if (hit.StackDead > 0) {
-        line += Format("{0} {1}", hit.StackDead, Localization::Get("Info/died"));
+        // A sentence of its own, ended as the line of a stack that falls is.
+        line += Format("{0} {1}.", hit.StackDead, Localization::Get("Info/died"));
     }
     Append("\n" + line);
 }

@@ -6,6 +6,9 @@
 namespace Engine {
 class Text;
 }
+namespace Zelkra {
+class IdBasedColor;
+}
 
 namespace Dorevi {
 
@@ -25,10 +28,12 @@ public:
     const std::string& Log() const { return m_Log; }
 
 private:
+    std::string BoldName(const IUnit& unit) const;
     void Append(std::string_view text);
 
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::RectTransform> m_InfoPanelTransform; ///< Whose height the roll-out changes.
+    Engine::Ref<Zelkra::IdBasedColor> m_PlayerColors;        ///< A unit's name is written in its side's colour.
     std::string m_Log;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
 #include "roster/cards/SpellCard.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
 
@@ -32,7 +33,7 @@ ENGINE_CLASS(SpellChosePanel, Component);
 
 void SpellChosePanel::Setup(const std::vector<std::shared_ptr<DynamicHeroSpell>>& spells, int level) {
     m_Level = level;
-    m_SpellLevel->SetText(Format("Spell Level {0}", level));
+    m_SpellLevel->SetText(Localization::Format("Cards/SpellLevel", level));
     m_SpellBookPanel->Create(spells);
     m_SpellBookPanel->OnSpellClick.UnsubscribeAll(this);
     Relay(m_SpellBookPanel->OnSpellClick, this, OnSpellClick);

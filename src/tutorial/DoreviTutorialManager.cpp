@@ -64,9 +64,16 @@ Task<> DoreviTutorialManager::RunTutorialAsync(Ref<Tutorial> tutorial, Ref<Scree
         co_return;
     }
     TutorialManager::RunTutorial(tutorial, screen);
-    while (!tutorial->Completed() && !cancelToken.IsCanceled()) {
-        co_await NextFrame();
+    if (tutorial->Completed() || cancelToken.IsCanceled()) {
+        co_return;
     }
+    // Its end, or the queue's time-out; and the queue goes on from the frame loop, never from inside the last step.
+    const TaskSource<> ended;
+    const auto end = [ended] { Post([ended] { ended.SetResult(); }); };
+    const HandlerId completed = tutorial->OnCompleted.Subscribe(this, end);
+    cancelToken.Register(end);
+    co_await ended.GetTask();
+    tutorial->OnCompleted.Unsubscribe(completed);
 }
 
 void DoreviTutorialManager::BattleEnded() {

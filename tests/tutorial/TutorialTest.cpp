@@ -157,6 +157,31 @@ TEST_F(TutorialTest, TheHealingLessonRunsWhileItsPopupHoldsBackTheQueue) {
     EXPECT_TRUE(RunUntil([] { return Screens().CurrentScreen()->ClassName() == "ChestRewardPopup"; }));
 }
 
+TEST_F(TutorialTest, ALessonsTurnEndsWithItsTimeOutOrWithTheLesson) {
+    ASSERT_TRUE(Begins("Welcome"));
+    Escape();
+    ASSERT_FALSE(Running());
+    const Ref<ScreenView> hub = Screens().CurrentScreen();
+    const Ref<Tutorial> lesson =
+        Improvise("TriggerScreen: BattleScreen, TutorialSteps: [{StepType: BattleButtonGuideTutorialStep}]");
+    ITutorialManager& tutorials = Service<ITutorialManager>();
+
+    CancellationSource timeOut;
+    const Task<> timedOut = tutorials.RunTutorialAsync(lesson, hub, timeOut.Token());
+    ASSERT_EQ(Running(), lesson);
+    RunSeconds(1);
+    EXPECT_FALSE(timedOut.IsDone());
+    timeOut.Cancel();
+    EXPECT_TRUE(RunUntil([&] { return timedOut.IsDone(); }, 0.1f));
+    EXPECT_EQ(Running(), lesson) << "the lesson goes on past its turn";
+
+    lesson->CallOff();
+    const Task<> finished = tutorials.RunTutorialAsync(lesson, hub, CancellationSource().Token());
+    ASSERT_EQ(Running(), lesson);
+    TapHighlight();
+    EXPECT_TRUE(RunUntil([&] { return finished.IsDone(); }, 0.1f)) << "the queue goes on as soon as the lesson ends";
+}
+
 TEST_F(TutorialTest, ATutorialThatFailsToStartLeavesNothingBehind) {
     const Ref<Tutorial> tutorial = Improvise("TriggerScreen: CombatScreen, TutorialSteps: [{StepType: TurnOrderStep}]");
     const Ref<ScreenView> cards = Screens().ShowScreen<CardManagmentScreen>();

@@ -174,10 +174,18 @@ void CustomObstacleGenerator::Describe(Class<CustomObstacleGenerator>& type) {
 }
 ENGINE_CLASS(CustomObstacleGenerator, Component);
 
-Task<> CustomObstacleGenerator::SpawnObstacles() {
-    while (m_CellGrid->Cells().empty()) {
-        co_await WaitFrames();
+void CustomObstacleGenerator::WhenStarted() {
+    if (!m_CellGrid->Cells().empty()) {
+        SpawnObstacles();
+        return;
     }
+    m_LevelLoaded = m_CellGrid->LevelLoadingDone.Subscribe(this, [this] {
+        m_CellGrid->LevelLoadingDone.Unsubscribe(m_LevelLoaded);
+        SpawnObstacles();
+    });
+}
+
+void CustomObstacleGenerator::SpawnObstacles() {
     for (const Ref<Transform>& obstacle : m_ObstaclesParent->Children()) {
         if (const Ref<Cell> cell = StandOnNearest(*obstacle, m_CellGrid->Cells())) {
             cell->SetTaken(true);

@@ -69,7 +69,7 @@ private:
     int m_CurrentPlayerNumber = 0;
 };
 
-/// Stands each child of a parent on the nearest cell, as soon as the grid has cells.
+/// Stands each child of a parent on the nearest cell, as soon as the grid has its cells.
 class CustomObstacleGenerator final : public Engine::Component {
 public:
     static void Describe(Engine::Class<CustomObstacleGenerator>& type);
@@ -78,12 +78,14 @@ public:
     void SnapToGrid();
 
 private:
-    void WhenStarted() override { SpawnObstacles(); }
+    /// Now, or when the grid has loaded its level.
+    void WhenStarted() override;
     /// Each takes its cell. One whose cell is taken already is destroyed.
-    Engine::Task<> SpawnObstacles();
+    void SpawnObstacles();
 
     Engine::Ref<Engine::Transform> m_ObstaclesParent;
     Engine::Ref<CellGrid> m_CellGrid;
+    Engine::HandlerId m_LevelLoaded; ///< While it waits for the grid.
 };
 
 } // namespace Dorevi

@@ -27,8 +27,8 @@ PromotionAttribute PromotionOf(const Ref<ScreenView>& view) {
     return attribute ? *attribute : PromotionAttribute();
 }
 
-RewardList RewardsOf(const ServerCrossPromoItemVo& item) {
-    const Ref<CurrencySettings> currencies = GetService<IDoreviConfiguration>()->Currencies();
+RewardList RewardsOf(const ServerCrossPromoItemVo& item, const IDoreviConfiguration& configuration) {
+    const Ref<CurrencySettings> currencies = configuration.Currencies();
     RewardList rewards;
     if (item.RewardGolds > 0) {
         rewards.push_back(CurrencyRewardAmount::Create(currencies->Gold, item.RewardGolds));
@@ -60,6 +60,7 @@ void CrossPromoService::Initialize(IDoreviGameContext& context) {
     m_ShopData = context.ServiceLocator().Require<IDoreviShopDataService>();
     m_GameSession = context.ServiceLocator().Require<IGameSessionService>();
     m_ScreenManager = context.ServiceLocator().Require<IScreenManager>();
+    m_Configuration = context.ServiceLocator().Require<IDoreviConfiguration>();
     m_ScreenManager->OnScreenChange.Subscribe(this, &CrossPromoService::ScreenChanged);
 }
 
@@ -168,7 +169,7 @@ void CrossPromoService::PromoItemClaim(LocalCrossPromoItemVo& item) {
     item.State = EPromoState::Rewarded;
     Save();
     const ServerCrossPromoItemVo* promoted = FindServerItem(item.AppId);
-    if (const RewardList rewards = promoted ? RewardsOf(*promoted) : RewardList(); !rewards.empty()) {
+    if (const RewardList rewards = promoted ? RewardsOf(*promoted, *m_Configuration) : RewardList(); !rewards.empty()) {
         m_EventAggregator->Trigger(
             RewardsAcquiredEvent{.Rewards = rewards, .Source = RewardSource::Shop, .SourceName = "CrossPromo_Gift"});
     }

@@ -12,6 +12,7 @@ struct ScreenChangeArgs;
 namespace Dorevi {
 
 class IBattleProgressService;
+class IDoreviConfiguration;
 class IDoreviShopDataService;
 class IGameSessionService;
 
@@ -94,6 +95,7 @@ private:
     Engine::Ref<IBattleProgressService> m_BattleProgress;
     Engine::Ref<IDoreviShopDataService> m_ShopData;
     Engine::Ref<IGameSessionService> m_GameSession;
+    Engine::Ref<IDoreviConfiguration> m_Configuration;
 };
 
 } // namespace Dorevi

@@ -46,6 +46,7 @@ ENGINE_CLASS(FightDetailPopup, BasePopupScreen);
 void FightDetailPopup::Initialize(IDoreviGameContext& context) {
     m_PlayerArmy = context.ServiceLocator().Require<IPlayerArmy>();
     m_PlayerDorevi = context.ServiceLocator().Require<IPlayerDorevi>();
+    m_Configuration = context.ServiceLocator().Require<IDoreviConfiguration>();
     m_PlayerSetups = context.ServiceLocator().Require<IPlayerSetupFactory>();
     m_PlayerSpellBook = context.ServiceLocator().Require<IPlayerSpellBook>();
     m_InterstitialInfoService = context.ServiceLocator().Require<IInterstitialInfoService>();
@@ -93,8 +94,8 @@ void FightDetailPopup::SpellClick() {
     m_Navigation->NavigateSpell();
 }
 
-int FightDetailPopup::GetSpellSlotUnlockValue(int index) {
-    return GetService<IDoreviConfiguration>()->HeroConfig()->GetSpelltSlotUnlockRank(index);
+int FightDetailPopup::GetSpellSlotUnlockValue(int index) const {
+    return m_Configuration->HeroConfig()->GetSpelltSlotUnlockRank(index);
 }
 
 void FightDetailPopup::SetUp() {

@@ -19,6 +19,7 @@ class HeroArmyUnitInfoPanel;
 class HeroHeader;
 class HeroModificationDetails;
 class IAdEventRequest;
+class IDoreviConfiguration;
 class IInterstitialInfoService;
 class IPlayerArmy;
 class IPlayerDorevi;
@@ -47,7 +48,7 @@ public:
 
     void SetupHeroInventory() { FillArmy(); }
     /// The arena rank that opens that spell slot.
-    static int GetSpellSlotUnlockValue(int index);
+    int GetSpellSlotUnlockValue(int index) const;
 
 private:
     void SetUp();
@@ -73,6 +74,7 @@ private:
     int m_LeaderMana = 0;                      ///< Its mana before that fight.
     Engine::Ref<IPlayerArmy> m_PlayerArmy;
     Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
+    Engine::Ref<IDoreviConfiguration> m_Configuration;
     Engine::Ref<IPlayerSetupFactory> m_PlayerSetups;
     Engine::Ref<IPlayerSpellBook> m_PlayerSpellBook;
     Engine::Ref<IInterstitialInfoService> m_InterstitialInfoService;

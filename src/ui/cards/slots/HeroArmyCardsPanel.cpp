@@ -33,15 +33,16 @@ ENGINE_CLASS(HeroArmyCardsPanel, Component);
 void HeroArmyCardsPanel::Initialize(IDoreviGameContext& context) {
     SlotsPanel::Initialize(context);
     m_PlayerDorevi = context.ServiceLocator().Require<IPlayerDorevi>();
+    m_Configuration = context.ServiceLocator().Require<IDoreviConfiguration>();
 }
 
 void HeroArmyCardsPanel::ShowEmpty() {
     Clear();
-    Init(m_PlayerDorevi->HeroUnitSlots(), GetUnitSlotUnlockValue);
+    Init(m_PlayerDorevi->HeroUnitSlots(), [this](int index) { return GetUnitSlotUnlockValue(index); });
 }
 
-int HeroArmyCardsPanel::GetUnitSlotUnlockValue(int index) {
-    return GetService<IDoreviConfiguration>()->HeroConfig()->GetUnitSlotUnlockRank(index);
+int HeroArmyCardsPanel::GetUnitSlotUnlockValue(int index) const {
+    return m_Configuration->HeroConfig()->GetUnitSlotUnlockRank(index);
 }
 
 } // namespace Dorevi

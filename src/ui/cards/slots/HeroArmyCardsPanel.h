@@ -4,6 +4,7 @@
 
 namespace Dorevi {
 
+class IDoreviConfiguration;
 class IPlayerDorevi;
 
 class HeroArmyCardSlot final : public CardSlot<UnitStackCardPrefab, ArmyStackCard> {
@@ -27,10 +28,11 @@ public:
     /// Clears the row, and locks the slots that the player has yet to earn. It raises no event.
     void ShowEmpty();
     /// The arena rank that opens that slot.
-    static int GetUnitSlotUnlockValue(int index);
+    int GetUnitSlotUnlockValue(int index) const;
 
 private:
     Engine::Ref<IPlayerDorevi> m_PlayerDorevi;
+    Engine::Ref<IDoreviConfiguration> m_Configuration;
 };
 
 } // namespace Dorevi

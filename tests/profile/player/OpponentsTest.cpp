@@ -1,6 +1,7 @@
 #include "battle/brains/AiBrains.h"
 #include "battle/turns/DoreviPlayer.h"
 #include "profile/army/BattleSetup.h"
+#include "profile/campaign/LevelDefinitions.h"
 #include "profile/cards/services/CardUnlocking.h"
 #include "profile/opponents/OponentsChoserFactory.h"
 #include "profile/player/ProfileFixture.h"
@@ -47,6 +48,27 @@ TEST_F(OpponentsTest, EveryRankMeetsFullArmiesOfItsPowerFromTheCardsWithinReach)
             }
             EXPECT_NEAR(total / Draws / power, 1, 0.12);
         }
+    }
+}
+
+TEST_F(OpponentsTest, NoOpponentLeadsAHeroThatThePlayerCouldOwn) {
+    std::set<int> ownable;
+    for (const Ref<Hero>& card : Service<ICardUnlockingService>().GetAllDoreviCards()) {
+        ownable.insert(card->Id());
+    }
+    ASSERT_FALSE(ownable.empty());
+    const auto expectRival = [&](const Hero& hero) { EXPECT_FALSE(ownable.contains(hero.Id())) << hero.Name(); };
+
+    for (const RankProgressDefinition& rank : Ranks()) {
+        SetScore(rank.TrophiesFrom);
+        for (int draw = 0; draw < 30; ++draw) {
+            expectRival(*Generator().GetMeOpponent().OponentHero->Hero());
+        }
+    }
+    const BattleSetup beasts{.UnitSetup = {{Content::Get<UnitDefinition>("FootmanUnit"), 1, 1}}, .Power = 100};
+    expectRival(*Generator().CreateArmyOpponent(beasts, {}).OponentHero->Hero());
+    for (const Ref<ScriptableLevelDefinition>& level : Content::Get<LevelDefinitions>("Campaign")->Levels) {
+        expectRival(*level->Oponent()->Hero());
     }
 }
 

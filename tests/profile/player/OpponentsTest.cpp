@@ -130,6 +130,25 @@ TEST_F(OpponentsTest, TheComputerLearnsAsThePlayerWins) {
     }
     EXPECT_EQ(setups.ConstructDefaultOpponent(1, Generator().GetMeOpponent(), "")->Player()->PlayerName(), "");
 
+    // A level of the campaign holds back only if it is there to teach.
+    AddAssets(R"(
+        Drill: {class: ScriptableLevelDefinition, LevelId: 90, Teaches: true, LevelOponent: {Hero: Grubb, Level: 1},
+                LevelArmy: [{UnitTemplate: Bandit, Count: 3}]}
+        Ambush: {like: Drill, LevelId: 91, Teaches: false})");
+    const std::tuple<int, std::string, std::string> levelStages[] = {
+        {0, "NonAttackingAiBrain", "DoreviSimpleAiPlayerBrain"},
+        {1, "DoreviSimpleAiPlayerBrain", "DoreviSimpleAiPlayerBrain"},
+        {5, "DoreviSimpleCasterAiBrain", "DoreviSimpleCasterAiBrain"}};
+    for (const auto& [wins, taught, ambushed] : levelStages) {
+        Progress().BattlesWon = wins;
+        const auto brainAt = [&](std::string_view level) {
+            const auto setup = setups.ConstructLevelOpponent(1, *Content::Get<ScriptableLevelDefinition>(level));
+            return ToObject(std::dynamic_pointer_cast<DoreviPlayer>(setup->Player())->Brain().get())->ClassName();
+        };
+        EXPECT_EQ(brainAt("Drill"), taught) << wins;
+        EXPECT_EQ(brainAt("Ambush"), ambushed) << wins;
+    }
+
     const auto player = setups.ConstructDefaultPlayer(0);
     EXPECT_TRUE(player->PersistLoses());
     EXPECT_EQ(player->GetArmy().front().get(), &Stack("Footman"));

@@ -207,8 +207,8 @@ TEST_F(ShopTest, ArenaOffersComeForNewArenasAndWithinTheScoreWindow) {
         const auto offer = arenas->GetNewOffer({});
         return offer ? offer->Id() : "";
     };
-    for (const int score : {95, 96, 104, 105}) {
-        EXPECT_EQ(earned(CumulativeScoreChange{.To = score}), score == 96 || score == 104 ? "offer_arena_1" : "");
+    for (const int score : {125, 126, 134, 135}) {
+        EXPECT_EQ(earned(CumulativeScoreChange{.To = score}), score == 126 || score == 134 ? "offer_arena_1" : "");
     }
     EXPECT_EQ(earned(PlayerMovedArenaRankEvent{.MovedTo = 1, .IsNewArena = true, .MaxReached = 1}), "");
     EXPECT_EQ(earned(PlayerMovedArenaRankEvent{.MovedTo = 2, .IsNewArena = false, .MaxReached = 2}), "");

@@ -92,7 +92,7 @@ TEST_F(HardKillTest, AFlowCountsWhollyAndOnceWhicheverFrameIsTheLast) {
              const auto spell = std::make_shared<SpellCardRewardAmount>();
              spell->Card = Content::Get<SpellCard>("Might");
              const auto hero = std::make_shared<HeroRewardAmount>();
-             hero->Hero = Content::All<Hero>().back();
+             hero->Hero = Content::Get<Hero>("Aurelia");
 
              Trigger(RewardsAcquiredEvent{.Rewards = {units, spell, hero}, .Source = RewardSource::Quest});
          },
@@ -145,7 +145,7 @@ TEST_F(HardKillTest, OwedArenaRewardsArePaidOnlyForARankThatExistsAndOnlyOnce) {
     const auto wealth = [] { return Facts{Amount("Gold"), Amount("Gems")}; };
     const Facts before = wealth();
     for (const char* owed : {R"({"Lines": [], "NewArenas": [999]})", R"({"Lines": [], "NewArenas": [-1, 999, 999]})",
-                            R"({"Lines": [], "NewArenas": [0]})"}) {
+                             R"({"Lines": [], "NewArenas": [0]})"}) {
         Restart({}, [&] { Platform::LocalStore::Get().SetString("Owed_Rewards", owed); });
         EXPECT_EQ(wealth(), before) << owed;
         Restart();

@@ -7,6 +7,7 @@ namespace Dorevi {
 void ScriptableLevelDefinition::Describe(Class<ScriptableLevelDefinition>& type) {
     type.Required("LevelId", &ScriptableLevelDefinition::LevelId)
         .Field("ArenaRank", &ScriptableLevelDefinition::ArenaRank)
+        .Field("Teaches", &ScriptableLevelDefinition::Teaches)
         .Field("InitLocalPosition", &ScriptableLevelDefinition::InitLocalPosition)
         .Required("LevelOponent", &ScriptableLevelDefinition::LevelOponent)
         .Field("LevelArmy", &ScriptableLevelDefinition::m_LevelStacks)

@@ -19,7 +19,9 @@ public:
     const Zelkra::GameCurrencyRewards& RewardsAfter(int wins) const { return wins < 1 ? FirstWinRewards : WinRewards; }
 
     int LevelId = 0;
-    int ArenaRank = 1;                 ///< The arena on whose field it is fought.
+    int ArenaRank = 1; ///< The arena on whose field it is fought.
+    /// A level that teaches meets a beginner as the arena does; any other strikes back from the start.
+    bool Teaches = false;
     Engine::Vector3 InitLocalPosition; ///< Of its marker on the campaign screen.
     std::shared_ptr<PlayerHero> LevelOponent;
     std::shared_ptr<UnitArmy> LevelArmy;

@@ -17,7 +17,8 @@ public:
     virtual std::shared_ptr<CardDoreviPlayerSetup>
     ConstructDefaultOpponent(int playerNumber, const GeneratedOponent& opponent,
                              std::optional<std::string> opponentName = {}) = 0;
-    /// The hero of a level of the campaign, with a copy of its army.
+    /// The hero of a level of the campaign, with a copy of its army. Only a level that teaches holds back for a
+    /// beginner.
     virtual std::shared_ptr<DoreviPlayerSetup> ConstructLevelOpponent(int playerNumber,
                                                                       const ScriptableLevelDefinition& level) = 0;
 };

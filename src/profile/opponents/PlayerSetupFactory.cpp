@@ -22,7 +22,9 @@ class PlayerSetupFactory final : public Asset,
                                  public virtual IInitializableContext {
 public:
     static void Describe(Class<PlayerSetupFactory>& type) {
-        type.Required("BasicHeroEffects", &PlayerSetupFactory::m_BasicHeroEffects);
+        type.Required("BasicHeroEffects", &PlayerSetupFactory::m_BasicHeroEffects)
+            .Field("WinsBeforeStrikes", &PlayerSetupFactory::m_WinsBeforeStrikes)
+            .Field("WinsBeforeSpells", &PlayerSetupFactory::m_WinsBeforeSpells);
     }
 
     void Initialize(IDoreviGameContext& context) override {
@@ -56,7 +58,7 @@ public:
             const auto rival = m_LeaderBoardService->GetRandomOpponent();
             opponentName = rival ? rival->Username : opponent.OponentHero->Name();
         }
-        const auto setup = CreateSetup(playerNumber, GetOpponentBrain(playerNumber, opponent.CastChance),
+        const auto setup = CreateSetup(playerNumber, GetOpponentBrain(playerNumber, BattlesWon(), opponent.CastChance),
                                        opponent.OponentHero, *opponentName);
         setup->SetShowHero(opponent.ShowHero);
         return setup;
@@ -66,21 +68,20 @@ public:
                                                               const ScriptableLevelDefinition& level) override {
         const std::shared_ptr<PlayerHero> hero = level.Oponent();
         hero->SetUnits(hero->Units()->Clone());
-        return CreateSetup<DoreviPlayerSetup>(
-            playerNumber, std::make_shared<DoreviSimpleAiPlayerBrain>(m_PowerCalculator, playerNumber), hero,
-            hero->Hero()->Name());
+        const int wins = level.Teaches ? BattlesWon() : std::max(BattlesWon(), m_WinsBeforeStrikes);
+        return CreateSetup<DoreviPlayerSetup>(playerNumber, GetOpponentBrain(playerNumber, wins, 0), hero,
+                                              hero->Hero()->Name());
     }
 
 private:
-    static constexpr int WinsBeforeOpponentsCast = 5;
-
     int BattlesWon() const { return m_BattleProgress->Progress().BattlesWon; }
 
-    std::shared_ptr<IPlayerBrain> GetOpponentBrain(int playerNumber, float castChance) const {
-        if (BattlesWon() == 0) {
+    /// The brain that a player with so many wins meets.
+    std::shared_ptr<IPlayerBrain> GetOpponentBrain(int playerNumber, int wins, float castChance) const {
+        if (wins < m_WinsBeforeStrikes) {
             return std::make_shared<NonAttackingAiBrain>(m_PowerCalculator, playerNumber);
         }
-        if (BattlesWon() < WinsBeforeOpponentsCast) {
+        if (wins < m_WinsBeforeSpells) {
             return std::make_shared<DoreviSimpleAiPlayerBrain>(m_PowerCalculator, playerNumber);
         }
         const auto caster = std::make_shared<DoreviSimpleCasterAiBrain>(m_PowerCalculator, playerNumber);
@@ -105,6 +106,8 @@ private:
     }
 
     Ref<BasicEffects> m_BasicHeroEffects;
+    int m_WinsBeforeStrikes = 1; ///< Until then, opponents only come closer.
+    int m_WinsBeforeSpells = 5;  ///< Until then, opponents cast nothing.
     Ref<IPlayerDorevi> m_PlayerDorevi;
     Ref<IPlayerDetails> m_PlayerAccount;
     Ref<IPlayerLeaderBoardService> m_LeaderBoardService;

@@ -1,6 +1,7 @@
 #include "battle/brains/AiBrains.h"
 #include "battle/turns/DoreviPlayer.h"
 #include "profile/army/BattleSetup.h"
+#include "profile/campaign/LevelDefinitions.h"
 #include "profile/cards/services/CardUnlocking.h"
 #include "profile/opponents/OponentsChoserFactory.h"
 #include "profile/player/ProfileFixture.h"
@@ -47,6 +48,27 @@ TEST_F(OpponentsTest, EveryRankMeetsFullArmiesOfItsPowerFromTheCardsWithinReach)
             }
             EXPECT_NEAR(total / Draws / power, 1, 0.12);
         }
+    }
+}
+
+TEST_F(OpponentsTest, NoOpponentLeadsAHeroThatThePlayerCouldOwn) {
+    std::set<int> ownable;
+    for (const Ref<Hero>& card : Service<ICardUnlockingService>().GetAllDoreviCards()) {
+        ownable.insert(card->Id());
+    }
+    ASSERT_FALSE(ownable.empty());
+    const auto expectRival = [&](const Hero& hero) { EXPECT_FALSE(ownable.contains(hero.Id())) << hero.Name(); };
+
+    for (const RankProgressDefinition& rank : Ranks()) {
+        SetScore(rank.TrophiesFrom);
+        for (int draw = 0; draw < 30; ++draw) {
+            expectRival(*Generator().GetMeOpponent().OponentHero->Hero());
+        }
+    }
+    const BattleSetup beasts{.UnitSetup = {{Content::Get<UnitDefinition>("FootmanUnit"), 1, 1}}, .Power = 100};
+    expectRival(*Generator().CreateArmyOpponent(beasts, {}).OponentHero->Hero());
+    for (const Ref<ScriptableLevelDefinition>& level : Content::Get<LevelDefinitions>("Campaign")->Levels) {
+        expectRival(*level->Oponent()->Hero());
     }
 }
 
@@ -107,6 +129,25 @@ TEST_F(OpponentsTest, TheComputerLearnsAsThePlayerWins) {
         EXPECT_FALSE(opponent->PlayerName().empty() || setup->PersistLoses());
     }
     EXPECT_EQ(setups.ConstructDefaultOpponent(1, Generator().GetMeOpponent(), "")->Player()->PlayerName(), "");
+
+    // A level of the campaign holds back only if it is there to teach.
+    AddAssets(R"(
+        Drill: {class: ScriptableLevelDefinition, LevelId: 90, Teaches: true, LevelOponent: {Hero: Grubb, Level: 1},
+                LevelArmy: [{UnitTemplate: Bandit, Count: 3}]}
+        Ambush: {like: Drill, LevelId: 91, Teaches: false})");
+    const std::tuple<int, std::string, std::string> levelStages[] = {
+        {0, "NonAttackingAiBrain", "DoreviSimpleAiPlayerBrain"},
+        {1, "DoreviSimpleAiPlayerBrain", "DoreviSimpleAiPlayerBrain"},
+        {5, "DoreviSimpleCasterAiBrain", "DoreviSimpleCasterAiBrain"}};
+    for (const auto& [wins, taught, ambushed] : levelStages) {
+        Progress().BattlesWon = wins;
+        const auto brainAt = [&](std::string_view level) {
+            const auto setup = setups.ConstructLevelOpponent(1, *Content::Get<ScriptableLevelDefinition>(level));
+            return ToObject(std::dynamic_pointer_cast<DoreviPlayer>(setup->Player())->Brain().get())->ClassName();
+        };
+        EXPECT_EQ(brainAt("Drill"), taught) << wins;
+        EXPECT_EQ(brainAt("Ambush"), ambushed) << wins;
+    }
 
     const auto player = setups.ConstructDefaultPlayer(0);
     EXPECT_TRUE(player->PersistLoses());

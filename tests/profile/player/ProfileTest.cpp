@@ -160,7 +160,7 @@ TEST_F(ProfileTest, ALostRecordKeepsTheCardsAndGrantsNoneTwice) {
 }
 
 TEST_F(ProfileTest, AnOlderRecordGetsTheRankOfItsArmyAndItsPointsBack) {
-    Units().AddDoreviCard(IdOf("Footman"), 60);
+    Units().AddDoreviCard(IdOf("Footman"), 140);
     Restart({}, [] {
         auto record = Stored<PlayerDetailsData>(ProfileKey);
         HeroDetails& hero = record.Dorevi.front();

@@ -29,7 +29,7 @@ class Career {
 public:
     explicit Career(const Invocation& invocation)
         : m_Game(OnFirstMorning(invocation.Options), Game::Mode::Blind),
-          m_Player(m_Game, invocation.Flag ? &std::cout : nullptr) {
+          m_Player(m_Game, invocation.Flag ? &std::cout : nullptr, invocation.OtherFlag) {
         m_Game.WithTutorials = true;
     }
 
@@ -72,9 +72,13 @@ private:
         Follow({TendChests, ClaimRewards, BuyCards, FieldArmy, UpgradeCards, SpendHeroPoints});
         for (int fights = 0; fights < s_FightsPerSitting; ++fights) {
             const BattleProgressState before = Progress();
+            m_Player.TakeTaught();
             Follow({FightInArena});
-            m_Battles += Progress().BattlesFought - before.BattlesFought;
-            m_Wins += Progress().BattlesWon - before.BattlesWon;
+            // The tutorial's fights show what it teaches, not what the player does.
+            if (!m_Player.TakeTaught()) {
+                m_Battles += Progress().BattlesFought - before.BattlesFought;
+                m_Wins += Progress().BattlesWon - before.BattlesWon;
+            }
             Follow({TendChests, FieldArmy, UpgradeCards});
         }
         Follow({Explore, Campaign, TendChests, ClaimRewards});
@@ -118,7 +122,8 @@ bool PlayCareer(const Invocation& invocation, Value& summary) {
 }
 
 const Added s_Command(Command{"career", "DAYS", "Plays three sittings a day by taps, as a regular player would",
-                              PlayCareer, "--diary", "Prints each deed"});
+                              PlayCareer, "--diary", "Prints each deed", "--skipper",
+                              "Presses Skip for each of its units, in every fight that it plays itself"});
 
 } // namespace
 } // namespace Playtest

@@ -5,6 +5,7 @@
 #include "playtest/tutorial/Pupil.h"
 #include "profile/campaign/ICampaingProgress.h"
 #include "profile/player/IPlayerDetails.h"
+#include "profile/progress/IBattleProgressService.h"
 #include "profile/settings/IPlayerSettingsService.h"
 
 using namespace Dorevi;
@@ -15,14 +16,20 @@ namespace Playtest {
 void PlayBattle(Player& player) {
     constexpr int TopSpeed = 3;
     const GameSettings& settings = GetService<IPlayerSettingsService>()->Settings().GameSettings;
-    if (Pupil::Lesson() || ObjectsAt("Settings/Auto").empty()) {
+    const std::vector<Ref<SceneObject>> autoBattle = ObjectsAt("Settings/Auto");
+    const int battle = GetService<IBattleProgressService>()->Progress().BattlesFought;
+    if (Pupil::Lesson()) {
+        player.WasTaught(battle);
+    }
+    // Where auto-battle is not offered, a regular player fights by hand; a skipper skips all the same.
+    if (player.IsTaught(battle) || (autoBattle.empty() && !player.IsSkipper())) {
         Pupil(player.GetGame()).Act();
-    } else if (!ObjectsAt("Settings/Auto").front()->GetComponent<Toggle>()->IsOn()) {
+    } else if (!autoBattle.empty() && autoBattle.front()->GetComponent<Toggle>()->IsOn() == player.IsSkipper()) {
         player.TapIfThere("Settings/Auto");
     } else if (settings.GameSpeed < TopSpeed) {
         player.TapIfThere("Settings/Speed");
-    } else {
-        player.GetGame().Wait(2);
+    } else if (!player.IsSkipper() || !player.TapIfThere("CombatScreen/Skip")) {
+        player.GetGame().Wait(player.IsSkipper() ? 0.25f : 2);
     }
 }
 

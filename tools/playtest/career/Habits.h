@@ -27,7 +27,8 @@ void FightInArena(Player& player);
 
 /// From the popup before a fight, if it shows, to the end of all that the fight brings. Tells whether it took place.
 bool HealAndFight(Player& player);
-/// Some seconds of the battle on screen: on auto-battle, or by hand where that is not offered.
+/// Some seconds of the battle on screen: on auto-battle, or by hand where that is not offered. A skipper gives up the
+/// action of its unit on turn instead.
 void PlayBattle(Player& player);
 
 /// Of the fielded stacks at full strength, on the scale by which opponents are sized.

@@ -3,6 +3,7 @@
 #include "playtest/Game.h"
 
 #include <iosfwd>
+#include <utility>
 
 namespace Playtest {
 
@@ -10,10 +11,22 @@ namespace Playtest {
 /// way. Whatever cannot be done throws.
 class Player {
 public:
-    /// `diary` gets a line for each deed, if given.
-    Player(Game& game, std::ostream* diary) : m_Game(game), m_Diary(diary) {}
+    /// `diary` gets a line for each deed, if given. A `skipper` gives up the action of each of its units in the
+    /// fights that it plays itself.
+    Player(Game& game, std::ostream* diary, bool skipper = false) : m_Game(game), m_Diary(diary), m_Skipper(skipper) {}
 
     Game& GetGame() const { return m_Game; }
+    bool IsSkipper() const { return m_Skipper; }
+
+    /// A tutorial has run during the battle that follows so many fought.
+    void WasTaught(int battlesFought) {
+        m_TaughtBattle = battlesFought;
+        m_Taught = true;
+    }
+    /// Whether that battle is the tutorial's, which is then played as it shows.
+    bool IsTaught(int battlesFought) const { return m_TaughtBattle == battlesFought; }
+    /// Whether a tutorial has run during a battle since the last time this was asked.
+    bool TakeTaught() { return std::exchange(m_Taught, false); }
 
     /// Scrolls to it if need be.
     void Tap(const Engine::Ref<Engine::SceneObject>& object);
@@ -41,6 +54,9 @@ private:
 
     Game& m_Game;
     std::ostream* m_Diary;
+    bool m_Skipper;
+    bool m_Taught = false;
+    int m_TaughtBattle = -1;
     int m_Deeds = 0;
 };
 

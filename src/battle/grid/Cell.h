@@ -6,6 +6,7 @@
 namespace Dorevi {
 
 class Cell;
+class Hexagon;
 
 /// Cells in a meaningful order. As a path: the destination first, the first step last, without the start.
 using CellList = std::vector<Engine::Ref<Cell>>;
@@ -64,6 +65,9 @@ public:
     virtual Engine::Vector3 GetOffset(Engine::Ref<Cell> offsetCell) const = 0;
     virtual Engine::Vector3 GetCellDimensions() const = 0;
     virtual void MarkAsDestination() {}
+    /// This cell as a hexagon, or none: much quicker than a cast, which the grid's plans would make for most pairs of
+    /// cells.
+    virtual const Hexagon* AsHexagon() const { return nullptr; }
 
     void ForceClick() { CellClicked.Raise(this); }
 

@@ -48,10 +48,8 @@ Vector2 Hexagon::CubeToOffsetCoords(Vector3 cube) const {
 }
 
 int Hexagon::GetDistance(Ref<Cell> other) const {
-    // The grid asks this for most pairs of cells in every plan, and a cast by the exact class is much the quickest.
     const Cell* cell = other.Get();
-    const auto* hexagon = cell && &typeid(*cell) == &typeid(Hexagon) ? static_cast<const Hexagon*>(cell)
-                                                                   : dynamic_cast<const Hexagon*>(cell);
+    const Hexagon* hexagon = cell ? cell->AsHexagon() : nullptr;
     if (!hexagon) {
         return 0;
     }

@@ -24,6 +24,7 @@ public:
 
     /// 0 to anything that is no hexagon.
     int GetDistance(Engine::Ref<Cell> other) const override;
+    const Hexagon* AsHexagon() const override { return this; }
     const CellList& GetNeighbours(const CellList& cells) override;
     Engine::Ref<Cell> GetByOffset(const CellList& cells, Engine::Vector3 offset) const override;
     Engine::Vector3 GetOffset(Engine::Ref<Cell> offsetCell) const override;

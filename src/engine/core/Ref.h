@@ -60,6 +60,15 @@ public:
             Attach(ToObject(target), typeid(*target));
         }
     }
+    /// From an object, by one of its interfaces: quicker than from a pointer to the interface, behind which the object
+    /// must be looked for.
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>)
+    Ref(U* target) : m_Target(target) {
+        if (target) {
+            Attach(target, typeid(*target));
+        }
+    }
     Ref(T& target) : Ref(std::addressof(target)) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>

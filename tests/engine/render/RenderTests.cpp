@@ -306,6 +306,12 @@ TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
     EXPECT_THAT(frame({glow, behindGlass, glass}),
                 testing::UnorderedElementsAre(under.Area, PixelBox{{50, 45}, {60, 60}}));
 
+    // A change that overlaps another little, as a bar across the foot of a tall piece, adds only what lies outside it.
+    const DrawnPiece tall{.Look = 5, .Area = {{40, 0}, {50, 90}}}, bar{.Look = 6, .Area = {{0, 10}, {100, 20}}};
+    frame({});
+    EXPECT_THAT(frame({tall, bar}),
+                testing::UnorderedElementsAre(tall.Area, PixelBox{{0, 10}, {40, 20}}, PixelBox{{50, 10}, {100, 20}}));
+
     // Many small changes are joined into a few boxes that hold them all.
     std::vector<DrawnPiece> specks;
     for (int at = 0; at < 10; ++at) {

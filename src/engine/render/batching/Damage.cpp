@@ -38,9 +38,34 @@ PixelBox PixelBox::Around(const std::vector<PixelBox>& boxes) {
 
 namespace {
 
-/// Adds a box to a set of boxes that do not overlap, joining those that it meets, or that lie so near that one box
-/// for both costs little more than two.
-void Include(std::vector<PixelBox>& boxes, PixelBox added) {
+/// The parts of `box` that lie outside `hole`: a band below and one above, across the whole box, and the two sides
+/// between them.
+std::vector<PixelBox> Outside(const PixelBox& box, const PixelBox& hole) {
+    const int bottom = std::clamp(hole.Min.y, box.Min.y, box.Max.y), top = std::clamp(hole.Max.y, bottom, box.Max.y);
+    std::vector<PixelBox> parts{{box.Min, {box.Max.x, bottom}},
+                                {{box.Min.x, top}, box.Max},
+                                {{box.Min.x, bottom}, {std::min(hole.Min.x, box.Max.x), top}},
+                                {{std::max(hole.Max.x, box.Min.x), bottom}, {box.Max.x, top}}};
+    std::erase_if(parts, &PixelBox::IsEmpty);
+    return parts;
+}
+
+/// Adds what a box holds beyond those of the set.
+void AddOutside(std::vector<PixelBox>& boxes, const PixelBox& added) {
+    const auto* met = FindIf(boxes, [&](const PixelBox& each) { return each.Overlaps(added); });
+    if (!met) {
+        boxes.push_back(added);
+        return;
+    }
+    for (const PixelBox& part : Outside(added, *met)) {
+        AddOutside(boxes, part);
+    }
+}
+
+/// Adds a box to a set of boxes that do not overlap. It is joined to each that lies so near, or overlaps so much, that
+/// one box for both costs little more than the pixels of the two; beside others that it overlaps, only its parts
+/// outside them are added, unless it `absorbs` them.
+void Include(std::vector<PixelBox>& boxes, PixelBox added, bool absorbs = false) {
     if (added.IsEmpty()) {
         return;
     }
@@ -48,7 +73,8 @@ void Include(std::vector<PixelBox>& boxes, PixelBox added) {
         joined = false;
         for (auto each = boxes.begin(); each != boxes.end(); ++each) {
             const PixelBox both = each->With(added);
-            if (each->Overlaps(added) || both.Area() <= (each->Area() + added.Area()) * 5 / 4) {
+            const std::int64_t apart = each->Area() + added.Area() - each->Within(added).Area();
+            if (both.Area() <= apart * 9 / 8 || (absorbs && each->Overlaps(added))) {
                 added = both;
                 boxes.erase(each);
                 joined = true;
@@ -56,7 +82,7 @@ void Include(std::vector<PixelBox>& boxes, PixelBox added) {
             }
         }
     }
-    boxes.push_back(added);
+    AddOutside(boxes, added);
 }
 
 } // namespace
@@ -78,7 +104,7 @@ void DamageTracker::Join(std::vector<PixelBox>& boxes, std::size_t most) {
         const PixelBox both = boxes[best.first].With(boxes[best.second]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.first));
-        Include(boxes, both);
+        Include(boxes, both, true);
     }
 }
 
@@ -155,7 +181,8 @@ std::vector<PixelBox> DamageTracker::Compare() const {
         }
     }
 
-    // A piece that shows what lies behind it changes with it, and may reach beyond the change.
+    // A piece that shows what lies behind it changes with it, and may reach beyond the change: the box that it meets
+    // grows to hold it.
     for (bool grown = !damage.empty(); grown;) {
         grown = false;
         for (const DrawnPiece& piece : m_Next) {
@@ -163,7 +190,7 @@ std::vector<PixelBox> DamageTracker::Compare() const {
             if (piece.ShowsBehind && std::ranges::any_of(damage, [&](const PixelBox& box) {
                     return box.Overlaps(area) && !box.Holds(area);
                 })) {
-                add(area);
+                Include(damage, area, true);
                 grown = true;
             }
         }

@@ -39,6 +39,7 @@ public:
     void CheckContent(std::vector<std::string>& problems) const override;
 
     float Power() const { return m_BattleSetup.Power; }
+    const HeroSetup& Leader() const { return m_HeroSetup; }
 
 private:
     BattleSetup m_BattleSetup;

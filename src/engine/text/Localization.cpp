@@ -74,6 +74,23 @@ std::set<char> Placeholders(std::string_view text) {
     return digits;
 }
 
+/// Whether `text` puts a percent sign right after a number, where the language's `percent` pattern sets something
+/// between them, as German does with "{0} %".
+bool GluesPercent(std::string_view text, std::string_view percent) {
+    const std::size_t number = percent.find("{0}");
+    const std::size_t sign = percent.find('%');
+    if (number == std::string_view::npos || sign == std::string_view::npos || sign <= number + 3) {
+        return false;
+    }
+    for (std::size_t index = 1; index < text.size(); ++index) {
+        const char before = text[index - 1];
+        if (text[index] == '%' && ((before >= '0' && before <= '9') || before == '}')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> Languages() {
@@ -247,6 +264,7 @@ std::vector<std::string> CheckTables() {
     for (const std::string& language : languages) {
         const Table& table = TableOf(language);
         problems.insert(problems.end(), table.Mistakes.begin(), table.Mistakes.end());
+        const Entry* percent = Lookup(language, "Language/Percent");
         for (const auto& [term, entry] : table.Entries) {
             const auto report = [&](std::string_view mistake, std::string_view other) {
                 problems.push_back(Engine::Format("{0}: the term \"{1}\" {2} content/text/{3}/", entry.Where.ToString(),
@@ -257,6 +275,10 @@ std::vector<std::string> CheckTables() {
                     problems.push_back(Engine::Format("{0}: the fonts have no \"{1}\"", entry.Where.ToString(),
                                                       FromCodePoints({&character, 1})));
                 }
+            }
+            if (percent && GluesPercent(entry.Text, percent->Text)) {
+                problems.push_back(Engine::Format("{0}: the term \"{1}\" writes a percentage otherwise than \"{2}\"",
+                                                  entry.Where.ToString(), term, percent->Text));
             }
             for (const std::string& other : languages) {
                 const Entry* twin = Lookup(other, term);

@@ -19,6 +19,16 @@ void AnchorFiller::SetFillAmount(float amount) {
     if (m_FillerImage) {
         const Ref<RectTransform> filler = m_FillerImage->GetRect();
         filler->SetAnchorMax({m_FillAmount, filler->AnchorMax().y});
+        // Narrower than twice its height, the fill's round ends would meet as a dot.
+        const Vector2 least = filler->OffsetMin();
+        Vector2 most = filler->OffsetMax() - Vector2(std::exchange(m_Widening, 0.0f), 0);
+        filler->SetOffsets(least, most);
+        const Vector2 size = filler->Size();
+        if (m_FillAmount > 0 && size.x < 2 * size.y) {
+            m_Widening = 2 * size.y - size.x;
+            most.x += m_Widening;
+            filler->SetOffsets(least, most);
+        }
     }
 }
 

@@ -24,6 +24,8 @@ private:
 
     Engine::Ref<Engine::Image> m_FillerImage;
     float m_FillAmount = 0;
+    /// How much wider than its share the fill is drawn, so that a little progress still shows a bar.
+    float m_Widening = 0;
 };
 
 /// Floats "+ 5" or "- 5" away from the label beside it, whose text changes meanwhile.

@@ -130,14 +130,16 @@ TEST_F(LabelTest, TheContentCheckFindsMistakesInTerms) {
     Content::AddFile("text/en/a.yaml", "Pay: Pay {0}\nSkip: Skip");
     Content::AddFile("text/en/b.yaml", "Pay: Pay up");
     Content::AddFile("text/de/a.yaml", "Pay: Zahle → {1}{1}");
+    Content::AddFile("text/de/c.yaml", "{Language/Percent: '{0} %', Sale: '{0}% Rabatt', Odds: '{0} % und 5 %'}");
     Content::AddFile("prefabs/Sign.yaml", "rect: {}\nText: {Term: Lost}");
     const std::string problems = Join(Content::Check(), "\n");
     for (const char* expected :
          {"Sign.yaml:2: Text: there is no term \"Lost\"", "en/b.yaml:1: the term \"Pay\" is already",
           "en/a.yaml:2: the term \"Skip\" is missing", "de/a.yaml:1: the term \"Pay\" has other",
-          "de/a.yaml:1: the fonts have no \"→\""}) {
+          "de/a.yaml:1: the fonts have no \"→\"", "the term \"Sale\" writes a percentage otherwise than \"{0} %\""}) {
         EXPECT_NE(problems.find(expected), std::string::npos) << problems;
     }
+    EXPECT_EQ(problems.find("\"Odds\" writes"), std::string::npos) << problems;
 }
 
 } // namespace

@@ -75,6 +75,19 @@ TEST_F(BattlePanelsTest, ATooltipStaysOnTheScreenAndReplacesItsPanel) {
     EXPECT_EQ(window->Size(), textSize);
 }
 
+TEST_F(BattlePanelsTest, ABarLowInItsRangeIsTwiceAsWideAsItIsHighAndEmptyAtNothing) {
+    Content::AddFile("prefabs/Bar.yaml", "rect: {size: [400, 26]}\nAnchorFiller: {FillerImage: Fill}\n"
+                                         "children: {Fill: {rect: {anchor: stretch}, Image: {}}}");
+    const auto bar = Show<AnchorFiller>("Bar");
+    const Ref<RectTransform> fill = bar->GetTransform()->Find("Fill")->GetRect();
+    for (const auto [amount, width] :
+         {std::pair{0.5f, 200.0f}, {0.03f, 52.0f}, {0.0f, 0.0f}, {0.03f, 52.0f}, {1.0f, 400.0f}}) {
+        bar->SetFillAmount(amount);
+        EXPECT_FLOAT_EQ(fill->Size().x, width) << amount;
+        EXPECT_FLOAT_EQ(fill->OffsetMin().x, 0) << amount;
+    }
+}
+
 TEST_F(BattlePanelsTest, OverlappingChangesOfALabelEndOnTheLastValueWithoutDrift) {
     const auto label = Show<Text>("skin/Label")->GetSceneObject()->AddComponent<AddSubstractAnimationTMP>();
     label->AnimateAdd("5", "15", 40);

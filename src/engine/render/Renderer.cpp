@@ -137,7 +137,7 @@ void Renderer::Draw() {
 std::vector<PixelBox> Renderer::FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size) {
     const Rect viewport = Screen::FitInto(size);
     Batch(cameras, viewport);
-    if (m_Kept->Bind(size)) {
+    if (m_Kept->Bind(size, m_Window.BufferAge() == 1)) {
         m_Damage.Invalidate();
     }
     m_Damage.Begin(size);

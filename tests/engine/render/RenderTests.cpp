@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/batching/DrawList.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Looks.h"
@@ -322,6 +323,37 @@ TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
     EXPECT_LE(joined.size(), DamageTracker::MostBoxes);
     for (const DrawnPiece& speck : specks) {
         EXPECT_TRUE(std::ranges::any_of(joined, [&](const PixelBox& box) { return box.Holds(speck.Area); }));
+    }
+}
+
+TEST(Damage, ABoxDrawsOnlyTheTrianglesThatReachIntoIt) {
+    // A 100 by 100 target, offset by 10 pixels: a triangle at each corner of clip space, and one behind the eye.
+    DrawList list;
+    for (const Vector4& at :
+         {Vector4(-1, -1, 0, 1), Vector4(-0.8f, -1, 0, 1), Vector4(-1, -0.8f, 0, 1), Vector4(1, 1, 0, 1),
+          Vector4(0.8f, 1, 0, 1), Vector4(1, 0.8f, 0, 1), Vector4(0, 0, 0, -1)}) {
+        list.Vertices.push_back({.Position = at});
+    }
+    list.Indices = {0, 1, 2, 3, 4, 5, 6, 6, 6};
+    const Batch lowerLeft{.FirstIndex = 0, .IndexCount = 6}, all{.FirstIndex = 0, .IndexCount = 9};
+    const glm::ivec4 viewport(10, 10, 100, 100);
+    struct Case {
+        Batch Of;
+        PixelBox Box;
+        std::vector<std::uint32_t> Drawn;
+    };
+    for (auto [of, box, drawn] : std::vector<Case>{
+             {lowerLeft, {{0, 0}, {15, 15}}, {0, 1, 2}},
+             {lowerLeft, {{100, 100}, {120, 120}}, {3, 4, 5}},
+             {lowerLeft, {{0, 0}, {120, 120}}, {0, 1, 2, 3, 4, 5}},
+             // A triangle that only touches the box's edge does not reach into it.
+             {lowerLeft, {{20, 10}, {50, 50}}, {}},
+             {all, {{40, 40}, {60, 60}}, {6, 6, 6}},
+         }) {
+        std::vector<std::uint32_t> indices{99};
+        EXPECT_EQ(AppendTrianglesWithin(list, of, box, viewport, indices), drawn.size());
+        drawn.insert(drawn.begin(), 99);
+        EXPECT_EQ(indices, drawn);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/batching/Damage.h"
 
+#include "engine/render/batching/DrawList.h"
+
 #include <unordered_map>
 
 namespace Engine {
@@ -197,6 +199,30 @@ std::vector<PixelBox> DamageTracker::Compare() const {
     }
     Join(damage, MostBoxes);
     return damage;
+}
+
+std::size_t AppendTrianglesWithin(const DrawList& list, const Batch& batch, const PixelBox& box,
+                                  const glm::ivec4& viewport, std::vector<std::uint32_t>& indices) {
+    const std::size_t before = indices.size();
+    const Vector2 origin(viewport.x, viewport.y), half = Vector2(viewport.z, viewport.w) / 2.f;
+    const Vector2 low = Vector2(box.Min), high = Vector2(box.Max);
+    const auto corners = std::span(list.Indices).subspan(batch.FirstIndex, batch.IndexCount);
+    for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
+        Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+        bool placed = true;
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+            const Vector4& at = list.Vertices[corners[corner]].Position;
+            // Behind the eye it cannot be placed on the screen without clipping, which is the driver's to do.
+            placed = placed && at.w > 0;
+            const Vector2 pixel = origin + (Vector2(at) / at.w + 1.f) * half;
+            least = glm::min(least, pixel);
+            most = glm::max(most, pixel);
+        }
+        if (!placed || (least.x < high.x && least.y < high.y && most.x > low.x && most.y > low.y)) {
+            indices.insert(indices.end(), corners.begin() + first, corners.begin() + first + 3);
+        }
+    }
+    return indices.size() - before;
 }
 
 } // namespace Engine

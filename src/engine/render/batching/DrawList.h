@@ -60,4 +60,10 @@ struct DrawList {
     std::vector<DrawnPiece> Pieces;
 };
 
+/// Appends the triangles of `batch` that may touch `box` to `indices`, and tells how many indices it added. `viewport`
+/// (left, bottom, width, height) is where clip space lies in the target's pixels. A batch is drawn once for each box of
+/// change, and a software rasteriser pays for every vertex of it each time, whether its triangles reach in or not.
+std::size_t AppendTrianglesWithin(const DrawList& list, const Batch& batch, const PixelBox& box,
+                                  const glm::ivec4& viewport, std::vector<std::uint32_t>& indices);
+
 } // namespace Engine

@@ -216,16 +216,29 @@ void Device::Draw(const DrawList& list, Color background) {
         }
     }
 
-    if (!list.Batches.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices).size_bytes(), list.Indices.data(),
-                     GL_STREAM_DRAW);
-    }
+    // Within a box, each batch draws only its triangles that reach into it.
+    std::vector<Batch> batches;
+    m_Within.clear();
     for (const Batch& batch : list.Batches) {
-        if (!m_Damage || batch.Area.Overlaps(*m_Damage)) {
-            DrawBatch(batch);
-            ++m_Statistics.DrawCalls;
+        if (!m_Damage) {
+            batches.push_back(batch);
+        } else if (batch.Area.Overlaps(*m_Damage)) {
+            Batch within = batch;
+            within.FirstIndex = m_Within.size();
+            within.IndexCount = AppendTrianglesWithin(list, batch, *m_Damage, m_Viewport, m_Within);
+            if (within.IndexCount > 0) {
+                batches.push_back(within);
+            }
         }
+    }
+    if (!batches.empty()) {
+        const std::span<const std::uint32_t> indices = m_Damage ? std::span(m_Within) : std::span(list.Indices);
+        glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    }
+    for (const Batch& batch : batches) {
+        DrawBatch(batch);
+        ++m_Statistics.DrawCalls;
     }
     m_Statistics.Vertices += static_cast<int>(list.Vertices.size());
     m_Statistics.DriverSeconds += driver.Seconds();

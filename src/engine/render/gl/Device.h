@@ -53,6 +53,7 @@ private:
     GLuint m_Backdrop = 0;
     glm::ivec4 m_Viewport;
     std::optional<PixelBox> m_Damage;
+    std::vector<std::uint32_t> m_Within; ///< The indices of the triangles that reach into the box.
     FrameStatistics m_Statistics;
     bool m_ShowedTime = false;
 };

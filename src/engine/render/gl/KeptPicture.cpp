@@ -6,7 +6,15 @@ KeptPicture::~KeptPicture() {
     Release();
 }
 
-bool KeptPicture::Bind(Vector2Int size) {
+bool KeptPicture::Bind(Vector2Int size, bool windowKeeps) {
+    if (windowKeeps) {
+        const bool isNew = size != m_Size || !m_IsWindows;
+        Release();
+        m_Size = size;
+        m_IsWindows = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return isNew;
+    }
     const bool isNew = size != m_Size || !m_Framebuffer;
     if (isNew) {
         Release();
@@ -31,6 +39,9 @@ bool KeptPicture::Bind(Vector2Int size) {
 }
 
 void KeptPicture::CopyToWindow(const std::optional<std::vector<PixelBox>>& boxes) const {
+    if (m_IsWindows) {
+        return;
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -50,6 +61,7 @@ void KeptPicture::Release() {
     m_Framebuffer = 0;
     m_Buffers = {};
     m_Size = {};
+    m_IsWindows = false;
 }
 
 } // namespace Engine

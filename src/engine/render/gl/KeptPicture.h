@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-/// The window's picture, kept between frames so that a frame need only draw what changed. It has the window's size,
-/// and is made anew when that changes.
+/// The window's picture, kept between frames so that a frame need only draw what changed. Where the window keeps its
+/// own from one frame to the next, that is drawn into; else one of the window's size, made anew when that changes,
+/// which is then copied to the window.
 class KeptPicture {
 public:
     KeptPicture() = default;
@@ -15,15 +16,18 @@ public:
     ~KeptPicture();
 
     /// Has what follows drawn into it, and tells whether it was made anew, which leaves nothing of the old picture.
-    bool Bind(Vector2Int size);
+    /// Drawing straight into a window that keeps its picture spares a copy of every box and, with a software
+    /// rasteriser, a second pass of its threads over the frame.
+    bool Bind(Vector2Int size, bool windowKeeps);
     /// Copies it into the window's own picture, which is then ready to be shown: only the boxes, if the window holds
-    /// the rest already, or else the whole.
+    /// the rest already, or else the whole. Nothing, if it is the window's own.
     void CopyToWindow(const std::optional<std::vector<PixelBox>>& boxes) const;
 
 private:
     void Release();
 
     Vector2Int m_Size{0};
+    bool m_IsWindows = false;
     GLuint m_Framebuffer = 0;
     std::array<GLuint, 2> m_Buffers{}; ///< Colour, and depth with stencil.
 };

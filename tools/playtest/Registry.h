@@ -61,6 +61,8 @@ struct GalleryPage {
 struct BenchScene {
     const char* Name;
     void (*Open)(Game& game);
+    /// Ends what `Open` set going and never ends by itself, so that the screen can come to rest; none if it does.
+    void (*Settle)(Game& game) = nullptr;
 };
 
 /// How to ask the game about its screens and popups.

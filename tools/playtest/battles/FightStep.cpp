@@ -50,8 +50,14 @@ void BenchFullArmies(Game& game) {
     ShowMatch(game, s_Matches->Create(1, Matchmaker::MostStacks));
 }
 
+/// A fight between two computers never rests: the first side is handed to the player, whose turn is then waited for.
+void AwaitThePlayer(Game& game) {
+    GetService<ICombatStateMachine>()->ReplacePlayer(std::make_shared<DoreviHumanPlayerBrain>(), 0);
+    WaitForOrders(game, Arguments(""));
+}
+
 const Added s_Parts(Step{"fight", "N [STACKS]", StartFight}, Step{"wait-orders", "[UNIT]", WaitForOrders},
-                    BenchScene{"A battle of 7 stacks against 7", BenchFullArmies});
+                    BenchScene{"A battle of 7 stacks against 7", BenchFullArmies, AwaitThePlayer});
 
 } // namespace
 } // namespace Playtest

@@ -37,6 +37,8 @@ void ExpectStillPicture(Game& game) {
     }
 }
 
+std::vector<Tween> s_Motion;
+
 void Open(Game& game) {
     Content::AddFile("prefabs/bench/Grid.yaml", s_Grid);
     Content::AddFile("prefabs/bench/Tile.yaml", s_Tile);
@@ -49,11 +51,19 @@ void Open(Game& game) {
     // Everything moves, as when a screen slides in, and a number counts up.
     constexpr float seconds = 60;
     const Ref<Text> counter = grid->GetComponentInChildren<Text>();
-    Tweens::AnchoredMove(grid->GetRect(), {20, 0}, seconds);
-    Tweens::Between(counter, 0, 99'999, seconds, [counter](int number) { counter->SetText(ToText(number)); });
+    s_Motion = {
+        Tweens::AnchoredMove(grid->GetRect(), {20, 0}, seconds),
+        Tweens::Between(counter, 0, 99'999, seconds, [counter](int number) { counter->SetText(ToText(number)); })};
 }
 
-const Added s_Scene(BenchScene{"500 images and 100 labels", Open});
+/// The slide and the count end where they are, and the screen rests.
+void Stop(Game&) {
+    for (const Tween& tween : std::exchange(s_Motion, {})) {
+        tween.Kill();
+    }
+}
+
+const Added s_Scene(BenchScene{"500 images and 100 labels", Open, Stop});
 
 } // namespace
 } // namespace Playtest

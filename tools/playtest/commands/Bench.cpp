@@ -56,8 +56,8 @@ double MeasureGrowth(const LaunchOptions& options, std::size_t& errors) {
     return (static_cast<double>(mallinfo2().uordblks) - before) / 1024;
 }
 
-/// Our own processor time, which leaves out the graphics driver's.
-FrameCost MeasureFrames(Game& game) {
+/// Our own processor time a frame, which leaves out the graphics driver's, and then the whole process's at rest.
+FrameCost MeasureFrames(const BenchScene& scene, Game& game) {
     const Renderer& renderer = *Runtime::Find<Renderer>();
     game.Step(s_WarmUpFrames);
     FrameCost cost;
@@ -73,6 +73,9 @@ FrameCost MeasureFrames(Game& game) {
     }
     std::ranges::sort(times);
     cost.CpuP99Ms = times[times.size() * 99 / 100 - 1];
+    if (scene.Settle) {
+        scene.Settle(game);
+    }
     cost.IdleCpuPercent = MeasureIdleCpu(game);
     return cost;
 }
@@ -93,19 +96,22 @@ bool Bench(const Invocation& invocation, Value& summary) {
     }
 
     FrameCost worst;
+    std::string restless;
     for (const BenchScene& scene : All<BenchScene>()) {
         Game game(WithFolderWithin(invocation.Options, scene.Name), Game::Mode::RealTime);
         Catching(scene.Name, [&] {
             scene.Open(game);
-            const FrameCost cost = MeasureFrames(game);
+            const FrameCost cost = MeasureFrames(scene, game);
             std::cout << Format("{0}: {1:F2} ms, {2} draw calls, {3:F0}% of a core at rest\n", scene.Name,
                                 cost.CpuP99Ms, cost.MostDrawCalls, cost.IdleCpuPercent);
+            restless = cost.IdleCpuPercent >= worst.IdleCpuPercent ? scene.Name : restless;
             worst = {std::max(worst.CpuP99Ms, cost.CpuP99Ms), std::max(worst.MostDrawCalls, cost.MostDrawCalls),
                      std::max(worst.IdleCpuPercent, cost.IdleCpuPercent)};
         });
         errors += game.Errors().size();
     }
 
+    std::cout << Format("At rest, the most is {0:F0}% of a core, at {1}\n", worst.IdleCpuPercent, restless);
     summary.Set("heap_growth_kb", RoundToInt(MeasureGrowth(invocation.Options, errors)));
     summary.Set("frame_cpu_p99_ms", RoundTo(worst.CpuP99Ms, 2));
     summary.Set("draw_calls_max", worst.MostDrawCalls);

@@ -62,7 +62,7 @@ wait-for NewArenaPopup
 )"},
     Visit{"A special offer", R"(
 include hub
-trophies 100
+trophies 130
 wait-for NewArenaPopup
 wait 1s
 tap Onward

@@ -1,15 +1,40 @@
 // The least that any game does: it opens a window and shows one frame. `playtest bench` measures against it.
 // It prints its memory statistics once the frame is done.
+//
+// With --stay it opens a window on the real display instead and keeps it open, drawing again only when the
+// window system asks, until it is closed: what a game costs at rest is measured beside it.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
+namespace {
+
+void Show(SDL_Window* window) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    glFinish();
+}
+
+void StayUntilClosed(SDL_Window* window) {
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            Show(window);
+        }
+    }
+}
+
+} // namespace
+
 int main(int count, char** arguments) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (count != 3 || SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const bool stay = count == 4 && std::strcmp(arguments[3], "--stay") == 0;
+    if (!stay) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if ((count != 3 && !stay) || SDL_Init(SDL_INIT_VIDEO) != 0) {
         return EXIT_FAILURE;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -19,9 +44,10 @@ int main(int count, char** arguments) {
     if (!window || !SDL_GL_CreateContext(window)) {
         return EXIT_FAILURE;
     }
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    glFinish();
+    Show(window);
     std::cout << std::ifstream("/proc/self/statm").rdbuf() << std::flush;
+    if (stay) {
+        StayUntilClosed(window);
+    }
     SDL_Quit();
 }

@@ -54,13 +54,20 @@ Task<> DoreviSimpleAiPlayerBrain::PlayUnit(Battle machine, Ref<IUnit> unit, Canc
 
 UnitList DoreviSimpleAiPlayerBrain::GetEnemiesInRange(Battle machine, Ref<IUnit> unit) const {
     const UnitList enemies = GetEnemies(machine);
+    // The computer asks this often, and the names of its lines take long to make.
+    const bool traced = s_Log.Wants(Logger::Level::Debug);
     s_Log.Debug("Possible Targets {0}, is my unit moving {1}", enemies.size(), unit->IsMoving());
     const UnitList inRange = Filtered(enemies, [&](const Ref<IUnit>& enemy) {
-        s_Log.Debug("Checking if {0} can attack {1}", unit->Identification(), enemy->Identification());
+        if (traced) {
+            s_Log.Debug("Checking if {0} can attack {1}", unit->Identification(), enemy->Identification());
+        }
         return unit->CanAttackTarget(enemy);
     });
     for (const Ref<IUnit>& enemy : inRange) {
-        s_Log.Debug("AI player {0} Unit {1} find target {2}", PlayerNumber(), unit->Name(), enemy->Identification());
+        if (traced) {
+            s_Log.Debug("AI player {0} Unit {1} find target {2}", PlayerNumber(), unit->Name(),
+                        enemy->Identification());
+        }
     }
     return inRange;
 }
@@ -73,8 +80,10 @@ Task<> DoreviSimpleAiPlayerBrain::AttackRandomEnemy(Ref<IUnit> attacker, UnitLis
     co_await Think(machine, cancelToken);
 
     const AttackResult result = co_await attacker->DealDamage(target);
-    s_Log.Debug("AI Unit {0} player {1} attacked {2} player {3} for {4}", attacker->Name(), attacker->PlayerNumber(),
-                target->Name(), target->PlayerNumber(), result.ToString());
+    if (s_Log.Wants(Logger::Level::Debug)) {
+        s_Log.Debug("AI Unit {0} player {1} attacked {2} player {3} for {4}", attacker->Name(),
+                    attacker->PlayerNumber(), target->Name(), target->PlayerNumber(), result.ToString());
+    }
     if (!attacker->Alive()) {
         s_Log.Debug("AI Unit {0} player {1} died after retaliation.", attacker->Name(), attacker->PlayerNumber());
     }

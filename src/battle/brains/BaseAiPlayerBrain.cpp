@@ -111,11 +111,16 @@ Task<> BaseAiPlayerBrain::MoveToDestination(Ref<IUnit> unit, CellList potentialD
         const CellList path = unit->FindPath(candidate);
         const int cost = PathCost(path);
         if (cost > 0 && cost <= unit->MovementPoints()) {
-            s_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", PlayerNumber(),
-                        unit->Name(), candidate->ToString(), unit->FrontCell()->ToString());
+            const bool traced = s_Log.Wants(Logger::Level::Debug);
+            if (traced) {
+                s_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", PlayerNumber(),
+                            unit->Name(), candidate->ToString(), unit->FrontCell()->ToString());
+            }
             co_await unit->Move(candidate, path);
-            s_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", unit->Name(), unit->PlayerNumber(),
-                        candidate->ToString(), unit->FrontCell()->ToString());
+            if (traced) {
+                s_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", unit->Name(), unit->PlayerNumber(),
+                            candidate->ToString(), unit->FrontCell()->ToString());
+            }
             break;
         }
     }

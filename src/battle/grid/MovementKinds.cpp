@@ -67,9 +67,10 @@ bool BasicMovement::HasRoom(const CellList& cells, const Ref<IUnit>& myself, con
     return !overlapsItself && CanMoveToCell(cells, myself, AdjustDestination(cells, myself, cell));
 }
 
-CellList BasicMovement::FindPath(const CellList& cells, Ref<Cell> destination, Ref<IUnit> myself) const {
+CellList BasicMovement::FindPathIn(const CellGraph& graph, const CellList& cells, Ref<Cell> destination,
+                                   Ref<IUnit> myself) const {
     const Ref<Cell> shifted = ShiftedDestination(cells, myself, destination);
-    return UnitMovementType::FindPath(cells, shifted ? shifted : destination, myself);
+    return UnitMovementType::FindPathIn(graph, cells, shifted ? shifted : destination, myself);
 }
 
 Task<> BasicMovement::MoveAsync(Ref<ICombatStateMachine> battleGrid, Ref<IUnit> myself, Ref<Cell> destinationCell,

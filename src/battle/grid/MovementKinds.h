@@ -16,7 +16,6 @@ public:
     Engine::Task<> Move(Engine::Ref<IUnit> myself, CellList path, bool triggerFinis) override;
     Engine::Task<> MoveAsync(Engine::Ref<ICombatStateMachine> battleGrid, Engine::Ref<IUnit> myself,
                              Engine::Ref<Cell> destinationCell, CellList path) override;
-    CellList FindPath(const CellList& cells, Engine::Ref<Cell> destination, Engine::Ref<IUnit> myself) const override;
 
     /// At right angles to the way from the unit to that world point, and pointing upwards; in viewport coordinates.
     static Engine::Vector2 PerpDirection(Engine::Ref<IUnit> myself, Engine::Vector3 destination);
@@ -24,6 +23,8 @@ public:
     static Engine::Vector3 ConvertPosition(Engine::Vector3 worldPosition);
 
 protected:
+    CellList FindPathIn(const CellGraph& graph, const CellList& cells, Engine::Ref<Cell> destination,
+                        Engine::Ref<IUnit> myself) const override;
     /// The picture of a move. `steps` is the path in walking order.
     virtual Engine::Sequence Animate(Engine::Ref<IUnit> myself, const CellList& steps) const;
 

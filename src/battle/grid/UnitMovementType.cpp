@@ -14,7 +14,12 @@ void UnitMovementType::Describe(Class<UnitMovementType>& type) {
 ENGINE_CLASS(UnitMovementType, Asset);
 
 CellList UnitMovementType::FindPath(const CellList& cells, Ref<Cell> destination, Ref<IUnit> myself) const {
-    return AStarPathfinding().FindPath(GetGraphEdges(cells, myself), myself->FrontCell(), destination);
+    return FindPathIn(GetGraphEdges(cells, myself), cells, std::move(destination), myself);
+}
+
+CellList UnitMovementType::FindPathIn(const CellGraph& graph, const CellList& cells, Ref<Cell> destination,
+                                      Ref<IUnit> myself) const {
+    return AStarPathfinding().FindPath(graph, myself->FrontCell(), destination);
 }
 
 CellGraph UnitMovementType::GetGraphEdges(const CellList& cells, Ref<IUnit> myself) const {
@@ -40,10 +45,12 @@ CellGraph UnitMovementType::GetGraphEdges(const CellList& cells, Ref<IUnit> myse
 }
 
 CellPaths UnitMovementType::cachePaths(const CellList& cells, Ref<IUnit> myself) const {
-    CellPaths paths = DijkstraPathfinding().findAllPaths(GetGraphEdges(cells, myself), myself->FrontCell());
+    // Nothing moves meanwhile, so one graph serves every search.
+    const CellGraph graph = GetGraphEdges(cells, myself);
+    CellPaths paths = DijkstraPathfinding().findAllPaths(graph, myself->FrontCell());
     for (auto& [cell, path] : paths) {
         if (const Ref<Cell> shifted = ShiftedDestination(cells, myself, cell)) {
-            path = FindPath(cells, shifted, myself);
+            path = FindPathIn(graph, cells, shifted, myself);
         }
     }
     return paths;

@@ -30,7 +30,7 @@ public:
                                      Engine::Ref<Cell> destinationCell, CellList path) = 0;
 
     /// From the unit's front cell, whatever its movement points.
-    virtual CellList FindPath(const CellList& cells, Engine::Ref<Cell> destination, Engine::Ref<IUnit> myself) const;
+    CellList FindPath(const CellList& cells, Engine::Ref<Cell> destination, Engine::Ref<IUnit> myself) const;
     virtual CellGraph GetGraphEdges(const CellList& cells, Engine::Ref<IUnit> myself) const;
     /// The paths to every cell that the unit could ever reach.
     CellPaths cachePaths(const CellList& cells, Engine::Ref<IUnit> myself) const;
@@ -42,6 +42,9 @@ public:
                                         Engine::Ref<Cell> destination) const;
 
 protected:
+    /// The same along the steps of `graph`, which `GetGraphEdges` gave for these cells and this unit as they stand.
+    virtual CellList FindPathIn(const CellGraph& graph, const CellList& cells, Engine::Ref<Cell> destination,
+                                Engine::Ref<IUnit> myself) const;
     /// Where the front of a long unit goes when it does not fit on `destination`; none if it fits or cannot go on.
     Engine::Ref<Cell> ShiftedDestination(const CellList& cells, Engine::Ref<IUnit> myself,
                                          Engine::Ref<Cell> destination) const;

@@ -144,6 +144,10 @@ void Animator::Advance(float seconds) {
     for (const AnimationEvent& event : events) {
         SendAnimationEvent(*GetSceneObject(), event);
     }
+    m_StillAfter.reset();
+    if (!showsPoses && IsStill()) {
+        m_StillAfter.emplace(m_ParameterChanges, m_OverrideChanges);
+    }
 }
 
 void Animator::CheckContent(std::vector<std::string>& problems) const {
@@ -159,7 +163,29 @@ void Animator::WhenDisabled() {
 }
 
 void Animator::AfterEveryFrame() {
-    Advance(m_RealTime ? Time::UnscaledDelta() : Time::Delta());
+    const float seconds = m_RealTime ? Time::UnscaledDelta() : Time::Delta();
+    if (m_StillAfter && *m_StillAfter == std::pair(m_ParameterChanges, m_OverrideChanges)) {
+        return Coast(seconds);
+    }
+    Advance(seconds);
+}
+
+bool Animator::IsStill() const {
+    return !m_Layers.empty() && std::ranges::all_of(m_Layers, [this](const std::shared_ptr<RunningLayer>& layer) {
+        const Ref<AnimationClip>& clip = layer->Position.Clip();
+        return layer->ClosedAt == m_ParameterChanges && layer->NextExit == INFINITY && layer->State().Choices.empty() &&
+               layer->ClipAfter == m_OverrideChanges && clip == layer->Clip && (!clip || clip->Events().empty());
+    });
+}
+
+void Animator::Coast(float seconds) {
+    for (const std::shared_ptr<RunningLayer>& layer : m_Layers) {
+        const AnimatorState& state = layer->State();
+        layer->Position.Pass(
+            seconds * state.Speed *
+            (state.SpeedParameter.empty() ? 1 : ValueAt(state.SpeedParameter, state.SpeedPlace, state.SpeedPlaceIn)));
+        layer->TimeInState += seconds;
+    }
 }
 
 void Animator::Begin() {
@@ -177,6 +203,7 @@ void Animator::Begin() {
 }
 
 void Animator::Rest() {
+    m_StillAfter.reset();
     for (const std::shared_ptr<RunningLayer>& layer : std::exchange(m_Layers, {})) {
         layer->Shown.Show(nullptr, 0);
     }

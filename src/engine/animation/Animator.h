@@ -41,6 +41,11 @@ private:
 
     void Begin();
     void Rest();
+    /// Whether nothing can happen in any layer but the passing of time until a parameter or an override changes: no
+    /// transition can open, no clip is chosen anew and none sends events. Only without a picture is this used.
+    bool IsStill() const;
+    /// Moves the layers of a still animator on, as `Advance` would.
+    void Coast(float seconds);
     void TakeTransition(RunningLayer& layer);
     void Enter(RunningLayer& layer, const std::string& state, float fade);
     Ref<AnimationClip> ClipFor(const AnimatorState& state) const;
@@ -65,6 +70,8 @@ private:
     std::uint64_t m_OverrideChanges = 0;
     mutable std::uint64_t m_ParameterChanges = 0;
     std::vector<std::shared_ptr<RunningLayer>> m_Layers; ///< Empty until it advances.
+    /// The changes of the parameters and of the overrides after which it was last found still, without a picture.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> m_StillAfter;
 };
 
 } // namespace Engine

@@ -23,6 +23,11 @@ public:
     void Seek(float elapsed);
     /// Returns the events passed, in order.
     std::vector<AnimationEvent> Advance(float seconds);
+    /// The same for a clip without events.
+    void Pass(float seconds) {
+        m_JustPlaced = false;
+        m_Elapsed += std::max(seconds, 0.0f);
+    }
 
 private:
     bool Repeats() const;

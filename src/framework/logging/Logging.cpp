@@ -64,6 +64,11 @@ log4cxx::LevelPtr LibraryLevel(Logger::Level level) {
 
 } // namespace
 
+bool Logger::Wants(Level level) const {
+    const auto* state = Runtime::Find<LibraryState>();
+    return state && state->Configured && log4cxx::Logger::getLogger(m_Name)->isEnabledFor(LibraryLevel(level));
+}
+
 void Logger::Write(Level level, std::string_view line, std::initializer_list<FormatArgument> arguments) const {
     if (const auto* state = Runtime::Find<LibraryState>(); !state || !state->Configured) {
         return;

@@ -36,6 +36,9 @@ public:
         Write(Level::Error, line, {Engine::FormatArgument(arguments)...});
     }
 
+    /// Whether a line of that level goes anywhere; it spares the making of arguments that cost much.
+    bool Wants(Level level) const;
+
 private:
     void Write(Level level, std::string_view line, std::initializer_list<Engine::FormatArgument> arguments) const;
 

@@ -179,4 +179,40 @@ TEST_F(AnimationTest, AnAnimatorPlaysTheNearestChoiceOrItsOverrideAndRestsWhenDi
     EXPECT_EQ(m_Arm->LocalScale().x, 1);
 }
 
+TEST_F(AnimationTest, WithoutAPictureAnAnimatorKeepsItsStatesTimesAndEvents) {
+    // Each frame in which the cues or the state changed, as the frame's number and what they were then.
+    const auto play = [this] {
+        const auto animator = Stage<Animator>("Animator: {Controller: Show}");
+        std::string heard;
+        int frame = 0;
+        const auto run = [&](int frames) {
+            for (; frames > 0; --frames, ++frame) {
+                const std::string before = m_Puppet->Cues + animator->StateName();
+                Step();
+                if (m_Puppet->Cues + animator->StateName() != before) {
+                    heard += Format("{0}:{1}/{2} ", frame, m_Puppet->Cues, animator->StateName());
+                }
+            }
+        };
+        run(10);
+        animator->SetBool("Big", true);
+        run(18);
+        animator->SetFloat("Pace", 0.5f);
+        run(7);
+        // The new clip goes on from the progress of the old, so its events come when the time that passed says.
+        animator->OverrideClip("Grow", Content::Get<AnimationClip>("Slide"));
+        run(80);
+        animator->SetBool("Big", false);
+        run(20);
+        animator->SetTrigger("Go");
+        run(90);
+        return heard;
+    };
+    const std::string drawn = play();
+    EXPECT_THAT(drawn, HasSubstr("5z/Big"));
+    m_Options.Headless = true;
+    Relaunch();
+    EXPECT_EQ(play(), drawn);
+}
+
 } // namespace

@@ -70,6 +70,8 @@ private:
     void WhenDisabled() override;
     void AfterEveryFrame() override;
     void Begin();
+    /// Ages the particles and moves them on.
+    void Move(float seconds);
     void EmitOverTime(float seconds);
     Particle NewParticle() const;
     Vector2 StartPoint() const;

@@ -158,6 +158,10 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     for (int side = 0; side < 4; ++side) {
         shared.Clip[side] = static_cast<std::int16_t>(steps[side] + 0.5f);
     }
+    const bool isClipped =
+        glm::any(glm::greaterThan(clip.Min, Vector2(-1))) || glm::any(glm::lessThan(clip.Max, Vector2(1)));
+    m_List.Batches.back().Needs |=
+        (isField ? Batch::Fields : 0) | (paint.Greyed ? Batch::Greys : 0) | (isClipped ? Batch::Clips : 0);
 
     const Color32 tint = paint.Tint;
     const bool isTinted = tint != Color32();

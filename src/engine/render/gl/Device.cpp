@@ -118,7 +118,8 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures) {
         speck.Vertices.push_back({.Position = {corner, 0, 1}});
     }
     for (const std::shared_ptr<Texture>& texture : textures) {
-        speck.Batches.push_back({.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3});
+        speck.Batches.push_back(
+            {.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3, .Needs = Programs::AllNeeds});
     }
     Draw(speck, Color::Clear());
     // The driver draws on its own threads meanwhile.
@@ -254,8 +255,11 @@ void Device::DrawBatch(const Batch& batch) {
                                         : ShaderOutput::Premultiplied;
     // A slot costs time at every pixel, but a program costs a megabyte, so there is none for 0 slots or 3.
     const int slots = static_cast<int>(std::bit_ceil<unsigned>(batch.TextureCount));
-    const Program& program = material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, slots)
-                                      : m_Programs.Get(nullptr, {}, output, slots);
+    // For the same reason, a batch that needs any of the extras gets them all.
+    const std::uint8_t needs = batch.Needs == 0 ? 0 : Programs::AllNeeds;
+    const Program& program =
+        material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, slots, needs)
+                 : m_Programs.Get(nullptr, {}, output, slots, needs);
 
     glUseProgram(program.Id);
     glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);

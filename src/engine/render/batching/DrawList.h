@@ -62,6 +62,13 @@ struct DrawList {
     std::vector<Batch> Batches;
     /// What each mesh looked like, for finding what changed; only if the batcher was given the target's pixels.
     std::vector<DrawnPiece> Pieces;
+    /// Where each piece lies in the list.
+    struct PieceSpan {
+        std::size_t Batch = 0;
+        std::size_t FirstVertex = 0;
+        std::size_t VertexCount = 0;
+    };
+    std::vector<PieceSpan> PieceSpans;
 };
 
 /// Appends the triangles of `batch` that may touch `box` to `indices`, and tells how many indices it added. `viewport`

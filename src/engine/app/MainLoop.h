@@ -26,8 +26,9 @@ private:
 
 /// With no input for this long, the game is at rest.
 inline const TimeSpan RestAfter = TimeSpan::FromSeconds(3);
-/// At most so many frames a second at rest: ambient motion, such as bobbing and sparks, need not be smooth then.
-constexpr int RestingFrameRate = 20;
+/// At most so many frames a second at rest. Ambient motion, as bobbing, drifting sparks and mist, is slow: it moves a
+/// pixel or two a frame at this rate, which still reads as smooth.
+constexpr int RestingFrameRate = 15;
 /// The frames a second to run now: the settings' cap, and at rest no more than the resting rate.
 int FrameRateNow(const Runtime& runtime);
 

@@ -142,18 +142,27 @@ std::vector<PixelBox> Renderer::FindDamage(const std::vector<const Camera*>& cam
     }
     m_Damage.Begin(size);
     const PixelBox picture = PixelBox::Around(viewport);
+    // The view and the place in its list of each piece added, if it has one.
+    std::vector<std::pair<std::size_t, std::size_t>> added;
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         if (const Color background = cameras[view] ? cameras[view]->Background() : Color::Clear(); background.a > 0) {
             const Color32 shade = background.WithAlpha(1);
             std::uint32_t bits = 0;
             std::memcpy(&bits, &shade, sizeof bits);
             m_Damage.Add({.Look = bits, .Area = picture});
+            added.emplace_back(view, SIZE_MAX);
         }
-        for (const DrawnPiece& piece : m_Batchers[view].Result().Pieces) {
-            m_Damage.Add(piece);
+        const std::vector<DrawnPiece>& pieces = m_Batchers[view].Result().Pieces;
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            m_Damage.Add(pieces[piece]);
+            added.emplace_back(view, piece);
         }
     }
-    return m_Damage.Finish();
+    std::vector<PixelBox> damage = m_Damage.Finish();
+    for (const auto& [index, shift] : m_Damage.Held()) {
+        m_Batchers[added[index].first].Shift(added[index].second, shift);
+    }
+    return damage;
 }
 
 std::optional<std::vector<PixelBox>> Renderer::ChangedSinceShown() {
@@ -175,11 +184,21 @@ std::optional<std::vector<PixelBox>> Renderer::ChangedSinceShown() {
 }
 
 int Renderer::CallsFor(const std::vector<PixelBox>& damage, std::size_t views) const {
+    // A batch is drawn in a box only where one of its pieces reaches into it: a batch of texts spread over the screen
+    // costs no call in a box that holds only a spark.
     int calls = 0;
+    std::vector<bool> reached;
     for (std::size_t view = 0; view < views; ++view) {
-        for (const Engine::Batch& batch : m_Batchers[view].Result().Batches) {
-            calls += static_cast<int>(
-                std::ranges::count_if(damage, [&](const PixelBox& box) { return batch.Area.Overlaps(box); }));
+        const DrawList& list = m_Batchers[view].Result();
+        for (const PixelBox& box : damage) {
+            reached.assign(list.Batches.size(), false);
+            for (std::size_t piece = 0; piece < list.Pieces.size(); ++piece) {
+                const std::size_t batch = list.PieceSpans[piece].Batch;
+                if (!reached[batch] && list.Pieces[piece].Area.Overlaps(box)) {
+                    reached[batch] = true;
+                    ++calls;
+                }
+            }
         }
     }
     return calls;

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/batching/Batcher.h"
 #include "engine/render/batching/DrawList.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "support/EngineTest.h"
@@ -324,6 +325,97 @@ TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
     for (const DrawnPiece& speck : specks) {
         EXPECT_TRUE(std::ranges::any_of(joined, [&](const PixelBox& box) { return box.Holds(speck.Area); }));
     }
+}
+
+TEST(Damage, APieceMovedLessThanAVisibleStepIsLeftWhereItShows) {
+    DamageTracker tracker;
+    const auto frame = [&](std::vector<DrawnPiece> pieces) {
+        tracker.Begin({100, 100});
+        for (const DrawnPiece& piece : pieces) {
+            tracker.Add(piece);
+        }
+        return tracker.Finish();
+    };
+    // A quad that bobs by tenths of a pixel, and one that may not be held.
+    const auto bobbing = [](float x) {
+        return DrawnPiece{.Look = static_cast<std::uint64_t>(x * 100),
+                          .Shape = 7,
+                          .Place = {x, 10},
+                          .Area = PixelBox::Around(Rect(x - 1, 9, 12, 12))};
+    };
+    const DrawnPiece other{.Look = 1, .Area = {{60, 60}, {70, 70}}};
+    const DrawnPiece near{.Look = 2, .Area = {{15, 15}, {30, 30}}};
+    using Boxes = std::vector<PixelBox>;
+    frame({bobbing(10), other});
+
+    EXPECT_EQ(frame({bobbing(10.3f), other}), Boxes{});
+    EXPECT_EQ(tracker.Held().size(), 1);
+    EXPECT_NEAR(tracker.Held()[0].second.x, -0.3f, 1e-5f);
+    // The moves add up from where it shows, and a change beside it leaves it there.
+    EXPECT_EQ(frame({bobbing(10.45f), other, near}), Boxes{near.Area});
+    ASSERT_EQ(tracker.Held().size(), 1);
+    EXPECT_EQ(tracker.Held()[0].first, 0);
+    EXPECT_NEAR(tracker.Held()[0].second.x, -0.45f, 1e-5f);
+    EXPECT_EQ(frame({bobbing(10.6f), other, near}), Boxes{PixelBox::Around(Rect(9, 9, 12.6f, 12))});
+    EXPECT_TRUE(tracker.Held().empty());
+
+    // Nor is a piece held that moves by itself or has no shape to compare.
+    DrawnPiece moving = bobbing(10.6f), shapeless = other;
+    moving.Moves = true;
+    EXPECT_EQ(frame({moving, other, near}), Boxes{moving.Area});
+    shapeless.Look = 3;
+    shapeless.Place = {0.1f, 0};
+    EXPECT_THAT(frame({moving, shapeless, near}), testing::UnorderedElementsAre(moving.Area, other.Area));
+}
+
+TEST(Batcher, ListsWhatEachBatchNeedsAndKnowsAPieceThatWasOnlyMoved) {
+    const Rect viewport(0, 0, 100, 100);
+    const std::shared_ptr<Texture> field = Texture::Create({1, 1}, TextureFormat::DistanceField);
+    // Clip space is the world here: a unit is 50 pixels.
+    const auto list = [&](const std::function<void(Batcher&)>& strokes) {
+        Batcher batcher;
+        batcher.Begin(Matrix(1), viewport);
+        strokes(batcher);
+        return batcher.Result();
+    };
+    Mesh quad;
+    quad.AddRect({-0.5f, -0.5f, 0.2f, 0.2f}, {0, 0, 1, 1});
+    Matrix aside(1), grown(1);
+    aside[3].x = 0.004f;
+    grown[0].x = 1.1f;
+    struct Case {
+        std::function<void(Batcher&)> Strokes;
+        std::uint8_t Needs;
+    };
+    for (const auto& [strokes, needs] : std::vector<Case>{
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Additive = true}); }, 0},
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Greyed = true}); }, Batch::Greys},
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {field.get()}); }, Batch::Fields},
+             {[&](Batcher& painter) {
+                  painter.PushClip({-1, -1, 1, 2}, Matrix(1));
+                  painter.Draw(quad, Matrix(1), {});
+                  painter.PopClip();
+              },
+              Batch::Clips},
+         }) {
+        const DrawList drawn = list(strokes);
+        ASSERT_EQ(drawn.Batches.size(), 1);
+        EXPECT_EQ(drawn.Batches[0].Needs, needs);
+    }
+
+    // Moved by a fifth of a pixel, a quad keeps its shape; grown, it does not; a longer mesh has none.
+    const auto pieceOf = [&](const Mesh& mesh, const Matrix& toWorld) {
+        return list([&](Batcher& painter) { painter.Draw(mesh, toWorld, {}); }).Pieces.at(0);
+    };
+    const DrawnPiece still = pieceOf(quad, Matrix(1)), moved = pieceOf(quad, aside);
+    EXPECT_NE(still.Look, moved.Look);
+    EXPECT_EQ(still.Shape, moved.Shape);
+    EXPECT_NE(still.Shape, 0);
+    EXPECT_NEAR(moved.Place.x - still.Place.x, 0.2f, 1e-4f);
+    EXPECT_NE(pieceOf(quad, grown).Shape, still.Shape);
+    Mesh two = quad;
+    two.AddRect({-0.3f, -0.5f, 0.2f, 0.2f}, {0, 0, 1, 1});
+    EXPECT_EQ(pieceOf(two, Matrix(1)).Shape, 0);
 }
 
 TEST(Damage, ABoxDrawsOnlyTheTrianglesThatReachIntoIt) {

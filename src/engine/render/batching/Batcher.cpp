@@ -47,6 +47,25 @@ std::uint64_t Mixed(std::uint64_t seed, std::uint64_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 12) + (seed >> 4));
 }
 
+Vector2 PixelOf(const Vector4& clipPoint, const Rect& viewport) {
+    return viewport.Min() + (Vector2(clipPoint) / clipPoint.w + 1.0f) / 2.0f * viewport.Size();
+}
+
+/// A fingerprint of a quad or less that stays the same when it is only moved: its corners are taken from the first, to
+/// a sixteenth of a pixel.
+std::uint64_t ShapeOf(std::span<const PackedVertex> vertices, const Rect& viewport) {
+    constexpr std::size_t most = 4;
+    constexpr float steps = 16;
+    std::array<PackedVertex, most> moved{};
+    const Vector2 first = PixelOf(vertices[0].Position, viewport);
+    for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
+        moved[corner] = vertices[corner];
+        moved[corner].Position =
+            Vector4(glm::round((PixelOf(vertices[corner].Position, viewport) - first) * steps), 0, 0);
+    }
+    return HashOf(std::span<const PackedVertex>(moved).first(vertices.size()));
+}
+
 } // namespace
 
 void Batcher::Box::Add(const Vector4& clipPoint) {
@@ -62,6 +81,7 @@ void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport) {
     m_List.Indices.clear();
     m_List.Batches.clear();
     m_List.Pieces.clear();
+    m_List.PieceSpans.clear();
     m_Viewport = viewport;
     m_WorldToClip = worldToClip;
     m_Clips.assign(1, {Vector2(-1), Vector2(1)});
@@ -158,6 +178,10 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     for (int side = 0; side < 4; ++side) {
         shared.Clip[side] = static_cast<std::int16_t>(steps[side] + 0.5f);
     }
+    const bool isClipped =
+        glm::any(glm::greaterThan(clip.Min, Vector2(-1))) || glm::any(glm::lessThan(clip.Max, Vector2(1)));
+    m_List.Batches.back().Needs |=
+        (isField ? Batch::Fields : 0) | (paint.Greyed ? Batch::Greys : 0) | (isClipped ? Batch::Clips : 0);
 
     const Color32 tint = paint.Tint;
     const bool isTinted = tint != Color32();
@@ -216,10 +240,20 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
         const Vector2 max = viewport.Min() + (box.Max + 1.0f) / 2.0f * viewport.Size() + 1.0f;
         const PixelBox area = PixelBox::Around(Rect::Between(min, max));
         m_List.Batches.back().Area = m_List.Batches.back().Area.With(area);
+        // What may be behind the eye is not placed on the screen.
+        constexpr std::size_t quad = 4;
+        const bool isPlaced = vertices.size() <= quad && std::ranges::all_of(vertices, [](const PackedVertex& vertex) {
+                                  return vertex.Position.w > 0;
+                              });
         m_List.Pieces.push_back({.Look = Mixed(Mixed(look, HashOf(vertices)), shape),
+                                 .Shape = isPlaced ? Mixed(Mixed(look, ShapeOf(vertices, viewport)), shape) | 1 : 0,
+                                 .Place = isPlaced ? PixelOf(vertices[0].Position, viewport) : Vector2(0),
                                  .Area = area,
                                  .Moves = shader && shader->FollowsTime(),
                                  .ShowsBehind = shader && shader->ShowsBackdrop()});
+        m_List.PieceSpans.push_back({.Batch = m_List.Batches.size() - 1,
+                                     .FirstVertex = static_cast<std::size_t>(vertices.data() - m_List.Vertices.data()),
+                                     .VertexCount = vertices.size()});
     };
 
     const std::span<const PackedVertex> vertices = std::span(m_List.Vertices).subspan(firstVertex);
@@ -243,6 +277,15 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
     }
     for (std::size_t first = 0; first < vertices.size(); first += quad) {
         add(vertices.subspan(first, quad), 0);
+    }
+}
+
+void Batcher::Shift(std::size_t piece, Vector2 pixels) {
+    const DrawList::PieceSpan& span = m_List.PieceSpans.at(piece);
+    const Vector2 across = pixels * 2.0f / m_Viewport.value().Size();
+    for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(span.FirstVertex, span.VertexCount)) {
+        vertex.Position.x += across.x * vertex.Position.w;
+        vertex.Position.y += across.y * vertex.Position.w;
     }
 }
 

@@ -11,6 +11,8 @@ public:
     /// With `viewport`, the part of the target in pixels that the view fills, it also lists what each mesh looks like.
     void Begin(const Matrix& worldToClip, std::optional<Rect> viewport = std::nullopt);
     const DrawList& Result() const { return m_List; }
+    /// Moves a listed piece by so many pixels of the viewport.
+    void Shift(std::size_t piece, Vector2 pixels);
 
     void Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) override;
     void PushClip(const Rect& area, const Matrix& toWorld) override;

@@ -112,6 +112,7 @@ void DamageTracker::Join(std::vector<PixelBox>& boxes, std::size_t most) {
 
 void DamageTracker::Begin(Vector2Int targetSize) {
     m_Next.clear();
+    m_Held.clear();
     if (targetSize != m_Size) {
         m_Size = targetSize;
         m_Whole = true;
@@ -128,7 +129,7 @@ std::vector<PixelBox> DamageTracker::Finish() {
     return damage;
 }
 
-std::vector<PixelBox> DamageTracker::Compare() const {
+std::vector<PixelBox> DamageTracker::Compare() {
     // Mostly a few pieces change among many that stay, so the ends that agree are passed over first.
     std::size_t first = 0;
     while (first < m_Last.size() && first < m_Next.size() && m_Last[first] == m_Next[first] && !m_Next[first].Moves) {
@@ -148,6 +149,12 @@ std::vector<PixelBox> DamageTracker::Compare() const {
     for (std::size_t index = first; index < lastEnd; ++index) {
         earlier.emplace(m_Last[index].Look, index);
     }
+    std::unordered_multimap<std::uint64_t, std::size_t> shaped;
+    for (std::size_t index = first; index < lastEnd; ++index) {
+        if (m_Last[index].Shape != 0) {
+            shaped.emplace(m_Last[index].Shape, index);
+        }
+    }
     std::vector<bool> kept(lastEnd, false);
     std::size_t latestKept = first;
     for (std::size_t index = first; index < nextEnd; ++index) {
@@ -158,6 +165,18 @@ std::vector<PixelBox> DamageTracker::Compare() const {
             for (auto each = begin; each != end; ++each) {
                 if (!kept[each->second] && m_Last[each->second] == piece && (!match || each->second < *match)) {
                     match = each->second;
+                }
+            }
+        }
+        if (!match && piece.Shape != 0 && !piece.Moves) {
+            const auto [begin, end] = shaped.equal_range(piece.Shape);
+            for (auto each = begin; each != end && !match; ++each) {
+                const Vector2 moved = glm::abs(piece.Place - m_Last[each->second].Place);
+                if (!kept[each->second] && moved.x < VisibleStep && moved.y < VisibleStep) {
+                    match = each->second;
+                    // It is drawn where it shows, and later moves add up from there.
+                    m_Held.emplace_back(index, m_Last[each->second].Place - piece.Place);
+                    m_Next[index] = m_Last[each->second];
                 }
             }
         }

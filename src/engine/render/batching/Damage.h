@@ -29,6 +29,9 @@ struct PixelBox {
 /// One thing that a frame draws: a fingerprint of all that decides its pixels, and the pixels it may touch.
 struct DrawnPiece {
     std::uint64_t Look = 0;
+    /// The same for a piece that was only moved, and 0 if a move of it must always be drawn.
+    std::uint64_t Shape = 0;
+    Vector2 Place{0}; ///< Where its first corner lies, in pixels.
     PixelBox Area;
     bool Moves = false;       ///< It changes by itself, as a shader that follows the time does.
     bool ShowsBehind = false; ///< It shows what lies behind it, which a change there changes.
@@ -38,11 +41,15 @@ struct DrawnPiece {
 
 /// Finds the pixels whose picture differs from the last frame's, by comparing what the two drew, piece by piece in
 /// drawing order. What appeared, went, changed or moved within the order is drawn again, at its old and its new place.
-/// Changes far apart are kept in boxes of their own, a few at most.
+/// Changes far apart are kept in boxes of their own, a few at most. A piece that was only moved, by less than a visible
+/// step since it was last drawn, as a slowly bobbing one is between its steps, is not drawn again: where a box of
+/// change meets it, it is drawn where it shows.
 class DamageTracker {
 public:
     /// Beyond this, the boxes that lie nearest are joined.
     static constexpr std::size_t MostBoxes = 16;
+    /// In pixels, along each axis.
+    static constexpr float VisibleStep = 0.5f;
 
     /// Starts listing a frame for a target of that size. A new size has the whole of it drawn.
     void Begin(Vector2Int targetSize);
@@ -52,14 +59,18 @@ public:
     std::vector<PixelBox> Finish();
     /// The next frame is drawn whole, as when the target has lost its picture.
     void Invalidate() { m_Whole = true; }
+    /// The pieces of the last frame, by their place in its list, that are to be drawn shifted by so many pixels, to
+    /// where they show.
+    const std::vector<std::pair<std::size_t, Vector2>>& Held() const { return m_Held; }
     /// Joins the boxes whose joint box grows least, until there are no more than `most`.
     static void Join(std::vector<PixelBox>& boxes, std::size_t most);
 
 private:
-    std::vector<PixelBox> Compare() const;
+    std::vector<PixelBox> Compare();
 
     std::vector<DrawnPiece> m_Last; ///< What the target shows.
     std::vector<DrawnPiece> m_Next;
+    std::vector<std::pair<std::size_t, Vector2>> m_Held;
     Vector2Int m_Size{0};
     bool m_Whole = true;
 };

@@ -42,13 +42,17 @@ struct BatchState {
 
 struct Batch {
     static constexpr int Slots = 4;
+    /// What some of its pixels need beyond a texture in a tint. A software rasteriser does all that its shader can do
+    /// at every pixel, needed or not, so a batch that needs none of these is drawn by a shader without them.
+    enum Need : std::uint8_t { Fields = 1, Greys = 2, Clips = 4 };
 
     BatchState State;
     std::array<const Texture*, Slots> Textures{};
     int TextureCount = 0;
     std::size_t FirstIndex = 0;
     std::size_t IndexCount = 0;
-    PixelBox Area; ///< The pixels that it may touch, if the batcher listed its pieces.
+    std::uint8_t Needs = 0; ///< Of `Need`.
+    PixelBox Area;          ///< The pixels that it may touch, if the batcher listed its pieces.
 };
 
 /// One view, ready to be drawn. It points at textures and materials, so it is good for this frame only.
@@ -58,6 +62,13 @@ struct DrawList {
     std::vector<Batch> Batches;
     /// What each mesh looked like, for finding what changed; only if the batcher was given the target's pixels.
     std::vector<DrawnPiece> Pieces;
+    /// Where each piece lies in the list.
+    struct PieceSpan {
+        std::size_t Batch = 0;
+        std::size_t FirstVertex = 0;
+        std::size_t VertexCount = 0;
+    };
+    std::vector<PieceSpan> PieceSpans;
 };
 
 /// Appends the triangles of `batch` that may touch `box` to `indices`, and tells how many indices it added. `viewport`

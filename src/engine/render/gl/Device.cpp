@@ -117,6 +117,7 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures) {
     for (const Vector2& corner : {Vector2(0), Vector2(0.01f, 0), Vector2(0, 0.01f)}) {
         speck.Vertices.push_back({.Position = {corner, 0, 1}});
     }
+    // Pictures drawn alone, as backdrops are, need none of the extras, and the variant without them is warmed up so.
     for (const std::shared_ptr<Texture>& texture : textures) {
         speck.Batches.push_back({.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3});
     }
@@ -129,12 +130,13 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures) {
     for (int slots = 1; slots <= Batch::Slots; slots *= 2) {
         m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, slots);
     }
-    // For masks.
-    m_Programs.Get(nullptr, {}, ShaderOutput::Shape, 1);
+    // For masks, which are mostly plain pictures, as are the graphics that a material's shader draws.
+    m_Programs.Get(nullptr, {}, ShaderOutput::Shape, 1, 0);
 }
 
 void Device::Compile(const Shader& shader) {
-    m_Programs.Get(&shader, {}, shader.SourceBlend().empty() ? ShaderOutput::Premultiplied : ShaderOutput::Straight, 1);
+    m_Programs.Get(&shader, {}, shader.SourceBlend().empty() ? ShaderOutput::Premultiplied : ShaderOutput::Straight, 1,
+                   0);
 }
 
 void Device::BeginFrame(const Rect& viewport, std::optional<PixelBox> damage) {
@@ -254,8 +256,12 @@ void Device::DrawBatch(const Batch& batch) {
                                         : ShaderOutput::Premultiplied;
     // A slot costs time at every pixel, but a program costs a megabyte, so there is none for 0 slots or 3.
     const int slots = static_cast<int>(std::bit_ceil<unsigned>(batch.TextureCount));
-    const Program& program = material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, slots)
-                                      : m_Programs.Get(nullptr, {}, output, slots);
+    // For the same reason, a batch that needs any of the extras gets them all, as does one of several textures: those
+    // are small things, where the extras cost little.
+    const std::uint8_t needs = batch.Needs == 0 && slots <= 1 ? 0 : Programs::AllNeeds;
+    const Program& program =
+        material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, slots, needs)
+                 : m_Programs.Get(nullptr, {}, output, slots, needs);
 
     glUseProgram(program.Id);
     glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);

@@ -30,7 +30,7 @@ public:
 
     /// See `Renderer::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures);
-    /// For one texture and no keywords, as its materials draw.
+    /// For one texture, no keywords and none of the extras of a batch, as its materials mostly draw.
     void Compile(const Shader& shader);
     void ForgetUnused() { m_Uploads.ForgetUnused(); }
 

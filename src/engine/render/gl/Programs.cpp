@@ -61,6 +61,9 @@ vec4 Sample(vec2 uv) {
 
 vec4 Graphic() {
     vec4 texel = Sample(vUv);
+#if !defined(FIELDS)
+    return texel * vColor;
+#else
     float pixel = max(length(vec2(dFdx(texel.r), dFdy(texel.r))), 0.001);
     if ((int(vStyle.y) & 1) == 0) {
         return texel * vColor;
@@ -71,6 +74,7 @@ vec4 Graphic() {
     face *= vColor.a;
     rim *= vOutline.a;
     return vec4((vColor.rgb * face + vOutline.rgb * rim) / max(face + rim, 0.0001), face + rim);
+#endif
 }
 #line 1
 )";
@@ -78,13 +82,17 @@ vec4 Graphic() {
 constexpr const char* s_FragmentTail = R"(
 void main() {
     vec4 color = clamp(Shade(), 0.0, 1.0);
+#if defined(GREYS)
     if ((int(vStyle.y) & 4) != 0) {
         color.rgb = vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11)));
     }
+#endif
+#if defined(CLIPS)
     vec2 point = ScreenPoint() * CLIP_STEPS;
     if (any(lessThan(point, vClip.xy)) || any(greaterThan(point, vClip.zw))) {
         discard;
     }
+#endif
 #if defined(OUTPUT_SHAPE)
     if (color.a < 0.5) {
         discard;
@@ -95,10 +103,16 @@ void main() {
     oColor = color;
 })";
 
-std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput output) {
+std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput output, std::uint8_t needs) {
     std::string macros = output == ShaderOutput::Shape           ? "#define OUTPUT_SHAPE\n"
                          : output == ShaderOutput::Premultiplied ? "#define OUTPUT_PREMULTIPLIED\n"
                                                                  : "";
+    for (const auto& [need, name] :
+         {std::pair(Batch::Fields, "FIELDS"), {Batch::Greys, "GREYS"}, {Batch::Clips, "CLIPS"}}) {
+        if ((needs & need) != 0) {
+            macros += Format("#define {0}\n", name);
+        }
+    }
     for (const std::string& keyword : keywords) {
         macros += "#define " + keyword + "\n";
     }
@@ -185,8 +199,8 @@ void Programs::ReleaseCompiler() {
 }
 
 const Program& Programs::Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output,
-                             int slots) {
-    const std::string macros = MacrosOf(keywords, output);
+                             int slots, std::uint8_t needs) {
+    const std::string macros = MacrosOf(keywords, output, needs);
     const std::string key = (shader ? shader->AssetName() : "") + macros + static_cast<char>('0' + slots);
     if (const auto found = m_Compiled.find(key); found != m_Compiled.end()) {
         return found->second;

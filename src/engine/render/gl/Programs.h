@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Shader.h"
+#include "engine/render/batching/DrawList.h"
 
 #include <GLES3/gl3.h>
 
@@ -32,13 +33,16 @@ enum class ShaderOutput {
 /// Compiles each variant of a shader once.
 class Programs {
 public:
+    static constexpr std::uint8_t AllNeeds = Batch::Fields | Batch::Greys | Batch::Clips;
+
     Programs() = default;
     Programs(const Programs&) = delete;
     ~Programs();
 
     /// Without a shader, or after logging that it does not compile, the plain look. `slots` is how many of a batch's
-    /// textures it must be able to show.
-    const Program& Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output, int slots);
+    /// textures it must be able to show, and `needs` what its pixels need (of `Batch::Need`).
+    const Program& Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output, int slots,
+                       std::uint8_t needs = AllNeeds);
     /// Gives the megabytes that the driver's compiler has taken back to the system. Its next use takes a little longer.
     void ReleaseCompiler();
 

@@ -45,8 +45,13 @@ void AlphaMaskBasic::WhenDisabled() {
 void AlphaMaskBasic::OnUpdate() {
     OffsetX += OffsetXSpeed * GetDeltaTime();
     OffsetY += OffsetYSpeed * GetDeltaTime();
-    m_Material->SetFloat("_OffestX", OffsetX);
-    m_Material->SetFloat("_OffestY", OffsetY);
+    // The mask shows moved by whole texels only. A soft mask that drifts by less shows no difference that the eye
+    // can follow, and every step draws again all that lies under and over the graphic.
+    const auto inTexels = [](float offset, int texels) {
+        return std::floor(offset * texels) / static_cast<float>(texels);
+    };
+    m_Material->SetFloat("_OffestX", inTexels(OffsetX, Mask->Width()));
+    m_Material->SetFloat("_OffestY", inTexels(OffsetY, Mask->Height()));
 }
 
 } // namespace Zelkra

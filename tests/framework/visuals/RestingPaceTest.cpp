@@ -13,7 +13,9 @@ namespace {
 class RestingPaceTest : public Testing::EngineTest {
 protected:
     RestingPaceTest() {
-        AddAssets("Turn: {class: AnimationClip, Wrap: Loop, Tracks: [{Field: Rotation, Keys: [[0, 0], [10, 600]]}]}");
+        AddAssets("Turn: {class: AnimationClip, Wrap: Loop, Tracks: [{Field: Rotation, Keys: [[0, 0], [10, 600]]}]}\n"
+                  "Turner: {class: AnimatorController, Floats: {Pace: 1}, "
+                  "Layers: [{States: {Spin: {Clip: Turn, SpeedParameter: Pace}}}]}");
     }
 
     struct Turn {
@@ -36,25 +38,30 @@ protected:
 };
 
 TEST_F(RestingPaceTest, SlowsAnEndlessClipAtRestAndMovesItOnlyAFewTimesASecond) {
-    const Ref<Transform> spinner = Spawn("ClipPlayer: {Clip: Turn, PlayOnEnable: true}\n"
-                                         "RestingPace: {Share: 0.25, MovesPerSecond: 5, ChangeSeconds: 0.5}")
-                                       ->GetTransform();
-    Input::FeedPointerMove({10, 10});
-    Turn turn = Watch(*spinner, 1);
-    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
-    EXPECT_GE(turn.Moves, 59);
+    // A clip of its own, or the states of an animator that take their speed from a parameter.
+    const char* players[] = {"ClipPlayer: {Clip: Turn, PlayOnEnable: true}\nRestingPace: {",
+                             "Animator: {Controller: Turner}\nRestingPace: {Parameter: Pace, "};
+    for (const char* player : players) {
+        const Ref<Transform> spinner =
+            Spawn(std::string(player) + "Share: 0.25, MovesPerSecond: 5, ChangeSeconds: 0.5}")->GetTransform();
+        Input::FeedPointerMove({10, 10});
+        Turn turn = Watch(*spinner, 1);
+        EXPECT_NEAR(turn.Degrees, 60, 1.5f) << player;
+        EXPECT_GE(turn.Moves, 59) << player;
 
-    // The rest begins, and a second later the clip has long slowed down.
-    RunSeconds(static_cast<float>(RestAfter.TotalSeconds()));
-    turn = Watch(*spinner, 2);
-    EXPECT_NEAR(turn.Degrees, 30, 1.5f);
-    EXPECT_NEAR(turn.Moves, 10, 1);
+        // The rest begins, and a second later the clip has long slowed down.
+        RunSeconds(static_cast<float>(RestAfter.TotalSeconds()));
+        turn = Watch(*spinner, 2);
+        EXPECT_NEAR(turn.Degrees, 30, 1.5f) << player;
+        EXPECT_NEAR(turn.Moves, 10, 1) << player;
 
-    // A touch gives it back its own speed at once.
-    Input::FeedPointerMove({20, 20});
-    turn = Watch(*spinner, 1);
-    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
-    EXPECT_GE(turn.Moves, 59);
+        // A touch gives it back its own speed at once.
+        Input::FeedPointerMove({20, 20});
+        turn = Watch(*spinner, 1);
+        EXPECT_NEAR(turn.Degrees, 60, 1.5f) << player;
+        EXPECT_GE(turn.Moves, 59) << player;
+        spinner->GetSceneObject()->SetActive(false);
+    }
 }
 
 } // namespace

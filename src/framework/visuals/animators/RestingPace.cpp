@@ -1,7 +1,9 @@
 #include "framework/visuals/animators/RestingPace.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/Runtime.h"
 #include "engine/input/Input.h"
 
 using namespace Engine;
@@ -11,32 +13,44 @@ namespace Zelkra {
 void RestingPace::Describe(Class<RestingPace>& type) {
     type.Field("Share", &RestingPace::m_Share)
         .Field("MovesPerSecond", &RestingPace::m_MovesPerSecond)
-        .Field("ChangeSeconds", &RestingPace::m_ChangeSeconds);
+        .Field("ChangeSeconds", &RestingPace::m_ChangeSeconds)
+        .Field("Parameter", &RestingPace::m_Parameter);
 }
 ENGINE_CLASS(RestingPace, Component);
 
 void RestingPace::WhenEnabled() {
-    m_Player = GetComponent<ClipPlayer>();
+    if (Runtime::Current().Options().Headless) {
+        DestroyComponent(); // Nothing is drawn, so nothing need rest, and the frames are spared its call.
+        return;
+    }
+    m_Animator = m_Parameter.empty() ? nullptr : GetComponent<Animator>();
+    m_Player = m_Parameter.empty() ? GetComponent<ClipPlayer>() : nullptr;
     m_OwnSpeed = m_Player ? m_Player->Speed() : 1;
     m_Pace = 1;
     m_Owed = m_SinceMove = 0;
 }
 
 void RestingPace::WhenDisabled() {
+    SetSpeed(1);
+}
+
+void RestingPace::SetSpeed(float share) {
     if (m_Player) {
-        m_Player->SetSpeed(m_OwnSpeed);
+        m_Player->SetSpeed(m_OwnSpeed * share);
+    } else if (m_Animator) {
+        m_Animator->SetFloat(m_Parameter, share);
     }
 }
 
 void RestingPace::EveryFrame() {
-    if (!m_Player) {
+    if (!m_Player && !m_Animator) {
         return;
     }
     const float delta = Time::UnscaledDelta();
     if (Input::Untouched() < RestAfter) {
         m_Pace = 1;
         m_Owed = m_SinceMove = 0;
-        m_Player->SetSpeed(m_OwnSpeed);
+        SetSpeed(1);
         return;
     }
     // It slows down gently, so that the eye sees no jolt when the game begins to rest.
@@ -48,7 +62,7 @@ void RestingPace::EveryFrame() {
     const bool moves = m_Pace > m_Share || m_MovesPerSecond <= 0 || m_SinceMove * m_MovesPerSecond >= 1;
     // The player advances by its speed times this frame's time, scaled or not as it plays: what is owed is in the
     // same unit as this frame's time, so the ratio plays it whole.
-    m_Player->SetSpeed(moves && delta > 0 ? m_OwnSpeed * m_Owed / delta : 0);
+    SetSpeed(moves && delta > 0 ? m_Owed / delta : 0);
     if (moves) {
         m_Owed = 0;
         m_SinceMove = m_MovesPerSecond > 0 ? std::fmod(m_SinceMove, 1 / m_MovesPerSecond) : 0;

@@ -27,7 +27,7 @@ void RestingPace::WhenEnabled() {
     m_Player = m_Parameter.empty() ? GetComponent<ClipPlayer>() : nullptr;
     m_OwnSpeed = m_Player ? m_Player->Speed() : 1;
     m_Pace = 1;
-    m_Owed = m_SinceMove = 0;
+    m_Owed = 0;
 }
 
 void RestingPace::WhenDisabled() {
@@ -49,7 +49,7 @@ void RestingPace::EveryFrame() {
     const float delta = Time::UnscaledDelta();
     if (Input::Untouched() < RestAfter) {
         m_Pace = 1;
-        m_Owed = m_SinceMove = 0;
+        m_Owed = 0;
         SetSpeed(1);
         return;
     }
@@ -57,15 +57,17 @@ void RestingPace::EveryFrame() {
     const float easing = m_ChangeSeconds > 0 ? delta / m_ChangeSeconds : 1;
     m_Pace = std::max(m_Share, m_Pace - (1 - m_Share) * easing);
     m_Owed += m_Pace * delta;
-    m_SinceMove += delta;
+    // The moments of moving are counted on the real clock, so that all that rest at one rate move in the same frames
+    // and leave the others undrawn.
+    const auto moment = static_cast<std::int64_t>(Time::RealSinceStart().TotalSeconds() * m_MovesPerSecond);
     // While it still slows down, it moves in every frame.
-    const bool moves = m_Pace > m_Share || m_MovesPerSecond <= 0 || m_SinceMove * m_MovesPerSecond >= 1;
+    const bool moves = m_Pace > m_Share || m_MovesPerSecond <= 0 || moment != m_LastMoment;
+    m_LastMoment = moment;
     // The player advances by its speed times this frame's time, scaled or not as it plays: what is owed is in the
     // same unit as this frame's time, so the ratio plays it whole.
     SetSpeed(moves && delta > 0 ? m_Owed / delta : 0);
     if (moves) {
         m_Owed = 0;
-        m_SinceMove = m_MovesPerSecond > 0 ? std::fmod(m_SinceMove, 1 / m_MovesPerSecond) : 0;
     }
 }
 

@@ -33,9 +33,9 @@ private:
     Engine::Ref<Engine::ClipPlayer> m_Player;
     Engine::Ref<Engine::Animator> m_Animator;
     float m_OwnSpeed = 1;
-    float m_Pace = 1;      ///< The share of its own speed now, which eases toward the share at rest.
-    float m_Owed = 0;      ///< Real seconds of the clip at its own speed that are still to be played.
-    float m_SinceMove = 0; ///< Real seconds.
+    float m_Pace = 1;              ///< The share of its own speed now, which eases toward the share at rest.
+    float m_Owed = 0;              ///< Real seconds of the clip at its own speed that are still to be played.
+    std::int64_t m_LastMoment = 0; ///< Of moving, counted in moves since the start.
 };
 
 } // namespace Zelkra

@@ -6,7 +6,7 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void SchopItemDetailPopup::Describe(Class<SchopItemDetailPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "SchopItemDetailPopup", .IsPopup = true, .HideScreensUnder = true})
+    type.Attach(ViewAttribute{.PrefabPath = "SchopItemDetailPopup", .IsPopup = true})
         .Attach(PromotionAttribute{.KeepsOffersOff = true})
         .Required("CardOfferDetail", &SchopItemDetailPopup::m_CardOfferDetail)
         .Required("CurrencyProductDetail", &SchopItemDetailPopup::m_CurrencyProductDetail)

@@ -53,7 +53,8 @@ Game::Game(LaunchOptions options, Mode mode) : m_Options(std::move(options)), m_
         m_Runtime = std::move(started.Runtime);
     } else {
         if (mode != Mode::Blind) {
-            m_Window = std::make_unique<Window>(Window::Kind::Offscreen, Dorevi::GameTitle, m_Options);
+            const Window::Kind kind = mode == Mode::Windowed ? Window::Kind::Desktop : Window::Kind::Offscreen;
+            m_Window = std::make_unique<Window>(kind, Dorevi::GameTitle, m_Options);
         }
         Launch();
     }

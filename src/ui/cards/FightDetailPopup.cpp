@@ -27,7 +27,7 @@ using namespace Zelkra;
 namespace Dorevi {
 
 void FightDetailPopup::Describe(Class<FightDetailPopup>& type) {
-    type.Attach(ViewAttribute{.PrefabPath = "FightDetailPopup", .IsPopup = true})
+    type.Attach(ViewAttribute{.PrefabPath = "FightDetailPopup", .IsPopup = true, .HideScreensUnder = true})
         .Required("OponentPanel", &FightDetailPopup::m_OponentPanel)
         .Required("OponentArmy", &FightDetailPopup::m_OponentArmy)
         .Required("Navigation", &FightDetailPopup::m_Navigation)

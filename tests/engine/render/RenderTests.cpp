@@ -325,6 +325,24 @@ TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
     for (const DrawnPiece& speck : specks) {
         EXPECT_TRUE(std::ranges::any_of(joined, [&](const PixelBox& box) { return box.Holds(speck.Area); }));
     }
+
+    // So are as many as the sparks of a burst, into boxes that do not overlap.
+    std::vector<DrawnPiece> sparks;
+    for (int at = 0; at < 300; ++at) {
+        const glm::ivec2 corner{at * 37 % 97, at * 53 % 89};
+        sparks.push_back({.Look = 100u + at, .Area = {corner, corner + 2}});
+    }
+    frame({});
+    const Boxes burst = frame(sparks);
+    EXPECT_LE(burst.size(), DamageTracker::MostBoxes);
+    for (const DrawnPiece& spark : sparks) {
+        EXPECT_TRUE(std::ranges::any_of(burst, [&](const PixelBox& box) { return box.Holds(spark.Area); }));
+    }
+    for (std::size_t first = 0; first < burst.size(); ++first) {
+        for (std::size_t second = first + 1; second < burst.size(); ++second) {
+            EXPECT_FALSE(burst[first].Overlaps(burst[second]));
+        }
+    }
 }
 
 TEST(Damage, APieceMovedLessThanAVisibleStepIsLeftWhereItShows) {

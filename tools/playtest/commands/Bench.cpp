@@ -1,6 +1,8 @@
 #include "engine/app/Stopwatch.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "playtest/Script.h"
+#include "playtest/Sight.h"
 #include "playtest/bench/Footprint.h"
 
 #include <malloc.h>
@@ -24,6 +26,7 @@ struct FrameCost {
     double CpuP99Ms = 0;
     int MostDrawCalls = 0;
     double IdleCpuPercent = 0;
+    double IdlePixels = 0; ///< Of the window, drawn again a frame at rest, on average.
 };
 
 /// The processor time of the whole process, the graphics driver's threads too.
@@ -34,12 +37,28 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// The share of one core that the whole process takes while the screen is left alone, as a player would leave it.
-double MeasureIdleCpu(Game& game) {
-    game.LeaveAlone(RestAfter.TotalSeconds() + 1);
+/// The share of one core that the whole process takes while the screen is left alone, as a player would leave it,
+/// and the pixels that it then draws again a frame.
+void MeasureIdle(Game& game, FrameCost& cost) {
+    // The frames measured before count toward the rest: a popup that closes by itself after a while is then still
+    // open when its rest is measured. Two seconds more let ambient motion slow down as it does at rest.
+    game.LeaveAlone(std::max(0.0, (RestAfter - Input::Untouched()).TotalSeconds() + 2));
     const double before = ProcessCpuSeconds();
     const double took = game.LeaveAlone(s_IdleSeconds);
-    return (ProcessCpuSeconds() - before) / took * 100;
+    cost.IdleCpuPercent = (ProcessCpuSeconds() - before) / took * 100;
+
+    const Renderer& renderer = *Runtime::Find<Renderer>();
+    std::int64_t pixels = 0;
+    for (int frame = 0; frame < RestingFrameRate; ++frame) {
+        const std::int64_t drawnBefore = renderer.FramesDrawn();
+        game.LeaveAlone(1e-9);
+        if (renderer.FramesDrawn() > drawnBefore) {
+            for (const PixelBox& box : renderer.LastDamage()) {
+                pixels += box.Area();
+            }
+        }
+    }
+    cost.IdlePixels = static_cast<double>(pixels) / RestingFrameRate;
 }
 
 /// By how many kilobytes the heap grows over a long row of battles, after the first have filled the pools.
@@ -76,7 +95,7 @@ FrameCost MeasureFrames(const BenchScene& scene, Game& game) {
     if (scene.Settle) {
         scene.Settle(game);
     }
-    cost.IdleCpuPercent = MeasureIdleCpu(game);
+    MeasureIdle(game, cost);
     return cost;
 }
 
@@ -97,13 +116,20 @@ bool Bench(const Invocation& invocation, Value& summary) {
 
     FrameCost worst;
     std::string restless;
+    const Game::Mode mode = invocation.OtherFlag ? Game::Mode::Windowed : Game::Mode::RealTime;
     for (const BenchScene& scene : All<BenchScene>()) {
-        Game game(WithFolderWithin(invocation.Options, scene.Name), Game::Mode::RealTime);
+        Game game(WithFolderWithin(invocation.Options, scene.Name), mode);
         Catching(scene.Name, [&] {
             scene.Open(game);
+            const std::string opened = TopViewName();
             const FrameCost cost = MeasureFrames(scene, game);
-            std::cout << Format("{0}: {1:F2} ms, {2} draw calls, {3:F0}% of a core at rest\n", scene.Name,
-                                cost.CpuP99Ms, cost.MostDrawCalls, cost.IdleCpuPercent);
+            if (const std::string shown = TopViewName(); shown != opened) {
+                std::cout << Format("{0} had gone before its rest was measured, and {1} showed\n", opened, shown);
+            }
+            std::cout << Format("{0}: {1:F2} ms, {2} draw calls, {3:F0}% of a core at rest, drawing {4:F0} thousand "
+                                "pixels a frame\n",
+                                scene.Name, cost.CpuP99Ms, cost.MostDrawCalls, cost.IdleCpuPercent,
+                                cost.IdlePixels / 1000);
             restless = cost.IdleCpuPercent >= worst.IdleCpuPercent ? scene.Name : restless;
             worst = {std::max(worst.CpuP99Ms, cost.CpuP99Ms), std::max(worst.MostDrawCalls, cost.MostDrawCalls),
                      std::max(worst.IdleCpuPercent, cost.IdleCpuPercent)};
@@ -120,7 +146,8 @@ bool Bench(const Invocation& invocation, Value& summary) {
 }
 
 const Added s_Command(Command{"bench", "", "Measures launch, memory and frames on the real clock", Bench, "--launch",
-                              "Only the launch and memory"});
+                              "Only the launch and memory", "--window",
+                              "Each screen in a window on the display, as a player's game draws it"});
 
 } // namespace
 } // namespace Playtest

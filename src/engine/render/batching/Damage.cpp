@@ -90,6 +90,16 @@ void Include(std::vector<PixelBox>& boxes, PixelBox added, bool absorbs = false)
 } // namespace
 
 void DamageTracker::Join(std::vector<PixelBox>& boxes, std::size_t most) {
+    // The search below for the pair that grows least takes the square of the boxes at each step: the sparks of a
+    // burst, which are a hundred boxes and more, are first paired off with their neighbours from left to right.
+    while (boxes.size() > most * 4) {
+        std::ranges::sort(boxes, {}, [](const PixelBox& box) { return box.Min.x + box.Max.x; });
+        std::vector<PixelBox> paired;
+        for (std::size_t first = 0; first < boxes.size(); first += 2) {
+            Include(paired, first + 1 < boxes.size() ? boxes[first].With(boxes[first + 1]) : boxes[first], true);
+        }
+        boxes.swap(paired);
+    }
     while (boxes.size() > most) {
         std::pair<std::size_t, std::size_t> best;
         std::int64_t leastGrowth = INT64_MAX;

@@ -1,0 +1,67 @@
+#include "framework/visuals/animators/RestingPace.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/app/MainLoop.h"
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Zelkra;
+
+namespace {
+
+class RestingPaceTest : public Testing::EngineTest {
+protected:
+    RestingPaceTest() {
+        AddAssets("Turn: {class: AnimationClip, Wrap: Loop, Tracks: [{Field: Rotation, Keys: [[0, 0], [10, 600]]}]}\n"
+                  "Turner: {class: AnimatorController, Floats: {Pace: 1}, "
+                  "Layers: [{States: {Spin: {Clip: Turn, SpeedParameter: Pace}}}]}");
+    }
+
+    struct Turn {
+        float Degrees = 0;
+        int Moves = 0; ///< Frames in which it turned.
+    };
+
+    /// Runs frames of 1/60 s for that long, and tells how it turned.
+    Turn Watch(const Transform& spinner, float seconds) {
+        Turn turn;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            const float before = spinner.LocalAngles().z;
+            Step();
+            const float step = std::remainder(spinner.LocalAngles().z - before, 360.f);
+            turn.Degrees += step;
+            turn.Moves += std::abs(step) > 1e-4f ? 1 : 0;
+        }
+        return turn;
+    }
+};
+
+TEST_F(RestingPaceTest, SlowsAnEndlessClipAtRestAndMovesItOnlyAFewTimesASecond) {
+    // A clip of its own, or the states of an animator that take their speed from a parameter.
+    const char* players[] = {"ClipPlayer: {Clip: Turn, PlayOnEnable: true}\nRestingPace: {",
+                             "Animator: {Controller: Turner}\nRestingPace: {Parameter: Pace, "};
+    for (const char* player : players) {
+        const Ref<Transform> spinner =
+            Spawn(std::string(player) + "Share: 0.25, MovesPerSecond: 5, ChangeSeconds: 0.5}")->GetTransform();
+        Input::FeedPointerMove({10, 10});
+        Turn turn = Watch(*spinner, 1);
+        EXPECT_NEAR(turn.Degrees, 60, 1.5f) << player;
+        EXPECT_GE(turn.Moves, 59) << player;
+
+        // The rest begins, and a second later the clip has long slowed down.
+        RunSeconds(static_cast<float>(RestAfter.TotalSeconds()));
+        turn = Watch(*spinner, 2);
+        EXPECT_NEAR(turn.Degrees, 30, 1.5f) << player;
+        EXPECT_NEAR(turn.Moves, 10, 1) << player;
+
+        // A touch gives it back its own speed at once.
+        Input::FeedPointerMove({20, 20});
+        turn = Watch(*spinner, 1);
+        EXPECT_NEAR(turn.Degrees, 60, 1.5f) << player;
+        EXPECT_GE(turn.Moves, 59) << player;
+        spinner->GetSceneObject()->SetActive(false);
+    }
+}
+
+} // namespace

@@ -47,6 +47,7 @@ void Tilemap::SetLayer(Ref<TiledMap> map, std::string layer) {
     m_Map = std::move(map);
     m_Layer = std::move(layer);
     m_ChangedTiles.clear();
+    m_Runs.clear();
     Scenes::MarkChanged();
 }
 
@@ -71,6 +72,9 @@ void Tilemap::SetTile(Vector2Int cell, Tile tile) {
         m_ChangedTiles = Tiles();
     }
     m_ChangedTiles[IndexOf(cell)] = std::move(tile);
+    if (const std::size_t run = RunOf(cell); run < m_Runs.size()) {
+        m_Runs[run] = Run();
+    }
     Scenes::MarkChanged();
 }
 
@@ -87,36 +91,56 @@ void Tilemap::SetColor(Color color) {
 
 void Tilemap::Draw(Painter& painter) {
     const CellBounds bounds = Bounds();
+    const Matrix& toWorld = GetTransform()->LocalToWorld();
+    const Vector2 cellSize = CellSize();
+    const int runsPerRow = (bounds.Size.x + s_RunLength - 1) / s_RunLength;
+    m_Runs.resize(static_cast<std::size_t>(runsPerRow) * bounds.Size.y);
     for (int row = bounds.Size.y - 1; row >= 0; --row) {
+        // A row out of view has no run in view.
+        const Vector2 min = Vector2(bounds.Origin + Vector2Int(0, row)) - s_Overhang;
+        const Vector2 max = Vector2(bounds.Origin + Vector2Int(bounds.Size.x, row + 1)) + s_Overhang;
+        const bool isRowInView = painter.IsInView(Rect::Between(min * cellSize, max * cellSize), toWorld);
         for (int column = 0; column < bounds.Size.x; column += s_RunLength) {
-            DrawRun(painter, bounds.Origin + Vector2Int(column, row), std::min(s_RunLength, bounds.Size.x - column));
+            Run& run = m_Runs[static_cast<std::size_t>(row) * runsPerRow + column / s_RunLength];
+            const Vector2Int first = bounds.Origin + Vector2Int(column, row);
+            if (!isRowInView || !DrawRun(painter, run, first, std::min(s_RunLength, bounds.Size.x - column))) {
+                run = Run();
+            }
         }
     }
 }
 
-void Tilemap::DrawRun(Painter& painter, Vector2Int first, int length) {
+bool Tilemap::DrawRun(Painter& painter, Run& run, Vector2Int first, int length) {
     const Matrix& toWorld = GetTransform()->LocalToWorld();
     const Vector2 cellSize = CellSize();
     const Vector2 min = Vector2(first) - s_Overhang, max = Vector2(first + Vector2Int(length, 1)) + s_Overhang;
     if (!painter.IsInView(Rect::Between(min * cellSize, max * cellSize), toWorld)) {
-        return;
+        return false;
+    }
+    if (!run.IsBuilt) {
+        BuildRun(run, first, length);
     }
     Paint paint{.Look = m_Material.Get(), .Tint = m_Color};
-    const auto flush = [&] {
-        painter.Draw(m_Mesh, toWorld, paint);
-        m_Mesh.Clear();
-    };
+    for (const auto& [texture, mesh] : run.Parts) {
+        paint.Picture = texture.Get();
+        painter.Draw(mesh, toWorld, paint);
+    }
+    return true;
+}
+
+void Tilemap::BuildRun(Run& run, Vector2Int first, int length) const {
+    const Vector2 cellSize = CellSize();
     const std::span<const Tile> tiles = std::span(Tiles()).subspan(IndexOf(first), length);
     for (int index = 0; index < length; ++index) {
         if (const Tile& tile = tiles[index]; tile.Picture) {
-            if (const Texture* texture = tile.Picture->GetTexture().Get(); texture != paint.Picture) {
-                flush();
-                paint.Picture = texture;
+            if (const Ref<Texture> texture = tile.Picture->GetTexture();
+                run.Parts.empty() || run.Parts.back().first.Get() != texture.Get()) {
+                run.Parts.emplace_back(texture, Mesh());
             }
-            AddTile(m_Mesh, tile, (Vector2(first.x + index, first.y) + 0.5f) * cellSize);
+            AddTile(run.Parts.back().second, tile, (Vector2(first.x + index, first.y) + 0.5f) * cellSize);
         }
     }
-    flush();
+    run.IsBuilt = true;
 }
 
 void Tilemap::CheckContent(std::vector<std::string>& problems) const {
@@ -131,6 +155,12 @@ const std::vector<Tile>& Tilemap::Tiles() const {
         throw Error(Format("The map has no tile layer \"{0}\".", m_Layer));
     }
     return *tiles;
+}
+
+std::size_t Tilemap::RunOf(Vector2Int cell) const {
+    const Vector2Int within = cell - m_Origin;
+    const int runsPerRow = (m_Map->Size().x + s_RunLength - 1) / s_RunLength;
+    return static_cast<std::size_t>(within.y) * runsPerRow + within.x / s_RunLength;
 }
 
 std::size_t Tilemap::IndexOf(Vector2Int cell) const {

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Material;
+class Texture;
 
 /// A block of cells, from its lower left one.
 struct CellBounds {
@@ -52,7 +53,16 @@ private:
     /// The map's until one is changed.
     const std::vector<Tile>& Tiles() const;
     std::size_t IndexOf(Vector2Int cell) const;
-    void DrawRun(Painter& painter, Vector2Int first, int length);
+    /// The quads of a run of cells along a row, by texture. Kept while the run is in view and its tiles stay.
+    struct Run {
+        std::vector<std::pair<Ref<Texture>, Mesh>> Parts;
+        bool IsBuilt = false;
+    };
+
+    /// Tells whether the run was in view.
+    bool DrawRun(Painter& painter, Run& run, Vector2Int first, int length);
+    void BuildRun(Run& run, Vector2Int first, int length) const;
+    std::size_t RunOf(Vector2Int cell) const;
 
     Ref<TiledMap> m_Map;
     std::string m_Layer;
@@ -61,7 +71,7 @@ private:
     Ref<Material> m_Material;
 
     std::vector<Tile> m_ChangedTiles;
-    Mesh m_Mesh;
+    std::vector<Run> m_Runs; ///< Row by row, from the lower left cell.
 };
 
 } // namespace Engine

@@ -6,6 +6,9 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <array>
+#include <unordered_map>
+
 using namespace Engine;
 
 namespace Dorevi {
@@ -25,10 +28,15 @@ public:
         const Ref<Camera> camera = Camera::Showing(*GetSceneObject());
         const Vector2Int first = m_Fog->WorldToCell(camera->ViewportToWorld({0, 0, 0}));
         const Vector2Int last = m_Fog->WorldToCell(camera->ViewportToWorld({1, 1, 0}));
+        // Before its first frame the fog is read from the tiles, which may change before it is seen.
+        if (m_Density.empty()) {
+            m_Blocks.clear();
+        }
+        // The cells in view, row by row, as one sheet: one mesh draws in fewer calls than many.
         m_Mesh.Clear();
         for (int row = first.y; row <= last.y; ++row) {
             for (int column = first.x; column <= last.x; ++column) {
-                AddCell({column, row});
+                CopyCell({column, row});
             }
         }
         painter.Draw(m_Mesh, m_Fog->GetTransform()->LocalToWorld(),
@@ -38,17 +46,75 @@ public:
 private:
     /// Quads along each side of a cell at the fog's edge.
     static constexpr int EdgeDetail = 6;
+    /// Cells along each side of a block, whose sheet is kept until a density in or beside it changes.
+    static constexpr int BlockCells = 4;
 
-    void WhenEnabled() override { m_Density.clear(); }
+    void WhenEnabled() override {
+        m_Density.clear();
+        m_Blocks.clear();
+    }
+
+    static Vector2Int BlockOf(Vector2Int cell) {
+        return {FloorToInt(static_cast<float>(cell.x) / BlockCells),
+                FloorToInt(static_cast<float>(cell.y) / BlockCells)};
+    }
+
+    static std::uint64_t KeyOf(Vector2Int block) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(block.x)) << 32 |
+               static_cast<std::uint32_t>(block.y);
+    }
+
+    /// The sheets of a block's cells, and where each cell's vertices and indices begin; the last are the ends.
+    struct Block {
+        Mesh Sheet;
+        std::array<std::pair<std::uint32_t, std::uint32_t>, BlockCells * BlockCells + 1> Starts{};
+    };
+
+    const Block& BuiltBlock(Vector2Int block) {
+        const auto [entry, isNew] = m_Blocks.try_emplace(KeyOf(block));
+        Block& built = entry->second;
+        if (isNew) {
+            for (int index = 0; index < BlockCells * BlockCells; ++index) {
+                AddCell(built.Sheet, block * BlockCells + Vector2Int(index % BlockCells, index / BlockCells));
+                built.Starts[index + 1] = {static_cast<std::uint32_t>(built.Sheet.Vertices.size()),
+                                           static_cast<std::uint32_t>(built.Sheet.Indices.size())};
+            }
+        }
+        return built;
+    }
+
+    void CopyCell(Vector2Int cell) {
+        const Vector2Int block = BlockOf(cell), within = cell - block * BlockCells;
+        const Block& built = BuiltBlock(block);
+        const std::size_t index = within.y * BlockCells + within.x;
+        const auto [firstVertex, firstIndex] = built.Starts[index];
+        const auto [endVertex, endIndex] = built.Starts[index + 1];
+        const auto shift = static_cast<std::uint32_t>(m_Mesh.Vertices.size()) - firstVertex;
+        m_Mesh.Vertices.insert(m_Mesh.Vertices.end(), built.Sheet.Vertices.begin() + firstVertex,
+                               built.Sheet.Vertices.begin() + endVertex);
+        std::transform(built.Sheet.Indices.begin() + firstIndex, built.Sheet.Indices.begin() + endIndex,
+                       std::back_inserter(m_Mesh.Indices), [shift](std::uint32_t each) { return each + shift; });
+    }
+
+    /// The blocks whose sheets show the cell are built again.
+    void Forget(Vector2Int cell) {
+        for (int index = 0; index < 9; ++index) {
+            m_Blocks.erase(KeyOf(BlockOf(cell + Vector2Int(index / 3 - 1, index % 3 - 1))));
+        }
+    }
 
     void AfterEveryFrame() override {
         const CellBounds bounds = m_Fog->Bounds();
         const float melt = m_Density.empty() ? 1 : Time::Delta() / m_MeltSeconds;
+        if (std::ssize(m_Density) != bounds.Size.x * bounds.Size.y) {
+            m_Blocks.clear();
+        }
         m_Density.resize(bounds.Size.x * bounds.Size.y, 1);
         for (int index = 0; index < CountOf(m_Density); ++index) {
             const Vector2Int cell = bounds.Origin + Vector2Int(index % bounds.Size.x, index / bounds.Size.x);
             if (m_Density[index] > 0 && !m_Fog->HasTile(cell)) {
                 m_Density[index] = MoveTowards(m_Density[index], 0, melt);
+                Forget(cell);
                 Scenes::MarkChanged();
             }
         }
@@ -62,7 +128,7 @@ private:
         return m_Density[(cell.y - bounds.Origin.y) * bounds.Size.x + cell.x - bounds.Origin.x];
     }
 
-    void AddCell(Vector2Int cell) {
+    void AddCell(Mesh& mesh, Vector2Int cell) const {
         glm::mat3 around; // By column, then row.
         float sum = 0;
         for (int index = 0; index < 9; ++index) {
@@ -72,17 +138,17 @@ private:
             return;
         }
         const int detail = sum == 9 ? 1 : EdgeDetail;
-        const int first = CountOf(m_Mesh.Vertices);
+        const int first = CountOf(mesh.Vertices);
         for (int x = 0; x <= detail; ++x) {
             const Vector3 column = around * SplineWeights(static_cast<float>(x) / static_cast<float>(detail));
             for (int y = 0; y <= detail; ++y) {
                 const Vector2 within = Vector2(x, y) / static_cast<float>(detail);
                 const float density = glm::dot(SplineWeights(within.y), column);
                 const float billow = Billow(Vector2(cell) + within) * density * (1 - density);
-                m_Mesh.Vertices.push_back(VertexAt(cell, within, glm::smoothstep(0.15f, 0.98f, density + billow)));
+                mesh.Vertices.push_back(VertexAt(cell, within, glm::smoothstep(0.15f, 0.98f, density + billow)));
                 if (x > 0 && y > 0) {
                     const std::uint32_t here = first + x * (detail + 1) + y, left = here - (detail + 1);
-                    m_Mesh.Indices.insert(m_Mesh.Indices.end(), {left - 1, left, here, left - 1, here, here - 1});
+                    mesh.Indices.insert(mesh.Indices.end(), {left - 1, left, here, left - 1, here, here - 1});
                 }
             }
         }
@@ -117,7 +183,8 @@ private:
     Color m_Color;
     float m_MeltSeconds = 0.45f;
 
-    std::vector<float> m_Density; ///< Of each cell, row by row; empty until its first frame.
+    std::vector<float> m_Density;                      ///< Of each cell, row by row; empty until its first frame.
+    std::unordered_map<std::uint64_t, Block> m_Blocks; ///< Those seen since their cells last changed.
     Mesh m_Mesh;
 };
 ENGINE_CLASS(FogVeil, Drawable);

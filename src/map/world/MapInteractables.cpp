@@ -52,20 +52,31 @@ ENGINE_CLASS(InteractableObjectsMapCuller, Component);
 
 void InteractableObjectsMapCuller::AfterEveryFrame() {
     // What was used up while it was off, such as an opened chest, is scenery now: no later pass would find it.
-    for (const Ref<SceneObject>& culled : std::exchange(m_Culled, {})) {
+    m_Culled.swap(m_WereCulled);
+    m_Culled.clear();
+    for (const Ref<SceneObject>& culled : m_WereCulled) {
         if (culled && !culled->GetComponent<MapInteractableObject>()) {
             culled->SetActive(true);
         }
     }
+    // The objects are found again only when the tree has changed, which switching them on and off does not: they
+    // stay below the map whether on or off.
+    if (m_Structure != Scenes::StructureCount()) {
+        m_Objects = m_Interactables->Interactables();
+    }
     const Vector2 center = m_ViewCamera->GetTransform()->Position();
     const Rect area = Rect::Between(center - m_CullingSize / 2.0f, center + m_CullingSize / 2.0f);
-    for (const Ref<MapInteractableObject>& object : m_Interactables->Interactables()) {
+    for (const Ref<MapInteractableObject>& object : m_Objects) {
+        if (!object) {
+            continue;
+        }
         const bool isNear = area.Contains(object->WorldPosition());
         object->SetObjectActive(isNear);
         if (!isNear) {
             m_Culled.push_back(object->GetSceneObject());
         }
     }
+    m_Structure = Scenes::StructureCount();
 }
 
 } // namespace Dorevi

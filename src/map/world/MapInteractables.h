@@ -42,7 +42,10 @@ private:
     Engine::Vector2 m_CullingSize; ///< In units, around the camera.
     Engine::Ref<MapInteractables> m_Interactables;
 
-    std::vector<Engine::Ref<Engine::SceneObject>> m_Culled;
+    std::vector<Engine::Ref<MapInteractableObject>> m_Objects; ///< As the tree was when `m_Structure` was counted.
+    std::optional<std::uint64_t> m_Structure;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_Culled; ///< Switched off in the last frame.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_WereCulled;
 };
 
 } // namespace Dorevi

@@ -56,6 +56,28 @@ TEST_F(TilemapTest, ClearingKeepsTheBoundsAndOtherCopies) {
     EXPECT_EQ(drawnTiles(), 0u);
 }
 
+TEST_F(TilemapTest, DrawsTilesChangedAfterTheyWereLastDrawn) {
+    const Ref<Tilemap> fog = AddLayer();
+    Batcher batcher;
+    const auto drawnTiles = [&] {
+        batcher.Begin(Matrix(1));
+        fog->Draw(batcher);
+        return batcher.Result().Vertices.size() / 4;
+    };
+    EXPECT_EQ(drawnTiles(), 3u);
+    fog->SetTile({1, 1}, fog->GetTile({0, 1}));
+    EXPECT_EQ(drawnTiles(), 4u);
+    fog->ClearTiles(std::vector<Vector2Int>{{0, 1}, {2, 0}});
+    EXPECT_EQ(drawnTiles(), 2u);
+    // Out of view and back, and a fresh start from the map.
+    fog->GetTransform()->SetPosition({50, 0, 0});
+    EXPECT_EQ(drawnTiles(), 0u);
+    fog->GetTransform()->SetPosition({0, 0, 0});
+    EXPECT_EQ(drawnTiles(), 2u);
+    fog->SetLayer(m_Map, "Fog");
+    EXPECT_EQ(drawnTiles(), 3u);
+}
+
 TEST_F(TilemapTest, RefusesMapsThatItCannotShow) {
     for (const auto& [from, to] : {std::pair("orthogonal", "isometric"),
                                    {"skin/white", "skin/none"},

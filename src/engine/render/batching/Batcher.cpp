@@ -4,7 +4,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
-#include <string_view>
+#include <array>
+#include <cstring>
 
 namespace Engine {
 
@@ -37,10 +38,38 @@ const Material* Distinct(const Material* material) {
     return shader && !shader->IsPlain() && !material->OnlyGreys() ? material : nullptr;
 }
 
+/// A fingerprint of the bytes, for telling whether a mesh changed. Each frame reads every vertex once this way, so it
+/// takes four words at a time in lanes of their own, several times quicker than a general-purpose hash.
 template <class Item>
 std::uint64_t HashOf(std::span<const Item> items) {
-    return std::hash<std::string_view>()(
-        std::string_view(reinterpret_cast<const char*>(items.data()), std::span(items).size_bytes()));
+    constexpr std::uint64_t odd = 0x9fb21c651e98df25;
+    constexpr std::size_t word = sizeof(std::uint64_t), lanes = 4;
+    const std::span<const std::byte> bytes = std::as_bytes(items);
+    std::array<std::uint64_t, lanes> lane{0x243f6a8885a308d3, 0x13198a2e03707344, 0xa4093822299f31d0,
+                                          0x082efa98ec4e6c89};
+    const auto take = [&](std::uint64_t& state, std::uint64_t value) {
+        state = (state ^ value) * odd;
+        state ^= state >> 29;
+    };
+    std::size_t at = 0;
+    for (; at + lanes * word <= bytes.size(); at += lanes * word) {
+        for (std::size_t each = 0; each < lanes; ++each) {
+            std::uint64_t value = 0;
+            std::memcpy(&value, &bytes[at + each * word], word);
+            take(lane[each], value);
+        }
+    }
+    for (std::size_t each = 0; at < bytes.size(); at += word, ++each) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, &bytes[at], std::min(word, bytes.size() - at));
+        take(lane[each], value);
+    }
+    std::uint64_t hash = bytes.size();
+    for (const std::uint64_t state : lane) {
+        take(hash, state);
+    }
+    // The last multiplication's high bits reach the low ones too.
+    return hash ^ hash >> 32;
 }
 
 std::uint64_t Mixed(std::uint64_t seed, std::uint64_t value) {

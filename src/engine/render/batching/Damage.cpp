@@ -236,6 +236,9 @@ std::size_t AppendTrianglesWithin(const DrawList& list, const Batch& batch, cons
     const Vector2 origin(viewport.x, viewport.y), half = Vector2(viewport.z, viewport.w) / 2.f;
     const Vector2 low = Vector2(box.Min), high = Vector2(box.Max);
     const auto corners = std::span(list.Indices).subspan(batch.FirstIndex, batch.IndexCount);
+    // Room for all, written in place and cut to what was kept.
+    indices.resize(before + corners.size() / 3 * 3);
+    std::uint32_t* kept = indices.data() + before;
     for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
         Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
         bool placed = true;
@@ -248,9 +251,10 @@ std::size_t AppendTrianglesWithin(const DrawList& list, const Batch& batch, cons
             most = glm::max(most, pixel);
         }
         if (!placed || (least.x < high.x && least.y < high.y && most.x > low.x && most.y > low.y)) {
-            indices.insert(indices.end(), corners.begin() + first, corners.begin() + first + 3);
+            kept = std::copy_n(&corners[first], 3, kept);
         }
     }
+    indices.resize(static_cast<std::size_t>(kept - indices.data()));
     return indices.size() - before;
 }
 

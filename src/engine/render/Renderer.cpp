@@ -126,7 +126,7 @@ void Renderer::Draw() {
     m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
-    m_Kept->CopyToWindow(ChangedSinceShown());
+    m_Kept->CopyToWindow(*m_Device, ChangedSinceShown());
     m_Window.Present();
     m_Statistics.DriverSeconds += presenting.Seconds();
 

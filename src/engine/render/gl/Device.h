@@ -33,6 +33,9 @@ public:
     /// For one texture, no keywords and none of the extras of a batch, as its materials mostly draw.
     void Compile(const Shader& shader);
     void ForgetUnused() { m_Uploads.ForgetUnused(); }
+    /// Draws those boxes of a texture of the bound target's size onto it, pixel for pixel. A software rasteriser
+    /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.
+    void Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes);
 
     const FrameStatistics& Statistics() const { return m_Statistics; }
     /// Whether a shader of this frame moves by itself.

@@ -30,6 +30,10 @@ public:
 
     /// See `Renderer::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures);
+    /// Has the next upload of each file take these pixels, of all its levels, instead of reading it.
+    void ReadAhead(std::map<std::filesystem::path, std::vector<std::uint8_t>> pixels) {
+        m_Uploads.ReadAhead(std::move(pixels));
+    }
     /// For one texture, no keywords and none of the extras of a batch, as its materials mostly draw.
     void Compile(const Shader& shader);
     void ForgetUnused() { m_Uploads.ForgetUnused(); }

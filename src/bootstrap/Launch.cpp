@@ -3,6 +3,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/cooked/CookedSprites.h"
 #include "framework/core/Services.h"
 #include "platform/Settings.h"
 #include "platform/storage/LocalStore.h"
@@ -84,11 +85,15 @@ WindowedGame LaunchInWindow(Window::Kind kind, const LaunchOptions& options, con
     mallopt(M_TOP_PAD, 2 << 20);
 
     Window::Connect(kind);
+    // Both the loading and the warm-up below soon want this, and neither has to wait for it.
+    auto sprites = std::async(std::launch::async, &ReadCookedSprites);
+    auto firstTextures =
+        std::async(std::launch::async, &Renderer::ReadCookedTextures, std::span(s_FirstTextures), options.WindowSize);
     // Until it is done, this thread touches nothing of the game.
     auto loading = std::async(std::launch::async, LoadUnseen, options, prepare);
     auto window = std::make_unique<Window>(kind, GameTitle, options);
     auto renderer = std::make_unique<Renderer>(*window, Renderer::Drawing::EveryChange);
-    renderer->WarmUp(s_FirstTextures, s_FirstShaders);
+    renderer->WarmUp(firstTextures.get(), s_FirstShaders);
 
     WindowedGame game{std::move(window), loading.get()};
     game.Runtime->Add(std::move(renderer));

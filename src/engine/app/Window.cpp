@@ -99,7 +99,8 @@ void Window::Connect(Kind kind) {
     }
 }
 
-Window::Window(Kind kind, const char* title, const LaunchOptions& options) {
+Window::Window(Kind kind, const char* title, const LaunchOptions& options)
+    : m_IsSingleBuffered(kind == Kind::Offscreen) {
     Connect(kind);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -175,6 +176,9 @@ Vector2Int Window::PixelSize() const {
 }
 
 int Window::BufferAge() const {
+    if (m_IsSingleBuffered) {
+        return 1;
+    }
     if (const std::optional<int> age = Egl::Query(Egl::BufferAge); age && *age > 0) {
         return *age;
     }

@@ -40,6 +40,8 @@ private:
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    /// An offscreen window draws into one buffer, which showing never replaces.
+    bool m_IsSingleBuffered = false;
 };
 
 } // namespace Engine

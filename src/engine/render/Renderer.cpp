@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/batching/Batcher.h"
 #include "engine/render/cooked/CookedSprites.h"
+#include "engine/render/cooked/PixelFile.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/KeptPicture.h"
 
@@ -78,10 +79,28 @@ std::shared_ptr<Texture> Renderer::CaptureWindow(Vector2Int size) {
     return picture;
 }
 
-void Renderer::WarmUp(std::span<const char* const> cookedTextures, std::span<const char* const> shaders) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    std::ranges::transform(cookedTextures, std::back_inserter(textures), &OpenCookedTexture);
+Renderer::ReadAhead Renderer::ReadCookedTextures(std::span<const char* const> names, Vector2Int windowSize) {
+    ReadAhead read;
+    const bool isCoarse = static_cast<float>(windowSize.y) / Screen::ReferenceHeight <= PixelFile::CoarseScale;
+    for (const char* name : names) {
+        const std::shared_ptr<Texture>& texture = read.Textures.emplace_back(OpenCookedTexture(name));
+        const Texture& shown = isCoarse ? texture->Coarse() : *texture;
+        std::size_t bytes = 0;
+        for (int level = 0; level <= shown.MipLevels(); ++level) {
+            const Vector2Int size = shown.Size() >> level;
+            bytes += static_cast<std::size_t>(size.x) * size.y * 4;
+        }
+        std::vector<std::uint8_t>& pixels = read.Pixels[shown.File()];
+        pixels.resize(bytes);
+        PixelFile(shown.File()).Read(pixels);
+    }
+    return read;
+}
+
+void Renderer::WarmUp(ReadAhead read, std::span<const char* const> shaders) {
+    const std::vector<std::shared_ptr<Texture>> textures = std::move(read.Textures);
     m_Device->BeginFrame(Screen::FitInto(m_Window.PixelSize()));
+    m_Device->ReadAhead(std::move(read.Pixels));
     m_Device->WarmUp(textures);
     for (const char* name : shaders) {
         if (const std::shared_ptr<const Shader> shader = Shader::Open(name)) {
@@ -126,7 +145,7 @@ void Renderer::Draw() {
     m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
-    m_Kept->CopyToWindow(ChangedSinceShown());
+    m_Kept->CopyToWindow(*m_Device, ChangedSinceShown());
     m_Window.Present();
     m_Statistics.DriverSeconds += presenting.Seconds();
 

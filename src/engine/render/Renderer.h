@@ -5,6 +5,8 @@
 #include "engine/render/batching/DrawOrder.h"
 
 #include <deque>
+#include <filesystem>
+#include <map>
 
 namespace Engine {
 
@@ -39,9 +41,16 @@ public:
 
     /// The window has lost its picture or changed its size.
     void Invalidate();
-    /// Compiles what every picture needs and the shaders of those names, and sends the textures of those names ahead.
+    /// Cooked textures with their pixels, all of their levels, read on any thread before the window is open.
+    struct ReadAhead {
+        std::vector<std::shared_ptr<Texture>> Textures;
+        /// By file: of the textures or their coarse copies, as a window of the expected size shows them.
+        std::map<std::filesystem::path, std::vector<std::uint8_t>> Pixels;
+    };
+    static ReadAhead ReadCookedTextures(std::span<const char* const> names, Vector2Int windowSize);
+    /// Compiles what every picture needs and the shaders of those names, and sends the textures ahead.
     /// Like the constructor it touches nothing of the game, which may still be loading.
-    void WarmUp(std::span<const char* const> cookedTextures, std::span<const char* const> shaders = {});
+    void WarmUp(ReadAhead textures, std::span<const char* const> shaders = {});
     /// Logs an error unless the shader compiles.
     void Compile(const Shader& shader);
 

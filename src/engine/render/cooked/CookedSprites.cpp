@@ -59,6 +59,10 @@ std::shared_ptr<Asset> LoadTexture(const std::string& name) {
 
 } // namespace
 
+void ReadCookedSprites() {
+    SpriteIndex();
+}
+
 std::shared_ptr<Texture> OpenCookedTexture(std::string_view name) {
     const Value* entry = SpriteIndex()["Textures"].Find(name);
     if (!entry) {

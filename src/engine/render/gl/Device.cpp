@@ -246,6 +246,39 @@ void Device::Draw(const DrawList& list, Color background) {
     m_Statistics.DriverSeconds += driver.Seconds();
 }
 
+void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes) {
+    DrawList quads;
+    const Vector2 clip = Vector2(2) / Vector2(size);
+    for (const PixelBox& box : boxes) {
+        const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
+        for (const Vector2Int& corner :
+             {box.Min, Vector2Int(box.Max.x, box.Min.y), box.Max, Vector2Int(box.Min.x, box.Max.y)}) {
+            quads.Vertices.push_back({.Position = {Vector2(corner) * clip - Vector2(1), 0, 1},
+                                      .Uv = Vector2(corner) / Vector2(size),
+                                      .Clip = {INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX}});
+        }
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+            quads.Indices.push_back(first + corner);
+        }
+    }
+    // A plain picture, which needs none of the extras of a batch.
+    const Program& program = m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
+    glUseProgram(program.Id);
+    glUniform4f(program.Viewport, 0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform2fv(program.ScreenSize, 1, &Screen::Size()[0]);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // The picture is opaque, so the usual blending leaves each pixel as it is.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(quads.Indices).size_bytes(), quads.Indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.Indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
 void Device::DrawBatch(const Batch& batch) {
     const Material* material = batch.State.Look;
     const CutOut cutOut = material ? material->GetCutOut() : CutOut::None;

@@ -30,9 +30,16 @@ public:
 
     /// See `Renderer::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures);
+    /// Has the next upload of each file take these pixels, of all its levels, instead of reading it.
+    void ReadAhead(std::map<std::filesystem::path, std::vector<std::uint8_t>> pixels) {
+        m_Uploads.ReadAhead(std::move(pixels));
+    }
     /// For one texture, no keywords and none of the extras of a batch, as its materials mostly draw.
     void Compile(const Shader& shader);
     void ForgetUnused() { m_Uploads.ForgetUnused(); }
+    /// Draws those boxes of a texture of the bound target's size onto it, pixel for pixel. A software rasteriser
+    /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.
+    void Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes);
 
     const FrameStatistics& Statistics() const { return m_Statistics; }
     /// Whether a shader of this frame moves by itself.

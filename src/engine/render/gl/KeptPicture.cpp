@@ -1,5 +1,7 @@
 #include "engine/render/gl/KeptPicture.h"
 
+#include "engine/render/gl/Device.h"
+
 namespace Engine {
 
 KeptPicture::~KeptPicture() {
@@ -21,14 +23,17 @@ bool KeptPicture::Bind(Vector2Int size, bool windowKeeps) {
         m_Size = size;
         glGenFramebuffers(1, &m_Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-        glGenRenderbuffers(m_Buffers.size(), m_Buffers.data());
-        const std::array<std::pair<GLenum, GLenum>, 2> formats{
-            {{GL_RGBA8, GL_COLOR_ATTACHMENT0}, {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}}};
-        for (std::size_t index = 0; index < formats.size(); ++index) {
-            glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[index]);
-            glRenderbufferStorage(GL_RENDERBUFFER, formats[index].first, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, formats[index].second, GL_RENDERBUFFER, m_Buffers[index]);
-        }
+        glGenTextures(1, &m_Colour);
+        glBindTexture(GL_TEXTURE_2D, m_Colour);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Colour, 0);
+        glGenRenderbuffers(1, &m_DepthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_DepthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthStencil);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             Release();
             throw Error(Format("The graphics driver cannot keep a picture of {0} by {1} pixels.", size.x, size.y));
@@ -38,28 +43,24 @@ bool KeptPicture::Bind(Vector2Int size, bool windowKeeps) {
     return isNew;
 }
 
-void KeptPicture::CopyToWindow(const std::optional<std::vector<PixelBox>>& boxes) const {
+void KeptPicture::CopyToWindow(Device& device, const std::optional<std::vector<PixelBox>>& boxes) const {
     if (m_IsWindows) {
         return;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    for (const PixelBox& box : boxes.value_or(std::vector{PixelBox{{0, 0}, m_Size}})) {
-        glBlitFramebuffer(box.Min.x, box.Min.y, box.Max.x, box.Max.y, box.Min.x, box.Min.y, box.Max.x, box.Max.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    device.Copy(m_Colour, m_Size, boxes.value_or(std::vector{PixelBox{{0, 0}, m_Size}}));
 }
 
 void KeptPicture::Release() {
     if (m_Framebuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &m_Framebuffer);
-        glDeleteRenderbuffers(m_Buffers.size(), m_Buffers.data());
+        glDeleteTextures(1, &m_Colour);
+        glDeleteRenderbuffers(1, &m_DepthStencil);
     }
     m_Framebuffer = 0;
-    m_Buffers = {};
+    m_Colour = 0;
+    m_DepthStencil = 0;
     m_Size = {};
     m_IsWindows = false;
 }

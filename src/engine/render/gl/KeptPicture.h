@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Device;
+
 /// The window's picture, kept between frames so that a frame need only draw what changed. Where the window keeps its
 /// own from one frame to the next, that is drawn into; else one of the window's size, made anew when that changes,
 /// which is then copied to the window.
@@ -21,7 +23,7 @@ public:
     bool Bind(Vector2Int size, bool windowKeeps);
     /// Copies it into the window's own picture, which is then ready to be shown: only the boxes, if the window holds
     /// the rest already, or else the whole. Nothing, if it is the window's own.
-    void CopyToWindow(const std::optional<std::vector<PixelBox>>& boxes) const;
+    void CopyToWindow(Device& device, const std::optional<std::vector<PixelBox>>& boxes) const;
 
 private:
     void Release();
@@ -29,7 +31,8 @@ private:
     Vector2Int m_Size{0};
     bool m_IsWindows = false;
     GLuint m_Framebuffer = 0;
-    std::array<GLuint, 2> m_Buffers{}; ///< Colour, and depth with stencil.
+    GLuint m_Colour = 0;       ///< A texture, as the copy draws it.
+    GLuint m_DepthStencil = 0; ///< A renderbuffer.
 };
 
 } // namespace Engine

@@ -192,7 +192,10 @@ Programs::~Programs() {
 }
 
 void Programs::ReleaseCompiler() {
-    if (std::exchange(m_HasCompiled, false)) {
+    // Not at once: a screen that has just come may have more to compile, and the first frame of the game is waited for.
+    constexpr int quietFrames = 30;
+    if (m_HasCompiled && ++m_FramesSinceCompiling >= quietFrames) {
+        m_HasCompiled = false;
         glReleaseShaderCompiler();
         malloc_trim(0);
     }
@@ -206,6 +209,7 @@ const Program& Programs::Get(const Shader* shader, const std::vector<std::string
         return found->second;
     }
     m_HasCompiled = true;
+    m_FramesSinceCompiling = 0;
     try {
         return m_Compiled[key] = Build(shader, macros, slots);
     } catch (const Error& error) {

@@ -43,13 +43,15 @@ public:
     /// textures it must be able to show, and `needs` what its pixels need (of `Batch::Need`).
     const Program& Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output, int slots,
                        std::uint8_t needs = AllNeeds);
-    /// Gives the megabytes that the driver's compiler has taken back to the system. Its next use takes a little longer.
+    /// Call as each frame begins. Once some frames have passed without compiling, gives the megabytes that the
+    /// driver's compiler has taken back to the system. Its next use takes a little longer.
     void ReleaseCompiler();
 
 private:
     /// By shader name and macros.
     std::map<std::string, Program> m_Compiled;
     bool m_HasCompiled = false; ///< Since the compiler was last released.
+    int m_FramesSinceCompiling = 0;
 };
 
 } // namespace Engine

@@ -40,11 +40,21 @@ void SendFile(const Texture& texture) {
     }
 }
 
-void Send(const Texture& texture) {
+void Send(const Texture& texture, const std::vector<std::uint8_t>* readAhead) {
     const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (readAhead) {
+        std::size_t offset = 0;
+        for (int level = 0; level <= texture.MipLevels(); ++level) {
+            const Vector2Int size = texture.Size() >> level;
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &(*readAhead)[offset]);
+            offset += static_cast<std::size_t>(size.x) * size.y * 4;
+        }
+        return;
+    }
     if (!texture.File().empty()) {
         return SendFile(texture);
     }
@@ -82,7 +92,12 @@ void Uploads::Bind(const Texture& original, int unit) {
         Allocate(texture);
     }
     if (std::exchange(upload.Revision, texture.Revision()) != texture.Revision()) {
-        Catching("loading a texture", [&] { Send(texture); });
+        const auto readAhead = texture.File().empty() ? m_ReadAhead.end() : m_ReadAhead.find(texture.File());
+        Catching("loading a texture",
+                 [&] { Send(texture, readAhead == m_ReadAhead.end() ? nullptr : &readAhead->second); });
+        if (readAhead != m_ReadAhead.end()) {
+            m_ReadAhead.erase(readAhead);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <map>
 #include <unordered_map>
 
 namespace Engine {
@@ -27,6 +28,10 @@ public:
     void Bind(const Texture& texture, int unit);
     /// Keeps a texture of a file until another of that file is expected, which then takes over its copy.
     void KeepAsStandIn(std::shared_ptr<const Texture> texture) { m_StandIns.push_back(std::move(texture)); }
+    /// See `Device::ReadAhead`.
+    void ReadAhead(std::map<std::filesystem::path, std::vector<std::uint8_t>> pixels) {
+        m_ReadAhead = std::move(pixels);
+    }
 
 private:
     struct Upload {
@@ -43,6 +48,7 @@ private:
 
     std::unordered_map<Ref<const Texture>, Upload> m_Uploads;
     std::vector<std::shared_ptr<const Texture>> m_StandIns;
+    std::map<std::filesystem::path, std::vector<std::uint8_t>> m_ReadAhead;
     bool m_IsCoarse = false;
     std::int64_t m_Frame = 0; ///< Counts drawn frames only: a picture that stands still lets no texture grow old.
 };

@@ -155,9 +155,12 @@ TimeSpan FramePacer::Hurry() {
     return {elapsed.count()};
 }
 
+bool AtRest() {
+    return Input::Untouched() >= RestAfter && Unhurried() >= RestAfter;
+}
+
 int FrameRateNow(const Runtime& runtime) {
-    const bool resting = Input::Untouched() >= RestAfter && Unhurried() >= RestAfter;
-    return resting ? std::min(runtime.FrameCap(), RestingFrameRate) : runtime.FrameCap();
+    return AtRest() ? std::min(runtime.FrameCap(), RestingFrameRate) : runtime.FrameCap();
 }
 
 void PostponeRest() {

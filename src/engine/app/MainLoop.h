@@ -31,6 +31,8 @@ inline const TimeSpan RestAfter = TimeSpan::FromSeconds(3);
 /// At most so many frames a second at rest. Ambient motion, as bobbing, drifting sparks and mist, is slow: it moves a
 /// pixel or two a frame at this rate, which still reads as smooth.
 constexpr int RestingFrameRate = 15;
+/// Whether the game is at rest now.
+bool AtRest();
 /// The frames a second to run now: the settings' cap, and at rest no more than the resting rate.
 int FrameRateNow(const Runtime& runtime);
 /// Keeps the game from resting, as a touch would. Motion that the player follows calls it in each of its frames: a

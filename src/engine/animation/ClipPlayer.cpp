@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "engine/animation/Pose.h"
+#include "engine/app/MainLoop.h"
 
 namespace Engine {
 
@@ -64,6 +65,11 @@ void ClipPlayer::AfterEveryFrame() {
         return;
     }
     const float before = m_Playhead.Progress();
+    // A clip that plays once is followed by the player; one that repeats is ambient.
+    if (before < 1 && m_Speed > 0 &&
+        (m_Playhead.Wrap() == WrapMode::Once || m_Playhead.Wrap() == WrapMode::ClampForever)) {
+        PostponeRest();
+    }
     const auto events = m_Playhead.Advance(m_Speed * (m_RealTime ? Time::UnscaledDelta() : Time::Delta()));
     const float after = m_Playhead.Progress();
     Show();

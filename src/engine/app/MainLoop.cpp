@@ -47,6 +47,17 @@ public:
         }
     }
 
+    /// Sleeps until that moment, or until an event comes, which it handles. Whether one came.
+    bool WaitUntil(FramePacer::Clock::time_point until) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - FramePacer::Clock::now());
+        SDL_Event event;
+        if (left.count() <= 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) {
+            return false;
+        }
+        Handle(event);
+        return true;
+    }
+
 private:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
@@ -121,10 +132,19 @@ private:
     bool m_Pressing = false;
 };
 
+/// When the rest was last postponed, in real time since the start.
+struct RestKeeper final : Module {
+    TimeSpan LastPostponed;
+};
+
 } // namespace
 
+FramePacer::Clock::time_point FramePacer::Due(int framesPerSecond) const {
+    return std::max(m_Due + Ticks(TimeSpan::TicksPerSecond / std::max(framesPerSecond, 1)), Clock::now());
+}
+
 TimeSpan FramePacer::Wait(int framesPerSecond) {
-    m_Due = std::max(m_Due + Ticks(TimeSpan::TicksPerSecond / std::max(framesPerSecond, 1)), Clock::now());
+    m_Due = Due(framesPerSecond);
     std::this_thread::sleep_until(m_Due);
     return Hurry();
 }
@@ -135,9 +155,20 @@ TimeSpan FramePacer::Hurry() {
     return {elapsed.count()};
 }
 
+bool AtRest() {
+    return Input::Untouched() >= RestAfter && Unhurried() >= RestAfter;
+}
+
 int FrameRateNow(const Runtime& runtime) {
-    const bool resting = Input::Untouched() >= RestAfter;
-    return resting ? std::min(runtime.FrameCap(), RestingFrameRate) : runtime.FrameCap();
+    return AtRest() ? std::min(runtime.FrameCap(), RestingFrameRate) : runtime.FrameCap();
+}
+
+void PostponeRest() {
+    Runtime::Get<RestKeeper>().LastPostponed = Time::RealSinceStart();
+}
+
+TimeSpan Unhurried() {
+    return Time::RealSinceStart() - Runtime::Get<RestKeeper>().LastPostponed;
 }
 
 void RunMainLoop(Runtime& runtime, Window& window) {
@@ -148,6 +179,9 @@ void RunMainLoop(Runtime& runtime, Window& window) {
             std::this_thread::sleep_for(s_PausedInterval);
             events.Run();
             continue;
+        }
+        // At rest the next frame is far off: the first input brings it as soon as the frame cap allows.
+        while (events.WaitUntil(pacer.Due(FrameRateNow(runtime)))) {
         }
         const TimeSpan elapsed = pacer.Wait(FrameRateNow(runtime));
         events.Run();

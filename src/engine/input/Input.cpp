@@ -161,7 +161,7 @@ void FeedText(std::string text) {
 }
 
 TimeSpan Untouched() {
-    return Time::RealSinceStart() - System().LastFed;
+    return System().Down ? TimeSpan() : Time::RealSinceStart() - System().LastFed;
 }
 
 bool HasPending() {

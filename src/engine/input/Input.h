@@ -29,7 +29,7 @@ void FeedScroll(Vector2 notches);
 void FeedKey(Key key, bool down);
 /// Typed characters.
 void FeedText(std::string text);
-/// Real time since anything was last fed in.
+/// Real time since anything was last fed in; none while the pointer is held down.
 TimeSpan Untouched();
 /// Whether something that was fed still waits for its frame.
 bool HasPending();

@@ -1,5 +1,6 @@
 #include "engine/navigation/WalkingAgent.h"
 
+#include "engine/app/MainLoop.h"
 #include "engine/navigation/NavigationGrid.h"
 
 namespace Engine {
@@ -55,6 +56,7 @@ void WalkingAgent::EveryFrame() {
     }
     GetTransform()->SetPosition(position);
     m_Velocity = Vector2(position - before) / Time::Delta();
+    PostponeRest();
 }
 
 } // namespace Engine

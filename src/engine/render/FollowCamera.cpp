@@ -1,5 +1,6 @@
 #include "engine/render/FollowCamera.h"
 
+#include "engine/app/MainLoop.h"
 #include "engine/render/Camera.h"
 
 namespace Engine {
@@ -25,6 +26,9 @@ void FollowCamera::AfterEveryFrame() {
     const Vector2 target = m_Target->Position();
     const bool arrives = m_Damping <= 0 || glm::distance(m_Focus, target) < CloseEnough;
     m_Focus = arrives ? target : Lerp(target, m_Focus, std::exp(-Time::Delta() / m_Damping));
+    if (!arrives) {
+        PostponeRest();
+    }
     Frame();
 }
 

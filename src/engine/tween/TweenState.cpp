@@ -1,5 +1,6 @@
 #include "engine/tween/TweenState.h"
 
+#include "engine/app/MainLoop.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Waits.h"
 
@@ -13,10 +14,19 @@ std::vector<std::shared_ptr<TweenState>>& TweenState::Playing() {
 }
 
 void TweenState::StepAll() {
+    bool purposeful = false;
     for (const auto& tween : std::vector(Playing())) {
-        if (!tween->Nested && (tween->IsOrphaned() || !Catching("a tween", [&] { tween->Step(); }))) {
+        if (tween->Nested) {
+            continue;
+        }
+        if (tween->IsOrphaned() || !Catching("a tween", [&] { tween->Step(); })) {
             tween->Kill();
         }
+        // One that ends is followed by the player; one that loops for ever is ambient.
+        purposeful = purposeful || (tween->Loops >= 0 && !tween->Paused && tween->m_Elapsed >= tween->Delay);
+    }
+    if (purposeful && Time::Delta() > 0) {
+        PostponeRest();
     }
     std::erase_if(Playing(), [](const auto& tween) {
         if (tween->m_Ended && !tween->Nested) {

@@ -4,6 +4,7 @@
 #include "battle/brains/DoreviHumanPlayerBrain.h"
 #include "battle/spells/HeroSpell.h"
 #include "battle/turns/IDoreviPlayer.h"
+#include "engine/app/MainLoop.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/text/Localization.h"
 #include "profile/settings/IPlayerSettingsService.h"
@@ -53,6 +54,13 @@ void CombatScreen::EveryFrame() {
     const Ref<IUnit> unit = IsPlayersTurn() ? m_CombatStateMachine->CurrentPlayingUnit() : nullptr;
     m_Skip->SetInteractable(static_cast<bool>(unit));
     m_Pass->SetInteractable(unit && unit->Alive() && unit->CanPass());
+    // A battle that plays on by itself, as the computer's turn or the player's on Skip, is followed at the full rate;
+    // one that waits for the player's orders may rest.
+    const bool waits =
+        m_CombatStateMachine->IsHumanPlayerTurn() && m_CombatStateMachine->CurrentPlayer()->AwaitsOrders();
+    if (m_Running && !waits) {
+        PostponeRest();
+    }
 }
 
 void CombatScreen::PassUnit() {

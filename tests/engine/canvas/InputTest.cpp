@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/EventTrigger.h"
+#include "engine/tween/Tweens.h"
 
 namespace Testing {
 namespace {
@@ -48,6 +49,39 @@ TEST_F(InputTest, LeftAloneTheGameRestsAtALowerRateUntilTheFirstTouch) {
     runtime.SetFrameCap(60);
     Input::FeedPointerMove(Point(0, 0));
     EXPECT_EQ(FrameRateNow(runtime), 60);
+}
+
+TEST_F(InputTest, AHeldPointerAndMotionThatEndsKeepTheFullRateButLoopsRest) {
+    Runtime& runtime = Runtime::Current();
+    runtime.SetFrameCap(60);
+    const int restFrames = RoundToInt(RestAfter.TotalSeconds() * 60) + 2;
+    const auto seconds = [](double each) { return static_cast<float>(RestAfter.TotalSeconds() * each); };
+    Show("{Mover: {Image: {}}}");
+    const Ref<Transform> mover = At("Mover");
+
+    Input::FeedPointerDown(Point(0, 0));
+    Step(restFrames);
+    EXPECT_EQ(FrameRateNow(runtime), 60) << "a held pointer";
+    Input::FeedPointerUp(Point(0, 0));
+    Step(restFrames);
+    EXPECT_EQ(FrameRateNow(runtime), RestingFrameRate) << "released";
+
+    const Tween journey = Tweens::LocalMove(mover, Vector3(300, 0, 0), seconds(2));
+    Step(2);
+    EXPECT_EQ(FrameRateNow(runtime), 60) << "a tween that ends, at once";
+    Step(restFrames);
+    EXPECT_EQ(FrameRateNow(runtime), 60) << "the same, long untouched";
+    Step(restFrames);
+    EXPECT_FALSE(journey.IsActive());
+    Step(restFrames);
+    EXPECT_EQ(FrameRateNow(runtime), RestingFrameRate) << "a while after it has ended";
+
+    Tweens::LocalMove(mover, Vector3(0, 30, 0), 1).SetLoops(-1, Loop::Yoyo);
+    Tweens::LocalMove(mover, Vector3(0, 0, 0), 1).SetDelay(seconds(10));
+    Step(restFrames);
+    EXPECT_EQ(FrameRateNow(runtime), RestingFrameRate) << "a tween that loops for ever, or waits";
+    PostponeRest();
+    EXPECT_EQ(FrameRateNow(runtime), 60) << "postponed";
 }
 
 TEST_F(InputTest, ThePointerHitsWhatIsOnTopAndCatchesIt) {

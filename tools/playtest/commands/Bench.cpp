@@ -42,7 +42,7 @@ double ProcessCpuSeconds() {
 void MeasureIdle(Game& game, FrameCost& cost) {
     // The frames measured before count toward the rest: a popup that closes by itself after a while is then still
     // open when its rest is measured. Two seconds more let ambient motion slow down as it does at rest.
-    game.LeaveAlone(std::max(0.0, (RestAfter - Input::Untouched()).TotalSeconds() + 2));
+    game.LeaveAlone(std::max(0.0, (RestAfter - std::min(Input::Untouched(), Unhurried())).TotalSeconds() + 2));
     const double before = ProcessCpuSeconds();
     const double took = game.LeaveAlone(s_IdleSeconds);
     cost.IdleCpuPercent = (ProcessCpuSeconds() - before) / took * 100;

@@ -4,7 +4,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Runtime.h"
-#include "engine/input/Input.h"
 
 using namespace Engine;
 
@@ -47,7 +46,7 @@ void RestingPace::EveryFrame() {
         return;
     }
     const float delta = Time::UnscaledDelta();
-    if (Input::Untouched() < RestAfter) {
+    if (!AtRest()) {
         m_Pace = 1;
         m_Owed = 0;
         SetSpeed(1);

@@ -92,6 +92,13 @@ FrameCost MeasureFrames(const BenchScene& scene, Game& game) {
     }
     std::ranges::sort(times);
     cost.CpuP99Ms = times[times.size() * 99 / 100 - 1];
+    // A screen that stood still drew nothing in those frames: its calls are counted on a frame drawn whole.
+    Runtime::Find<Renderer>()->Invalidate();
+    const std::int64_t drawnBefore = renderer.FramesDrawn();
+    game.Step();
+    if (renderer.FramesDrawn() > drawnBefore) {
+        cost.MostDrawCalls = std::max(cost.MostDrawCalls, renderer.Statistics().DrawCalls);
+    }
     if (scene.Settle) {
         scene.Settle(game);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+#include <atomic>
+
 namespace Engine {
 
 namespace {
@@ -135,8 +137,13 @@ std::optional<std::pair<BlendFactor, BlendFactor>> Material::Blend() const {
     return std::pair(factor(m_Shader->SourceBlend()), factor(m_Shader->DestinationBlend()));
 }
 
+std::uint32_t Material::NewRevision() {
+    static std::atomic<std::uint32_t> s_Revisions = 0;
+    return ++s_Revisions;
+}
+
 void Material::Touch() {
-    ++m_Revision;
+    m_Revision = NewRevision();
     Scenes::MarkChanged();
 }
 

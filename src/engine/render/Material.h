@@ -64,7 +64,8 @@ public:
     /// For the new colour and for the one behind it; none for plain transparency.
     std::optional<std::pair<BlendFactor, BlendFactor>> Blend() const;
 
-    /// Counts its changes, for finding what must be drawn again.
+    /// Changes with each change, for finding what must be drawn again. No two materials share one, so a new
+    /// material where a freed one lay is told apart.
     std::uint32_t Revision() const { return m_Revision; }
 
     void WhenSettingsChanged() override;
@@ -72,6 +73,7 @@ public:
 private:
     Ref<Asset> Picture(std::string_view name) const;
     void Touch();
+    static std::uint32_t NewRevision();
 
     Ref<Shader> m_Shader;
     CutOut m_CutOut = CutOut::None;
@@ -79,7 +81,7 @@ private:
     std::vector<std::string> m_Keywords;
     OrderedMap<std::string, MaterialValue> m_Properties;
     OrderedMap<std::string, Ref<Asset>> m_Textures;
-    std::uint32_t m_Revision = 0;
+    std::uint32_t m_Revision = NewRevision();
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/render/cooked/PixelFile.h"
 
 #include <SDL_image.h>
+#include <atomic>
 
 namespace Engine {
 
@@ -143,8 +144,13 @@ void Texture::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+std::uint32_t Texture::NewRevision() {
+    static std::atomic<std::uint32_t> s_Revisions = 0;
+    return ++s_Revisions;
+}
+
 void Texture::MarkChanged() {
-    ++m_Revision;
+    m_Revision = NewRevision();
     Scenes::MarkChanged();
 }
 

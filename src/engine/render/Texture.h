@@ -47,7 +47,7 @@ public:
     std::span<std::uint8_t> EditBytes();
     void SavePng(const std::filesystem::path& file) const;
 
-    /// Counts its changes.
+    /// Changes with each change. No two textures share one, so a new texture where a freed one lay is told apart.
     std::uint32_t Revision() const { return m_Revision; }
     /// Empty unless a `PixelFile` holds its pixels as they are now.
     const std::filesystem::path& File() const { return m_File; }
@@ -56,13 +56,14 @@ public:
 
 private:
     void MarkChanged();
+    static std::uint32_t NewRevision();
 
     Vector2Int m_Size;
     TextureFormat m_Format = TextureFormat::Rgba;
     std::filesystem::path m_File;
     std::shared_ptr<Texture> m_Coarse;
     mutable std::vector<std::uint8_t> m_Bytes;
-    std::uint32_t m_Revision = 1;
+    std::uint32_t m_Revision = NewRevision();
     int m_MipLevels = 0;
     bool m_Repeats = false;
 };

@@ -23,6 +23,14 @@ protected:
         return layer;
     }
 
+    /// How many tiles of the layer a frame draws now.
+    std::size_t DrawnTiles(Tilemap& layer) {
+        m_Batcher.Begin(Matrix(1));
+        layer.Draw(m_Batcher);
+        return m_Batcher.Result().Vertices.size() / 4;
+    }
+
+    Batcher m_Batcher;
     std::shared_ptr<TiledMap> m_Map = std::make_shared<TiledMap>(Json::Parse(s_Map));
 };
 
@@ -45,37 +53,25 @@ TEST_F(TilemapTest, ClearingKeepsTheBoundsAndOtherCopies) {
     EXPECT_EQ(fog->Bounds().Size, Vector2Int(3, 2));
     EXPECT_TRUE(other->HasTile({0, 1}));
 
-    Batcher batcher;
-    const auto drawnTiles = [&] {
-        batcher.Begin(Matrix(1));
-        fog->Draw(batcher);
-        return batcher.Result().Vertices.size() / 4;
-    };
-    EXPECT_EQ(drawnTiles(), 1u);
+    EXPECT_EQ(DrawnTiles(*fog), 1u);
     fog->GetTransform()->SetPosition({50, 0, 0});
-    EXPECT_EQ(drawnTiles(), 0u);
+    EXPECT_EQ(DrawnTiles(*fog), 0u);
 }
 
 TEST_F(TilemapTest, DrawsTilesChangedAfterTheyWereLastDrawn) {
     const Ref<Tilemap> fog = AddLayer();
-    Batcher batcher;
-    const auto drawnTiles = [&] {
-        batcher.Begin(Matrix(1));
-        fog->Draw(batcher);
-        return batcher.Result().Vertices.size() / 4;
-    };
-    EXPECT_EQ(drawnTiles(), 3u);
+    EXPECT_EQ(DrawnTiles(*fog), 3u);
     fog->SetTile({1, 1}, fog->GetTile({0, 1}));
-    EXPECT_EQ(drawnTiles(), 4u);
+    EXPECT_EQ(DrawnTiles(*fog), 4u);
     fog->ClearTiles(std::vector<Vector2Int>{{0, 1}, {2, 0}});
-    EXPECT_EQ(drawnTiles(), 2u);
+    EXPECT_EQ(DrawnTiles(*fog), 2u);
     // Out of view and back, and a fresh start from the map.
     fog->GetTransform()->SetPosition({50, 0, 0});
-    EXPECT_EQ(drawnTiles(), 0u);
+    EXPECT_EQ(DrawnTiles(*fog), 0u);
     fog->GetTransform()->SetPosition({0, 0, 0});
-    EXPECT_EQ(drawnTiles(), 2u);
+    EXPECT_EQ(DrawnTiles(*fog), 2u);
     fog->SetLayer(m_Map, "Fog");
-    EXPECT_EQ(drawnTiles(), 3u);
+    EXPECT_EQ(DrawnTiles(*fog), 3u);
 }
 
 TEST_F(TilemapTest, RefusesMapsThatItCannotShow) {

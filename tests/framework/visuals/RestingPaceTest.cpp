@@ -3,6 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/MainLoop.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "framework/visuals/decor/AlphaMaskBasic.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -62,6 +64,40 @@ TEST_F(RestingPaceTest, SlowsAnEndlessClipAtRestAndMovesItOnlyAFewTimesASecond) 
         EXPECT_GE(turn.Moves, 59) << player;
         spinner->GetSceneObject()->SetActive(false);
     }
+}
+
+TEST_F(RestingPaceTest, PacesTheDriftOfAMaskAtRest) {
+    const Ref<SceneObject> mist = Spawn("active: false\nImage: {}");
+    const Ref<AlphaMaskBasic> mask = mist->AddComponent<AlphaMaskBasic>();
+    const std::shared_ptr<Texture> clouds = Texture::Create({64, 1});
+    mask->Mask = clouds;
+    mask->OffsetXSpeed = 1;
+    mist->AddComponent<RestingPace>();
+    mist->SetActive(true);
+    // How far the mask drifted over that many seconds, and in how many frames.
+    const auto drift = [&](float seconds) {
+        Turn turn;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            const float before = mask->OffsetX;
+            Step();
+            turn.Degrees += mask->OffsetX - before;
+            turn.Moves += mask->OffsetX != before ? 1 : 0;
+        }
+        return turn;
+    };
+    Input::FeedPointerMove({10, 10});
+    Turn turn = drift(1);
+    EXPECT_NEAR(turn.Degrees, 1, 0.03f);
+    EXPECT_GE(turn.Moves, 59);
+
+    RunSeconds(static_cast<float>(RestAfter.TotalSeconds()) + 2);
+    turn = drift(2);
+    EXPECT_NEAR(turn.Degrees, 0.5f, 0.03f);
+    EXPECT_NEAR(turn.Moves, 12, 1);
+
+    Input::FeedPointerMove({20, 20});
+    turn = drift(1);
+    EXPECT_NEAR(turn.Degrees, 1, 0.03f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Runtime.h"
+#include "framework/visuals/decor/AlphaMaskBasic.h"
 
 using namespace Engine;
 
@@ -24,6 +25,7 @@ void RestingPace::WhenEnabled() {
     }
     m_Animator = m_Parameter.empty() ? nullptr : GetComponent<Animator>();
     m_Player = m_Parameter.empty() ? GetComponent<ClipPlayer>() : nullptr;
+    m_Mask = m_Parameter.empty() && !m_Player ? GetComponent<AlphaMaskBasic>() : nullptr;
     m_OwnSpeed = m_Player ? m_Player->Speed() : 1;
     m_Pace = 1;
     m_Owed = 0;
@@ -38,11 +40,13 @@ void RestingPace::SetSpeed(float share) {
         m_Player->SetSpeed(m_OwnSpeed * share);
     } else if (m_Animator) {
         m_Animator->SetFloat(m_Parameter, share);
+    } else if (m_Mask) {
+        m_Mask->SetPace(share);
     }
 }
 
 void RestingPace::EveryFrame() {
-    if (!m_Player && !m_Animator) {
+    if (!m_Player && !m_Animator && !m_Mask) {
         return;
     }
     const float delta = Time::UnscaledDelta();

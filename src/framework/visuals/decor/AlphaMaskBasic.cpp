@@ -43,8 +43,8 @@ void AlphaMaskBasic::WhenDisabled() {
 }
 
 void AlphaMaskBasic::OnUpdate() {
-    OffsetX += OffsetXSpeed * GetDeltaTime();
-    OffsetY += OffsetYSpeed * GetDeltaTime();
+    OffsetX += OffsetXSpeed * m_Pace * GetDeltaTime();
+    OffsetY += OffsetYSpeed * m_Pace * GetDeltaTime();
     // The mask shows moved by whole texels only. A soft mask that drifts by less shows no difference that the eye
     // can follow, and every step draws again all that lies under and over the graphic.
     const auto inTexels = [](float offset, int texels) {

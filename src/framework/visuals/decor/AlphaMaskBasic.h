@@ -23,6 +23,9 @@ public:
     /// Applies the mask and the blend mode.
     void Refresh();
 
+    /// The share of its speeds at which the mask drifts: 1 at the speeds themselves.
+    void SetPace(float share) { m_Pace = share; }
+
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;
@@ -30,6 +33,7 @@ private:
 
     RendererWrapper m_RendererWrapper;
     std::shared_ptr<Engine::Material> m_Material;
+    float m_Pace = 1;
 };
 
 } // namespace Zelkra

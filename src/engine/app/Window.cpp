@@ -94,8 +94,10 @@ void Window::Connect(Kind kind) {
     // Through EGL the window can keep its picture between frames, so that a frame need only copy what changed.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!(kind == Kind::Desktop ? ConnectToDisplay() : StartOffscreen())) {
-        throw Error(kind == Kind::Desktop ? "There is no display to open a window on; start the game from a desktop."
-                                          : "This SDL cannot draw without a display.");
+        const std::string reason = *SDL_GetError() ? Format(" ({0})", SDL_GetError()) : "";
+        throw Error(kind == Kind::Desktop
+                        ? Format("There is no display to open a window on{0}; start the game from a desktop.", reason)
+                        : Format("This SDL cannot draw without a display{0}.", reason));
     }
 }
 

@@ -40,8 +40,8 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int row) {
     return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::size_t>(surface.h - 1 - row) * surface.pitch;
 }
 
-std::vector<std::uint8_t> BottomRowFirst(const SDL_Surface& surface) {
-    std::vector<std::uint8_t> bytes;
+PixelBytes BottomRowFirst(const SDL_Surface& surface) {
+    PixelBytes bytes;
     bytes.reserve(static_cast<std::size_t>(surface.w) * surface.h * 4);
     for (int y = 0; y < surface.h; ++y) {
         const std::uint8_t* row = RowFromBottom(surface, y);
@@ -60,6 +60,7 @@ std::shared_ptr<Texture> Texture::Create(Vector2Int size, TextureFormat format) 
     texture->m_Size = size;
     texture->m_Format = format;
     texture->m_Bytes.resize(static_cast<std::size_t>(size.x) * size.y * texture->BytesPerPixel());
+    texture->m_IsBlank = true;
     return texture;
 }
 
@@ -114,7 +115,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 std::span<const std::uint8_t> Texture::Bytes() const {
     if (m_Bytes.empty()) {
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(m_Size.x) * m_Size.y * BytesPerPixel());
+        PixelBytes bytes(static_cast<std::size_t>(m_Size.x) * m_Size.y * BytesPerPixel());
         PixelFile(m_File).Read(bytes);
         m_Bytes = std::move(bytes);
     }
@@ -125,8 +126,24 @@ std::span<std::uint8_t> Texture::EditBytes() {
     Bytes();
     m_File.clear();
     m_Coarse.reset();
+    m_IsBlank = false;
+    m_RowsInUse.reset();
     MarkChanged();
     return m_Bytes;
+}
+
+std::span<std::uint8_t> Texture::EditRows(int first, int count) {
+    if (first < 0 || count < 0 || first + count > m_Size.y) {
+        throw ArgumentError(
+            Engine::Format("A texture of {0} rows has no rows {1} to {2}.", m_Size.y, first, first + count - 1));
+    }
+    const std::size_t stride = static_cast<std::size_t>(m_Size.x) * BytesPerPixel();
+    if (!m_IsBlank) {
+        return EditBytes().subspan(first * stride, count * stride);
+    }
+    m_RowsInUse = std::max(m_RowsInUse.value_or(0), first + count);
+    MarkChanged();
+    return std::span(m_Bytes).subspan(first * stride, count * stride);
 }
 
 void Texture::SavePng(const std::filesystem::path& file) const {

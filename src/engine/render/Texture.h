@@ -3,10 +3,45 @@
 #include "engine/content/Asset.h"
 #include "engine/math/Vectors.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace Engine {
+
+/// Hands out memory that reads as zero and that is given pages only as they are written, as fresh pages from the
+/// system are: a large blank texture costs nothing until it is filled.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+
+    T* allocate(std::size_t count) {
+        if (void* memory = std::calloc(count, sizeof(T))) {
+            return static_cast<T*>(memory);
+        }
+        throw std::bad_alloc();
+    }
+    void deallocate(T* memory, std::size_t) { std::free(memory); }
+    /// Leaves a new element as allocated, which is zero, instead of writing a zero over it.
+    template <class U>
+    void construct(U* place) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+    bool operator==(const ZeroedAllocator&) const = default;
+};
+
+using PixelBytes = std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>>;
 
 enum class TextureFormat {
     Rgba,         ///< Four bytes a pixel, with straight (not premultiplied) alpha.
@@ -45,6 +80,11 @@ public:
     std::span<const std::uint8_t> Bytes() const;
     /// The same for writing. Ask again for each change.
     std::span<std::uint8_t> EditBytes();
+    /// Only these rows for writing, of a texture that is filled from the bottom up: the rows above the highest that was
+    /// ever edited so stay unsent, and what lies there on the graphics card is undefined. Ask again for each change.
+    std::span<std::uint8_t> EditRows(int first, int count);
+    /// From the bottom, the rows that reach the graphics card: all, unless the texture is edited by `EditRows`.
+    int RowsInUse() const { return m_RowsInUse.value_or(m_Size.y); }
     void SavePng(const std::filesystem::path& file) const;
 
     /// Changes with each change. No two textures share one, so a new texture where a freed one lay is told apart.
@@ -62,7 +102,9 @@ private:
     TextureFormat m_Format = TextureFormat::Rgba;
     std::filesystem::path m_File;
     std::shared_ptr<Texture> m_Coarse;
-    mutable std::vector<std::uint8_t> m_Bytes;
+    mutable PixelBytes m_Bytes;
+    std::optional<int> m_RowsInUse; ///< Empty while it is sent whole.
+    bool m_IsBlank = false;         ///< Made blank, and since edited by rows only.
     std::uint32_t m_Revision = NewRevision();
     int m_MipLevels = 0;
     bool m_Repeats = false;

@@ -98,10 +98,10 @@ Glyph::Field Fonts::AddToAtlas(const GlyphField& field) {
         Console::Warning("The glyph atlas is full; further characters stay blank.");
         return {};
     }
-    const std::span<std::uint8_t> bytes = Atlas()->EditBytes();
+    // The shelves fill from the bottom, so the rows above the highest are neither touched nor sent.
+    const std::span<std::uint8_t> bytes = Atlas()->EditRows(corner->y, size.y);
     for (int row = 0; row < size.y; ++row) {
-        std::copy_n(&field.Pixels[row * size.x], size.x,
-                    &bytes[(corner->y + size.y - 1 - row) * AtlasSize.x + corner->x]);
+        std::copy_n(&field.Pixels[row * size.x], size.x, &bytes[(size.y - 1 - row) * AtlasSize.x + corner->x]);
     }
     const auto scaled = [&](Vector2 min, Vector2 by) { return Rect::Between(min / by, (min + Vector2(size)) / by); };
     return {scaled(Vector2(field.Area.Left, field.Area.Top - size.y), Vector2(GlyphField::PixelsPerEm)),

@@ -183,6 +183,31 @@ TEST_F(RenderTest, DistanceFieldsHaveAFaceAndAnOutline) {
     EXPECT_THAT(At(1000), Looks(s_Red));
 }
 
+TEST_F(RenderTest, ATextureFilledByRowsShowsEachRowAsItComes) {
+    const std::shared_ptr<Texture> shelves = Texture::Create({1, 4});
+    const auto fill = [&](int row, Color color) {
+        const Color32 bytes(color);
+        std::memcpy(shelves->EditRows(row, 1).data(), &bytes, sizeof bytes);
+    };
+    const auto rowAtCentre = [&](int row) {
+        Mesh mesh;
+        mesh.AddRect(Screen::SafeArea(), {0, (row + 0.4f) / 4, 1, 0.05f});
+        return mesh;
+    };
+    Mesh shown = rowAtCentre(0);
+    AddSketch([&](Painter& painter) { painter.Draw(shown, Matrix(1), {shelves.get()}); });
+    fill(0, s_Red);
+    EXPECT_THAT(At(), Looks(s_Red));
+    // Sent again with the row above, once the card already holds the first.
+    fill(1, s_Green);
+    shown = rowAtCentre(1);
+    Scenes::MarkChanged();
+    EXPECT_THAT(At(), Looks(s_Green));
+    EXPECT_EQ(shelves->RowsInUse(), 2);
+    shelves->EditBytes();
+    EXPECT_EQ(shelves->RowsInUse(), 4);
+}
+
 TEST_F(RenderTest, MaterialsFeedTheirShader) {
     m_Camera->SetBackground({0.5f, 0.5f, 0.5f});
     const std::shared_ptr<Material> shared = MaterialOf("Glow", R"(

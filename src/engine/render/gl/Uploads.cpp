@@ -58,7 +58,9 @@ void Send(const Texture& texture, const std::vector<std::uint8_t>* readAhead) {
     if (!texture.File().empty()) {
         return SendFile(texture);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(),
+    // The rows above those in use are never drawn, and sending them would give the card's copy pages for them.
+    const int rows = std::min(texture.RowsInUse() + 1, texture.Height());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), rows,
                     texture.Format() == TextureFormat::DistanceField ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     texture.Bytes().data());
     if (texture.MipLevels()) {

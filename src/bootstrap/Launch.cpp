@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/cooked/CookedSprites.h"
 #include "framework/core/Services.h"
+#include "framework/logging/Logging.h"
 #include "platform/Settings.h"
 #include "platform/storage/LocalStore.h"
 
@@ -40,8 +41,12 @@ void ReserveHeap() {
     std::ranges::for_each(chunks, std::free);
 }
 
-/// Loading is a chain of frames that wait for each other, so without a picture they follow without a pause.
-std::unique_ptr<Runtime> LoadUnseen(const LaunchOptions& options, const std::function<void()>& prepare) {
+/// Loading is a chain of frames that wait for each other, so without a picture they follow without a pause. The
+/// promise is kept once the thread can log without waiting.
+std::unique_ptr<Runtime> LoadUnseen(const LaunchOptions& options, const std::function<void()>& prepare,
+                                    std::promise<void>* prepared) {
+    Zelkra::LoggingConfiguration::PrepareThread();
+    prepared->set_value();
     ReserveHeap();
     std::unique_ptr<Runtime> runtime = Launch(options);
     prepare();
@@ -90,7 +95,10 @@ WindowedGame LaunchInWindow(Window::Kind kind, const LaunchOptions& options, con
     auto firstTextures =
         std::async(std::launch::async, &Renderer::ReadCookedTextures, std::span(s_FirstTextures), options.WindowSize);
     // Until it is done, this thread touches nothing of the game.
-    auto loading = std::async(std::launch::async, LoadUnseen, options, prepare);
+    std::promise<void> loaderPrepared;
+    auto loading = std::async(std::launch::async, LoadUnseen, options, prepare, &loaderPrepared);
+    // Opening the window loads the driver's libraries, and a thread's first log line would wait for all of them.
+    loaderPrepared.get_future().wait();
     auto window = std::make_unique<Window>(kind, GameTitle, options);
     auto renderer = std::make_unique<Renderer>(*window, Renderer::Drawing::EveryChange);
     renderer->WarmUp(firstTextures.get(), s_FirstShaders);

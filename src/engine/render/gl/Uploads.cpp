@@ -107,7 +107,12 @@ Uploads::Upload& Uploads::UploadOf(const Texture& texture) {
     const auto hasSameFile = [&](const auto& standIn) { return Fitting(*standIn).File() == texture.File(); };
     const auto standIn = isNew ? std::ranges::find_if(m_StandIns, hasSameFile) : m_StandIns.end();
     if (standIn != m_StandIns.end()) {
-        std::swap(upload, m_Uploads[Fitting(**standIn)]);
+        const Texture& before = Fitting(**standIn);
+        std::swap(upload, m_Uploads[before]);
+        // Both hold the pixels of their file, so a copy sent whole stays good for this one.
+        if (upload.Revision == before.Revision()) {
+            upload.Revision = texture.Revision();
+        }
         m_StandIns.erase(standIn);
     }
     return upload;

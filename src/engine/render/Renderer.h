@@ -21,6 +21,7 @@ class Window;
 struct FrameStatistics {
     int DrawCalls = 0;
     int Vertices = 0;
+    int TexturesSent = 0;     ///< To the graphics card, new or changed.
     double DriverSeconds = 0; ///< Of the main thread's processor time, spent in the graphics driver.
 };
 

@@ -342,7 +342,8 @@ void Device::SetProperties(const Program& program, const Material& material) {
 
 void Device::Bind(const Texture* texture, int unit) {
     if (texture) {
-        return m_Uploads.Bind(*texture, unit);
+        m_Statistics.TexturesSent += m_Uploads.Bind(*texture, unit) ? 1 : 0;
+        return;
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_White);

@@ -79,7 +79,7 @@ void Uploads::BeginFrame(float scale) {
     m_IsCoarse = scale <= PixelFile::CoarseScale;
 }
 
-void Uploads::Bind(const Texture& original, int unit) {
+bool Uploads::Bind(const Texture& original, int unit) {
     const Texture& texture = Fitting(original);
     Upload& upload = UploadOf(texture);
     const bool isNew = !upload.Id;
@@ -98,7 +98,9 @@ void Uploads::Bind(const Texture& original, int unit) {
         if (readAhead != m_ReadAhead.end()) {
             m_ReadAhead.erase(readAhead);
         }
+        return true;
     }
+    return false;
 }
 
 Uploads::Upload& Uploads::UploadOf(const Texture& texture) {

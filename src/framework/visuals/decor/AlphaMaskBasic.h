@@ -4,8 +4,10 @@
 #include "framework/visuals/RendererWrapper.h"
 
 namespace Engine {
+class Material;
+class Shader;
 class Texture;
-}
+} // namespace Engine
 
 namespace Zelkra {
 
@@ -22,6 +24,10 @@ public:
 
     /// Applies the mask and the blend mode.
     void Refresh();
+
+    static constexpr std::string_view ShaderName = "zk/AlphaMaskRepeat";
+    /// Sets a material of that shader to show through the mask, as the component does.
+    static void ShowThrough(Engine::Material& material, const Engine::Ref<Engine::Texture>& mask, bool additive);
 
 private:
     void WhenEnabled() override;

@@ -2,9 +2,14 @@
 
 #include "engine/app/MainLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/cooked/CookedSprites.h"
 #include "framework/core/Services.h"
+#include "framework/logging/Logging.h"
+#include "framework/visuals/decor/AlphaMaskBasic.h"
 #include "platform/Settings.h"
 #include "platform/storage/LocalStore.h"
 
@@ -23,8 +28,33 @@ const TimeSpan s_HeadStart = TimeSpan::FromSeconds(0.3);
 
 /// The large ones that both the loading screen and the hub show.
 constexpr std::array s_FirstTextures{"atlases/skin-1", "textures/backdrops/hub"};
-/// Those that the hub's first picture would otherwise wait for.
-constexpr std::array s_FirstShaders{"zk/AlphaMaskRepeat"};
+
+/// The materials that the hub's first picture draws with, beside plain pictures and texts, and what they need.
+struct FirstLooks {
+    std::vector<std::shared_ptr<Shader>> Shaders;
+    std::vector<std::shared_ptr<Texture>> Textures;
+    std::vector<std::shared_ptr<Material>> Materials;
+
+    std::vector<const Material*> All() const {
+        std::vector<const Material*> all;
+        for (const auto& material : Materials) {
+            all.push_back(material.get());
+        }
+        return all;
+    }
+};
+
+/// Made apart from the content, which is loading meanwhile.
+FirstLooks MakeFirstLooks() {
+    FirstLooks looks;
+    // The mist over the arena.
+    if (const auto& shader = looks.Shaders.emplace_back(Shader::Open(Zelkra::AlphaMaskBasic::ShaderName))) {
+        const auto& mask = looks.Textures.emplace_back(OpenCookedTexture("textures/DissolveSchema"));
+        const auto& mist = looks.Materials.emplace_back(Material::Create(shader));
+        Zelkra::AlphaMaskBasic::ShowThrough(*mist, mask, false);
+    }
+    return looks;
+}
 
 bool IsGameRunning() {
     const auto context = IDoreviGameContext::Instance();
@@ -40,8 +70,12 @@ void ReserveHeap() {
     std::ranges::for_each(chunks, std::free);
 }
 
-/// Loading is a chain of frames that wait for each other, so without a picture they follow without a pause.
-std::unique_ptr<Runtime> LoadUnseen(const LaunchOptions& options, const std::function<void()>& prepare) {
+/// Loading is a chain of frames that wait for each other, so without a picture they follow without a pause. The
+/// promise is kept once the thread can log without waiting.
+std::unique_ptr<Runtime> LoadUnseen(const LaunchOptions& options, const std::function<void()>& prepare,
+                                    std::promise<void>* prepared) {
+    Zelkra::LoggingConfiguration::PrepareThread();
+    prepared->set_value();
     ReserveHeap();
     std::unique_ptr<Runtime> runtime = Launch(options);
     prepare();
@@ -90,10 +124,14 @@ WindowedGame LaunchInWindow(Window::Kind kind, const LaunchOptions& options, con
     auto firstTextures =
         std::async(std::launch::async, &Renderer::ReadCookedTextures, std::span(s_FirstTextures), options.WindowSize);
     // Until it is done, this thread touches nothing of the game.
-    auto loading = std::async(std::launch::async, LoadUnseen, options, prepare);
+    std::promise<void> loaderPrepared;
+    auto loading = std::async(std::launch::async, LoadUnseen, options, prepare, &loaderPrepared);
+    // Opening the window loads the driver's libraries, and a thread's first log line would wait for all of them.
+    loaderPrepared.get_future().wait();
     auto window = std::make_unique<Window>(kind, GameTitle, options);
     auto renderer = std::make_unique<Renderer>(*window, Renderer::Drawing::EveryChange);
-    renderer->WarmUp(firstTextures.get(), s_FirstShaders);
+    const FirstLooks looks = MakeFirstLooks();
+    renderer->WarmUp(firstTextures.get(), looks.All());
 
     WindowedGame game{std::move(window), loading.get()};
     game.Runtime->Add(std::move(renderer));

@@ -97,16 +97,11 @@ Renderer::ReadAhead Renderer::ReadCookedTextures(std::span<const char* const> na
     return read;
 }
 
-void Renderer::WarmUp(ReadAhead read, std::span<const char* const> shaders) {
+void Renderer::WarmUp(ReadAhead read, std::span<const Material* const> looks) {
     const std::vector<std::shared_ptr<Texture>> textures = std::move(read.Textures);
     m_Device->BeginFrame(Screen::FitInto(m_Window.PixelSize()));
     m_Device->ReadAhead(std::move(read.Pixels));
-    m_Device->WarmUp(textures);
-    for (const char* name : shaders) {
-        if (const std::shared_ptr<const Shader> shader = Shader::Open(name)) {
-            m_Device->Compile(*shader);
-        }
-    }
+    m_Device->WarmUp(textures, looks);
 }
 
 void Renderer::Compile(const Shader& shader) {

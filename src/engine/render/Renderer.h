@@ -13,6 +13,7 @@ namespace Engine {
 class Batcher;
 class Device;
 class KeptPicture;
+class Material;
 class Shader;
 class Texture;
 class Window;
@@ -21,6 +22,7 @@ class Window;
 struct FrameStatistics {
     int DrawCalls = 0;
     int Vertices = 0;
+    int TexturesSent = 0;     ///< To the graphics card, new or changed.
     double DriverSeconds = 0; ///< Of the main thread's processor time, spent in the graphics driver.
 };
 
@@ -48,9 +50,10 @@ public:
         std::map<std::filesystem::path, std::vector<std::uint8_t>> Pixels;
     };
     static ReadAhead ReadCookedTextures(std::span<const char* const> names, Vector2Int windowSize);
-    /// Compiles what every picture needs and the shaders of those names, and sends the textures ahead.
+    /// Compiles what every picture needs, sends the textures ahead, and draws a speck with each material over the
+    /// first of them: a driver may put off making its programs ready for a kind of drawing until it is first drawn.
     /// Like the constructor it touches nothing of the game, which may still be loading.
-    void WarmUp(ReadAhead textures, std::span<const char* const> shaders = {});
+    void WarmUp(ReadAhead textures, std::span<const Material* const> looks = {});
     /// Logs an error unless the shader compiles.
     void Compile(const Shader& shader);
 

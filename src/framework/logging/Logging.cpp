@@ -93,6 +93,12 @@ void LoggingConfiguration::Configure(const std::filesystem::path& file) {
     }
 }
 
+void LoggingConfiguration::PrepareThread() {
+    // The event learns the thread's name, which the library keeps beside each thread until it ends.
+    [[maybe_unused]] const log4cxx::spi::LoggingEvent event(LOG4CXX_STR("Zelkra"), log4cxx::Level::getDebug(),
+                                                            LOG4CXX_STR(""), LOG4CXX_LOCATION);
+}
+
 Logger LoggingConfiguration::GetLogger(std::string name) {
     return Logger(std::move(name));
 }

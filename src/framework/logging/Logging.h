@@ -52,6 +52,10 @@ void Configure();
 /// The same from another file.
 void Configure(const std::filesystem::path& file);
 
+/// Makes what the library keeps for the calling thread, which its first line would otherwise make. That waits while
+/// any other thread loads a shared library, as the graphics driver is loaded at launch.
+void PrepareThread();
+
 /// Dots in the name make a hierarchy.
 Logger GetLogger(std::string name);
 /// Named as "Dorevi.TollGate".

@@ -6,9 +6,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/batching/Batcher.h"
 #include "engine/render/batching/DrawList.h"
+#include "engine/render/cooked/PixelFile.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Looks.h"
+
+#include <fstream>
 
 using namespace Engine;
 
@@ -243,6 +246,20 @@ TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawnPlain) {
     Step();
     EXPECT_THAT(At(), Looks(s_Red));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("content/shaders/Broken.glsl")));
+}
+
+TEST_F(RenderTest, KeepsTheWarmUpsCopyOfAFileForTheTextureThatShowsIt) {
+    const std::filesystem::path file = m_Options.DataFolder / "red.pixels";
+    const std::array red{std::byte{255}, std::byte{0}, std::byte{0}, std::byte{255}};
+    std::ofstream(file, std::ios::binary) << PixelFile::Compress(red);
+    m_Renderer.WarmUp({.Textures = {Texture::FromFile(file, {1, 1}, 0)}});
+
+    const Ref<SpriteRenderer> square = AddSquare(Color::White(), {});
+    const std::shared_ptr<Sprite> shown = Sprite::Create(Texture::FromFile(file, {1, 1}, 0));
+    square->SetSprite(shown);
+    Step();
+    EXPECT_EQ(m_Renderer.Statistics().TexturesSent, 0);
+    EXPECT_EQ(At(), s_Red);
 }
 
 TEST_F(RenderTest, DrawsAFrameOnlyAfterAChange) {

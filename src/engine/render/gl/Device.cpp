@@ -111,7 +111,7 @@ Device::~Device() {
     glDeleteVertexArrays(1, &m_VertexArray);
 }
 
-void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures) {
+void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::span<const Material* const> looks) {
     // Drivers put off much of their work until something is really drawn.
     DrawList speck{.Indices = {0, 1, 2}};
     for (const Vector2& corner : {Vector2(0), Vector2(0.01f, 0), Vector2(0, 0.01f)}) {
@@ -120,6 +120,14 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures) {
     // Pictures drawn alone, as backdrops are, need none of the extras, and the variant without them is warmed up so.
     for (const std::shared_ptr<Texture>& texture : textures) {
         speck.Batches.push_back({.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3});
+    }
+    // A driver makes a program ready anew for each way of blending, at its first draw. Texts are left to the first
+    // frame: warming up the program for fields could leave the driver holding a second one, megabytes large.
+    if (!textures.empty()) {
+        for (const Material* look : looks) {
+            speck.Batches.push_back(
+                {.State = {.Look = look}, .Textures = {textures.front().get()}, .TextureCount = 1, .IndexCount = 3});
+        }
     }
     Draw(speck, Color::Clear());
     // The driver draws on its own threads meanwhile.
@@ -342,7 +350,8 @@ void Device::SetProperties(const Program& program, const Material& material) {
 
 void Device::Bind(const Texture* texture, int unit) {
     if (texture) {
-        return m_Uploads.Bind(*texture, unit);
+        m_Statistics.TexturesSent += m_Uploads.Bind(*texture, unit) ? 1 : 0;
+        return;
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_White);

@@ -29,7 +29,7 @@ public:
     void Draw(const DrawList& list, Color background);
 
     /// See `Renderer::WarmUp`.
-    void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures);
+    void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::span<const Material* const> looks);
     /// Has the next upload of each file take these pixels, of all its levels, instead of reading it.
     void ReadAhead(std::map<std::filesystem::path, std::vector<std::uint8_t>> pixels) {
         m_Uploads.ReadAhead(std::move(pixels));

@@ -81,7 +81,7 @@ void Uploads::BeginFrame(float scale) {
     m_IsCoarse = scale <= PixelFile::CoarseScale;
 }
 
-void Uploads::Bind(const Texture& original, int unit) {
+bool Uploads::Bind(const Texture& original, int unit) {
     const Texture& texture = Fitting(original);
     Upload& upload = UploadOf(texture);
     const bool isNew = !upload.Id;
@@ -100,7 +100,9 @@ void Uploads::Bind(const Texture& original, int unit) {
         if (readAhead != m_ReadAhead.end()) {
             m_ReadAhead.erase(readAhead);
         }
+        return true;
     }
+    return false;
 }
 
 Uploads::Upload& Uploads::UploadOf(const Texture& texture) {
@@ -109,7 +111,12 @@ Uploads::Upload& Uploads::UploadOf(const Texture& texture) {
     const auto hasSameFile = [&](const auto& standIn) { return Fitting(*standIn).File() == texture.File(); };
     const auto standIn = isNew ? std::ranges::find_if(m_StandIns, hasSameFile) : m_StandIns.end();
     if (standIn != m_StandIns.end()) {
-        std::swap(upload, m_Uploads[Fitting(**standIn)]);
+        const Texture& before = Fitting(**standIn);
+        std::swap(upload, m_Uploads[before]);
+        // Both hold the pixels of their file, so a copy sent whole stays good for this one.
+        if (upload.Revision == before.Revision()) {
+            upload.Revision = texture.Revision();
+        }
         m_StandIns.erase(standIn);
     }
     return upload;

@@ -24,8 +24,8 @@ public:
     /// held.
     void ForgetUnused();
 
-    /// Binds the texture to the unit, after sending it if it is new or has changed.
-    void Bind(const Texture& texture, int unit);
+    /// Binds the texture to the unit, after sending it if it is new or has changed. Tells whether it sent it.
+    bool Bind(const Texture& texture, int unit);
     /// Keeps a texture of a file until another of that file is expected, which then takes over its copy.
     void KeepAsStandIn(std::shared_ptr<const Texture> texture) { m_StandIns.push_back(std::move(texture)); }
     /// See `Device::ReadAhead`.

@@ -18,19 +18,23 @@ void AlphaMaskBasic::Describe(Class<AlphaMaskBasic>& type) {
 ENGINE_CLASS(AlphaMaskBasic, UpdateInEditorCore);
 
 void AlphaMaskBasic::Refresh() {
-    using BlendModeFast::BlendMode;
     if (m_Material) {
-        Mask->SetRepeats(true);
-        m_Material->SetTexture("_MainTex2", Mask);
+        ShowThrough(*m_Material, Mask, BlendModeAdd);
         m_Material->SetVector("_TexcoordAtlas", m_RendererWrapper.GetTextureCoords());
-        BlendModeFast::SetBlendMode(*m_Material, BlendModeAdd ? BlendMode::Additive : BlendMode::Alpha);
     }
+}
+
+void AlphaMaskBasic::ShowThrough(Material& material, const Ref<Texture>& mask, bool additive) {
+    using BlendModeFast::BlendMode;
+    mask->SetRepeats(true);
+    material.SetTexture("_MainTex2", mask);
+    BlendModeFast::SetBlendMode(material, additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 void AlphaMaskBasic::WhenEnabled() {
     UpdateInEditorCore::WhenEnabled();
     if (!m_Material) {
-        m_Material = Material::Create(Shader::Find("zk/AlphaMaskRepeat"));
+        m_Material = Material::Create(Shader::Find(ShaderName));
     }
     m_RendererWrapper.SetGameObject(GetSceneObject());
     m_RendererWrapper.SetMaterial(m_Material);

@@ -4,8 +4,10 @@
 #include "framework/visuals/RendererWrapper.h"
 
 namespace Engine {
+class Material;
+class Shader;
 class Texture;
-}
+} // namespace Engine
 
 namespace Zelkra {
 
@@ -25,6 +27,10 @@ public:
 
     /// The share of its speeds at which the mask drifts: 1 at the speeds themselves.
     void SetPace(float share) { m_Pace = share; }
+
+    static constexpr std::string_view ShaderName = "zk/AlphaMaskRepeat";
+    /// Sets a material of that shader to show through the mask, as the component does.
+    static void ShowThrough(Engine::Material& material, const Engine::Ref<Engine::Texture>& mask, bool additive);
 
 private:
     void WhenEnabled() override;

@@ -30,6 +30,7 @@ struct Command {
     const char* FlagHelp = "";
     const char* OtherFlag = nullptr;
     const char* OtherFlagHelp = "";
+    bool MayOmitArgument = false;
 };
 
 /// A kind of line in a script. It throws to fail.

@@ -35,7 +35,7 @@ int main(int count, char** arguments) {
     for (const Command& command : All<Command>()) {
         CLI::App* subcommand = parser.add_subcommand(command.Name, command.Help);
         if (*command.Argument) {
-            subcommand->add_option(command.Argument, invocation.Argument)->required();
+            subcommand->add_option(command.Argument, invocation.Argument)->required(!command.MayOmitArgument);
         }
         if (command.Flag) {
             subcommand->add_flag(command.Flag, invocation.Flag, command.FlagHelp);

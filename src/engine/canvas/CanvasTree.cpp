@@ -47,11 +47,14 @@ Matrix ScalingAbout(Vector3 point, float scale) {
 } // namespace
 
 void CanvasTree::Refresh(const Canvas& canvas) {
-    if (std::exchange(m_Structure, Scenes::StructureCount()) == Scenes::StructureCount()) {
+    // Only a change within its own tree changes what it lists.
+    const std::uint64_t structure = canvas.GetSceneObject()->TreeStructure();
+    if (std::exchange(m_Structure, structure) == structure) {
         return;
     }
-    m_Nodes.clear();
-    Add(canvas.GetTransform());
+    std::vector<Node> old = std::exchange(m_Nodes, {});
+    m_Nodes.reserve(old.size());
+    Add(canvas.GetTransform(), old, old.empty() ? SIZE_MAX : 0);
     m_OuterGroups.clear();
     if (const Ref<Transform>& parent = canvas.GetTransform()->Parent()) {
         m_OuterGroups = parent->GetSceneObject()->GetComponentsInParent<CanvasGroup>();
@@ -59,8 +62,18 @@ void CanvasTree::Refresh(const Canvas& canvas) {
     }
 }
 
-void CanvasTree::Add(const Ref<Transform>& transform) {
-    Node node{.Place = transform};
+void CanvasTree::Add(const Ref<Transform>& transform, std::vector<Node>& old, std::size_t at) {
+    const std::uint64_t structure = transform->GetSceneObject()->StructureBelow();
+    const bool wasListed = at < old.size() && old[at].Place.Identity() == transform.Identity();
+    if (wasListed && old[at].Structure == structure) {
+        const auto shift = static_cast<std::ptrdiff_t>(m_Nodes.size()) - static_cast<std::ptrdiff_t>(at);
+        for (std::size_t index = at; index < old[at].End; ++index) {
+            m_Nodes.push_back(std::move(old[index]));
+            m_Nodes.back().End += shift;
+        }
+        return;
+    }
+    Node node{.Place = transform, .Structure = structure};
     const bool hasRect = Exactly<RectTransform>(*transform);
     for (const std::shared_ptr<Component>& each : transform->GetSceneObject()->Components()) {
         Component& component = *each;
@@ -90,9 +103,17 @@ void CanvasTree::Add(const Ref<Transform>& transform) {
 
     const std::size_t index = m_Nodes.size();
     m_Nodes.push_back(std::move(node));
+    // The children were listed in order after it, each with its descendants.
+    const std::size_t firstChild = wasListed ? at + 1 : 0, end = wasListed ? old[at].End : 0;
+    std::size_t next = firstChild;
     for (const Ref<Transform>& child : transform->Children()) {
         if (child->GetSceneObject()->IsActive() && !HasCanvas(*child->GetSceneObject())) {
-            Add(child);
+            std::size_t found = next < end && old[next].Place.Identity() == child.Identity() ? next : SIZE_MAX;
+            for (std::size_t each = firstChild; found == SIZE_MAX && each < end; each = old[each].End) {
+                found = old[each].Place.Identity() == child.Identity() ? each : SIZE_MAX;
+            }
+            Add(child, old, found);
+            next = found < end ? old[found].End : next;
         }
     }
     m_Nodes[index].End = m_Nodes.size();

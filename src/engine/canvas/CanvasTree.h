@@ -19,7 +19,7 @@ struct CanvasHit {
 /// The active objects of one canvas in drawing order, with the components that bear on drawing and hitting them.
 class CanvasTree {
 public:
-    /// Lists them anew if the scenes' structure has changed.
+    /// Lists them anew if the structure of the canvas's tree has changed.
     void Refresh(const Canvas& canvas);
 
     void Draw(Painter& painter) const;
@@ -36,7 +36,8 @@ private:
         Ref<Control> Operable;
         std::vector<Ref<Drawable>> Guests; ///< Particles, lines and the like.
         bool Scrolls = false;
-        std::size_t End = 0; ///< The index that follows its last descendant.
+        std::size_t End = 0;         ///< The index that follows its last descendant.
+        std::uint64_t Structure = 0; ///< The `StructureBelow` of its object when it was listed.
     };
     /// What the controls above a node make of it.
     struct Look {
@@ -47,7 +48,9 @@ private:
         bool Greyed = false;
     };
 
-    void Add(const Ref<Transform>& transform);
+    /// `at` is where the nodes listed before, `old`, hold the object, if they do: unless something below it changed,
+    /// they are taken as they are.
+    void Add(const Ref<Transform>& transform, std::vector<Node>& old, std::size_t at);
     /// Waiting for scattered objects is most of the drawing, so those of the next nodes are asked for early.
     void PrefetchAfter(std::size_t index) const;
     void DrawNode(Painter& painter, std::size_t index, Look look) const;

@@ -53,8 +53,21 @@ Ref<RectTransform> SceneObject::GetRect() const {
     return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
 }
 
+const SceneObject& SceneObject::Root() const {
+    // Cameras ask for the scene of every drawable in every frame: the way up holds no references.
+    const Transform* root = m_Transform.Get();
+    while (const Transform* parent = root->Parent().Get()) {
+        root = parent;
+    }
+    return *root->GetSceneObject();
+}
+
 Ref<Scene> SceneObject::GetScene() const {
-    return m_Transform->Root()->GetSceneObject()->m_Scene;
+    return Root().m_Scene;
+}
+
+std::uint64_t SceneObject::TreeStructure() const {
+    return Root().m_StructureBelow;
 }
 
 Ref<Component> SceneObject::AddComponent(ClassRef type) {

@@ -38,6 +38,11 @@ public:
     /// Empty unless it has a rectangle.
     Ref<RectTransform> GetRect() const;
     Ref<Scene> GetScene() const;
+    /// The `Scenes::StructureCount` at the latest change of parents, sibling order, activation or enabling of it or of
+    /// anything below it: what was built from these alone is good while it stays.
+    std::uint64_t StructureBelow() const { return m_StructureBelow; }
+    /// The same for its whole tree, from the root down.
+    std::uint64_t TreeStructure() const;
 
     /// Adds a component, which is created and enabled at once if this object is active.
     template <class T>
@@ -90,6 +95,8 @@ private:
 
     enum class Reach { Self, Children, Parents };
 
+    const SceneObject& Root() const;
+
     /// Appends at most `limit` components to `found`.
     void Collect(TypeTest wanted, Reach reach, Search search, std::size_t limit, std::vector<Object*>& found) const;
 
@@ -116,6 +123,7 @@ private:
     bool m_Active = false;
     bool m_Dying = false;
     Ref<Scene> m_Scene; ///< Of a root only.
+    std::uint64_t m_StructureBelow = 0;
     Ref<Transform> m_Transform;
     std::vector<std::shared_ptr<Component>> m_Components;
 };

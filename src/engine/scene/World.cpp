@@ -102,13 +102,18 @@ SceneObject& World::NewObject(std::string name, bool withRect) {
 
 void World::Detach(SceneObject& object) {
     Transform& transform = *object.m_Transform;
-    if (const Ref<Transform> parent = std::exchange(transform.m_Parent, nullptr)) {
+    const Ref<Transform> parent = std::exchange(transform.m_Parent, nullptr);
+    if (parent) {
         RemoveFirst(parent->m_Children, object.m_Transform);
         Notify(*parent->m_SceneObject, Notice::ChildrenChanged);
     } else if (const Ref<Scene> scene = std::exchange(object.m_Scene, nullptr)) {
         RemoveFirst(scene->m_Roots, Ref(&object));
     }
-    ++m_StructureChanges;
+    // Both the tree that lost it and the tree of its own that it now is have changed.
+    ChangeStructure(object);
+    if (parent) {
+        MarkPath(*parent->m_SceneObject);
+    }
 }
 
 void World::Attach(SceneObject& object, const Ref<Transform>& parent, const Ref<Scene>& scene) {
@@ -121,6 +126,7 @@ void World::Attach(SceneObject& object, const Ref<Transform>& parent, const Ref<
         object.m_Scene = scene;
         scene->m_Roots.emplace_back(object);
     }
+    MarkPath(object);
     transform.MarkMoved();
     transform.FollowParent();
 }
@@ -130,13 +136,24 @@ void World::Reorder(Transform& transform, int index) {
         RemoveFirst(siblings, moved);
         siblings.insert(siblings.begin() + std::clamp(index, 0, CountOf(siblings)), moved);
     };
-    ++m_StructureChanges;
+    ChangeStructure(*transform.m_SceneObject);
     if (transform.m_Parent) {
         move(transform.m_Parent->m_Children, Ref(&transform));
         Notify(*transform.m_Parent->m_SceneObject, Notice::ChildrenChanged);
     } else {
         move(transform.m_SceneObject->m_Scene->m_Roots, transform.m_SceneObject);
     }
+}
+
+void World::MarkPath(SceneObject& object) const {
+    for (Transform* at = object.m_Transform.Get(); at; at = at->m_Parent.Get()) {
+        at->m_SceneObject->m_StructureBelow = m_StructureChanges;
+    }
+}
+
+void World::ChangeStructure(SceneObject& object) {
+    ++m_StructureChanges;
+    MarkPath(object);
 }
 
 void World::Adopt(SceneObject& object, std::shared_ptr<Component> component) {
@@ -151,7 +168,7 @@ void World::Propagate(SceneObject& object, std::vector<Ref<Component>>& affected
     if (std::exchange(object.m_Active, active) == active) {
         return;
     }
-    ++m_StructureChanges;
+    ChangeStructure(object);
     for (const auto& component : object.m_Components) {
         affected.emplace_back(component);
         if (!active) {
@@ -194,7 +211,11 @@ void World::Settle(Component& component) {
     if (std::exchange(component.m_Live, live) == live) {
         return;
     }
-    ++m_StructureChanges;
+    if (component.m_SceneObject) {
+        ChangeStructure(*component.m_SceneObject);
+    } else {
+        ++m_StructureChanges;
+    }
     if (live && component.m_Started) {
         Enlist(component);
     } else if (live) {

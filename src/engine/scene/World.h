@@ -65,6 +65,10 @@ private:
     using Copies = std::vector<std::pair<Object*, Object*>>;
 
     void Detach(SceneObject& object);
+    /// Counts a change of the structure of the object, which its ancestors see below them.
+    void ChangeStructure(SceneObject& object);
+    /// Gives the object and its ancestors the latest count as the structure below them.
+    void MarkPath(SceneObject& object) const;
     /// Sets the `IsActive` of the object and its descendants, and lists the components of those that changed.
     void Propagate(SceneObject& object, std::vector<Ref<Component>>& affected);
     void SettleAll(const std::vector<Ref<SceneObject>>& objects);

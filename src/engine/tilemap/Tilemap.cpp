@@ -60,6 +60,11 @@ Vector3 Tilemap::CellCenter(Vector2Int cell) const {
     return GetTransform()->ToWorld({(Vector2(cell) + 0.5f) * CellSize(), 0});
 }
 
+bool Tilemap::HasTile(Vector2Int cell) const {
+    // The fog asks this of every cell in every frame: the tile is not copied.
+    return Bounds().Contains(cell) && Tiles()[IndexOf(cell)].Picture;
+}
+
 Tile Tilemap::GetTile(Vector2Int cell) const {
     return Bounds().Contains(cell) ? Tiles()[IndexOf(cell)] : Tile();
 }

@@ -38,7 +38,7 @@ public:
     Vector3 CellCenter(Vector2Int cell) const;
 
     // Cells beyond the bounds are empty, and stay so.
-    bool HasTile(Vector2Int cell) const { return GetTile(cell).Picture != nullptr; }
+    bool HasTile(Vector2Int cell) const;
     Tile GetTile(Vector2Int cell) const;
     void SetTile(Vector2Int cell, Tile tile);
     void ClearTiles(std::span<const Vector2Int> cells);

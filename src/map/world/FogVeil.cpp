@@ -30,13 +30,17 @@ public:
         const Vector2Int last = m_Fog->WorldToCell(camera->ViewportToWorld({1, 1, 0}));
         // Before its first frame the fog is read from the tiles, which may change before it is seen.
         if (m_Density.empty()) {
-            m_Blocks.clear();
+            ForgetAll();
         }
-        // The cells in view, row by row, as one sheet: one mesh draws in fewer calls than many.
-        m_Mesh.Clear();
-        for (int row = first.y; row <= last.y; ++row) {
-            for (int column = first.x; column <= last.x; ++column) {
-                CopyCell({column, row});
+        // The cells in view, row by row, as one sheet: one mesh draws in fewer calls than many. It stays while the same
+        // cells are in view and none of their blocks changed, as while the camera glides within a cell.
+        if (const std::pair cells(first, last); cells != m_SheetCells) {
+            m_SheetCells = cells;
+            m_Mesh.Clear();
+            for (int row = first.y; row <= last.y; ++row) {
+                for (int column = first.x; column <= last.x; ++column) {
+                    CopyCell({column, row});
+                }
             }
         }
         painter.Draw(m_Mesh, m_Fog->GetTransform()->LocalToWorld(),
@@ -51,7 +55,12 @@ private:
 
     void WhenEnabled() override {
         m_Density.clear();
+        ForgetAll();
+    }
+
+    void ForgetAll() {
         m_Blocks.clear();
+        m_SheetCells.reset();
     }
 
     static Vector2Int BlockOf(Vector2Int cell) {
@@ -98,6 +107,7 @@ private:
 
     /// The blocks whose sheets show the cell are built again.
     void Forget(Vector2Int cell) {
+        m_SheetCells.reset();
         for (int index = 0; index < 9; ++index) {
             m_Blocks.erase(KeyOf(BlockOf(cell + Vector2Int(index / 3 - 1, index % 3 - 1))));
         }
@@ -107,7 +117,7 @@ private:
         const CellBounds bounds = m_Fog->Bounds();
         const float melt = m_Density.empty() ? 1 : Time::Delta() / m_MeltSeconds;
         if (std::ssize(m_Density) != bounds.Size.x * bounds.Size.y) {
-            m_Blocks.clear();
+            ForgetAll();
         }
         m_Density.resize(bounds.Size.x * bounds.Size.y, 1);
         for (int index = 0; index < CountOf(m_Density); ++index) {
@@ -186,6 +196,8 @@ private:
     std::vector<float> m_Density;                      ///< Of each cell, row by row; empty until its first frame.
     std::unordered_map<std::uint64_t, Block> m_Blocks; ///< Those seen since their cells last changed.
     Mesh m_Mesh;
+    /// The first and last cell in view that the mesh holds, if it is up to date.
+    std::optional<std::pair<Vector2Int, Vector2Int>> m_SheetCells;
 };
 ENGINE_CLASS(FogVeil, Drawable);
 

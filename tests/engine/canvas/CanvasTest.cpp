@@ -65,6 +65,64 @@ TEST_F(CanvasTest, DrawsParentsFirstAndSkipsWhatIsHidden) {
     EXPECT_TRUE(Drawn(*At<Canvas>("Group/Nested")).empty());
 }
 
+TEST_F(CanvasTest, ListsAgainOnlyWhatChangedAsAFreshListingWould) {
+    std::string children;
+    for (int id = 1; id <= 30; ++id) {
+        children += (id > 1 ? ", " : "") + ToText(id) + ": {rect: {size: " + ToText(id) + "}, Image: {}" +
+                    (id % 7 == 0 ? ", Canvas: {}" : "") + "}";
+    }
+    Show("{" + children + "}");
+    const Ref<Canvas> canvas = m_Root->GetComponent<Canvas>();
+    std::vector<Ref<SceneObject>> objects;
+    for (int id = 1; id <= 30; ++id) {
+        objects.push_back(At(ToText(id))->GetSceneObject());
+    }
+    // Parents first, in the order of the hierarchy, leaving out what is off and what another canvas holds.
+    std::function<void(const Transform&, std::vector<int>&)> expect = [&](const Transform& transform,
+                                                                          std::vector<int>& widths) {
+        for (const Ref<Transform>& child : transform.Children()) {
+            const Ref<SceneObject> object = child->GetSceneObject();
+            if (object->IsActive() && !object->GetComponent<Canvas>()) {
+                if (object->GetComponent<Image>()->IsEnabled()) {
+                    widths.push_back(RoundToInt(object->GetRect()->Size().x));
+                }
+                expect(*child, widths);
+            }
+        }
+    };
+    const auto scale = [&] { return canvas->GetTransform()->LocalScale().x; };
+
+    Random::Seed(5);
+    for (int change = 0; change < 300; ++change) {
+        const Ref<SceneObject>& object = objects[Random::Range(0, 30)];
+        const Ref<Transform> transform = object->GetTransform();
+        switch (Random::Range(0, 4)) {
+        case 0:
+            if (const Ref<SceneObject>& parent = objects[Random::Range(0, 30)];
+                !parent->GetTransform()->IsChildOf(*transform)) {
+                transform->SetParent(Random::Fraction() < 0.2f ? m_Root->GetTransform() : parent->GetTransform(),
+                                     Keep::LocalPlacement);
+            }
+            break;
+        case 1:
+            transform->SetSiblingIndex(Random::Range(0, 4));
+            break;
+        case 2:
+            object->SetActive(!object->IsActiveSelf());
+            break;
+        default:
+            object->GetComponent<Image>()->SetEnabled(!object->GetComponent<Image>()->IsEnabled());
+        }
+        std::vector<int> widths;
+        expect(*m_Root->GetTransform(), widths);
+        std::vector<int> drawn;
+        for (const Vector2& each : Drawn(*canvas)) {
+            drawn.push_back(RoundToInt(each.y / scale()));
+        }
+        ASSERT_EQ(drawn, widths) << "after change " << change;
+    }
+}
+
 TEST_F(CanvasTest, APressedButtonDipsAndComesBackToRest) {
     Show("{Button: {rect: {size: 100}, Image: {}, Button: {}}}");
     Input::FeedPointerDown(Point(0, 0));

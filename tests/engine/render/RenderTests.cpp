@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/batching/Batcher.h"
 #include "engine/render/batching/DrawList.h"
+#include "engine/render/batching/DrawOrder.h"
 #include "engine/render/cooked/PixelFile.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "support/EngineTest.h"
@@ -316,6 +317,92 @@ TEST_F(RenderTest, DrawsAgainOnlyThePixelsThatChanged) {
     EXPECT_TRUE(onRight->Holds(*gone));
     EXPECT_EQ(gone->Max, onRight->Max);
     EXPECT_GT(gone->Min.x, onRight->Min.x);
+}
+
+/// Tells the order in which it was drawn.
+class Mark final : public Drawable {
+public:
+    int Id = 0;
+    std::vector<int>* Order = nullptr;
+
+    void Draw(Painter&) override { Order->push_back(Id); }
+};
+
+struct Ignorer final : Painter {
+    void Draw(const Mesh&, const Matrix&, const Paint&) override {}
+    void PushClip(const Rect&, const Matrix&) override {}
+    void PopClip() override {}
+    void PushMask(const Mesh&, const Matrix&, const Texture*, bool) override {}
+    void PopMask() override {}
+    void PushOpacity(float) override {}
+    void PopOpacity() override {}
+    bool IsInView(const Rect&, const Matrix&) const override { return true; }
+};
+
+using DrawOrderTest = Testing::EngineTest;
+
+TEST_F(DrawOrderTest, ListsAgainOnlyWhatChangedAsAFreshListingWould) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    std::vector<Ref<SceneObject>> objects;
+    std::vector<int> order;
+    const auto add = [&] {
+        const Ref<SceneObject> object = SceneObject::Create(ToText(objects.size()));
+        const Ref<Mark> mark = object->AddComponent<Mark>();
+        mark->Id = static_cast<int>(objects.size());
+        mark->Order = &order;
+        if (objects.size() % 4 == 1) {
+            object->AddComponent<SortingGroup>()->SetSortingOrder(Random::Range(0, 4));
+        }
+        objects.push_back(object);
+    };
+    const auto drawn = [&](DrawOrder& drawOrder) {
+        order.clear();
+        Ignorer painter;
+        drawOrder.Draw(painter, camera.Get());
+        return order;
+    };
+    const auto any = [&] { return objects[Random::Range(0, static_cast<int>(objects.size()))]; };
+
+    Random::Seed(3);
+    for (int count = 0; count < 30; ++count) {
+        add();
+    }
+    DrawOrder kept;
+    for (int change = 0; change < 400; ++change) {
+        const Ref<SceneObject> object = any();
+        if (!object) {
+            add();
+            continue;
+        }
+        const Ref<Transform> transform = object->GetTransform();
+        switch (Random::Range(0, 7)) {
+        case 0:
+            if (const Ref<SceneObject> parent = any(); parent && !parent->GetTransform()->IsChildOf(*transform)) {
+                transform->SetParent(parent->GetTransform());
+            }
+            break;
+        case 1:
+            transform->SetParent(nullptr);
+            break;
+        case 2:
+            transform->SetSiblingIndex(Random::Range(0, 4));
+            break;
+        case 3:
+            object->SetActive(!object->IsActiveSelf());
+            break;
+        case 4:
+            object->GetComponent<Mark>()->SetEnabled(!object->GetComponent<Mark>()->IsEnabled());
+            break;
+        case 5:
+            object->GetComponent<Mark>()->SetSortingOrder(Random::Range(0, 4));
+            break;
+        default:
+            object->Destroy();
+            Step();
+        }
+        DrawOrder fresh;
+        ASSERT_EQ(drawn(kept), drawn(fresh)) << "after change " << change;
+    }
 }
 
 TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {

@@ -106,25 +106,16 @@ FrameCost MeasureFrames(const BenchScene& scene, Game& game) {
     return cost;
 }
 
-bool Bench(const Invocation& invocation, Value& summary) {
-    std::size_t errors = 0;
-    const auto [launched, bare] = MeasureFootprints(WithFolderWithin(invocation.Options, "sitting"));
-    std::cout << Format(
-        "A sitting: {0:F0} ms to the hub and {1:F0} MB at most; a bare window: {2:F0} ms and {3:F0} MB\n",
-        launched.LaunchMs, launched.ResidentMb, bare.LaunchMs, bare.ResidentMb);
-
-    summary.Set("launch_ms", RoundToInt(launched.LaunchMs));
-    summary.Set("bare_launch_ms", RoundToInt(bare.LaunchMs));
-    summary.Set("rss_mb", RoundToInt(launched.ResidentMb));
-    summary.Set("bare_rss_mb", RoundToInt(bare.ResidentMb));
-    if (invocation.Flag) {
-        return true;
-    }
-
+/// Each chosen screen's frames and rest, with the worst of them in the summary.
+template <class Chosen>
+void MeasureScenes(const Invocation& invocation, const Chosen& isChosen, Value& summary, std::size_t& errors) {
     FrameCost worst;
     std::string restless;
     const Game::Mode mode = invocation.OtherFlag ? Game::Mode::Windowed : Game::Mode::RealTime;
     for (const BenchScene& scene : All<BenchScene>()) {
+        if (!isChosen(scene)) {
+            continue;
+        }
         Game game(WithFolderWithin(invocation.Options, scene.Name), mode);
         Catching(scene.Name, [&] {
             scene.Open(game);
@@ -145,16 +136,42 @@ bool Bench(const Invocation& invocation, Value& summary) {
     }
 
     std::cout << Format("At rest, the most is {0:F0}% of a core, at {1}\n", worst.IdleCpuPercent, restless);
-    summary.Set("heap_growth_kb", RoundToInt(MeasureGrowth(invocation.Options, errors)));
     summary.Set("frame_cpu_p99_ms", RoundTo(worst.CpuP99Ms, 2));
     summary.Set("draw_calls_max", worst.MostDrawCalls);
     summary.Set("idle_cpu_pct", RoundToInt(worst.IdleCpuPercent));
+}
+
+bool Bench(const Invocation& invocation, Value& summary) {
+    std::size_t errors = 0;
+    // Screens named in part are measured alone, for a quick look at their frames.
+    if (const std::string& only = invocation.Argument; !only.empty()) {
+        MeasureScenes(
+            invocation,
+            [&](const BenchScene& scene) { return std::string_view(scene.Name).find(only) != std::string_view::npos; },
+            summary, errors);
+        return errors == 0;
+    }
+    const auto [launched, bare] = MeasureFootprints(WithFolderWithin(invocation.Options, "sitting"));
+    std::cout << Format(
+        "A sitting: {0:F0} ms to the hub and {1:F0} MB at most; a bare window: {2:F0} ms and {3:F0} MB\n",
+        launched.LaunchMs, launched.ResidentMb, bare.LaunchMs, bare.ResidentMb);
+
+    summary.Set("launch_ms", RoundToInt(launched.LaunchMs));
+    summary.Set("bare_launch_ms", RoundToInt(bare.LaunchMs));
+    summary.Set("rss_mb", RoundToInt(launched.ResidentMb));
+    summary.Set("bare_rss_mb", RoundToInt(bare.ResidentMb));
+    if (invocation.Flag) {
+        return true;
+    }
+
+    MeasureScenes(invocation, [](const BenchScene&) { return true; }, summary, errors);
+    summary.Set("heap_growth_kb", RoundToInt(MeasureGrowth(invocation.Options, errors)));
     return errors == 0;
 }
 
-const Added s_Command(Command{"bench", "", "Measures launch, memory and frames on the real clock", Bench, "--launch",
-                              "Only the launch and memory", "--window",
-                              "Each screen in a window on the display, as a player's game draws it"});
+const Added s_Command(Command{"bench", "SCENE", "Measures launch, memory and frames on the real clock", Bench,
+                              "--launch", "Only the launch and memory", "--window",
+                              "Each screen in a window on the display, as a player's game draws it", true});
 
 } // namespace
 } // namespace Playtest

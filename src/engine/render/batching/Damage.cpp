@@ -2,7 +2,7 @@
 
 #include "engine/render/batching/DrawList.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 namespace Engine {
 
@@ -155,32 +155,45 @@ std::vector<PixelBox> DamageTracker::Compare() {
     std::vector<PixelBox> damage;
     const PixelBox bounds{{0, 0}, m_Size};
     const auto add = [&](const PixelBox& area) { Include(damage, area.Within(bounds)); };
-    std::unordered_multimap<std::uint64_t, std::size_t> earlier;
+    // The earlier pieces by their looks, the first of each look first, and by their shapes, the last first. Sorted
+    // lists are built each frame without an allocation for each piece, as a hash table would need.
+    std::vector<std::pair<std::uint64_t, std::size_t>>& earlier = m_ByLook;
+    earlier.clear();
     for (std::size_t index = first; index < lastEnd; ++index) {
-        earlier.emplace(m_Last[index].Look, index);
+        earlier.emplace_back(m_Last[index].Look, index);
     }
-    std::unordered_multimap<std::uint64_t, std::size_t> shaped;
+    std::ranges::sort(earlier);
+    std::vector<std::pair<std::uint64_t, std::size_t>>& shaped = m_ByShape;
+    shaped.clear();
     for (std::size_t index = first; index < lastEnd; ++index) {
         if (m_Last[index].Shape != 0) {
-            shaped.emplace(m_Last[index].Shape, index);
+            shaped.emplace_back(m_Last[index].Shape, index);
         }
     }
+    std::ranges::sort(shaped, [](const auto& one, const auto& other) {
+        return one.first != other.first ? one.first < other.first : one.second > other.second;
+    });
+    const auto withKey = [](const std::vector<std::pair<std::uint64_t, std::size_t>>& list, std::uint64_t key) {
+        const auto begin = std::ranges::lower_bound(list, key, {}, &std::pair<std::uint64_t, std::size_t>::first);
+        return std::ranges::subrange(
+            begin, std::ranges::upper_bound(begin, list.end(), key, {}, &std::pair<std::uint64_t, std::size_t>::first));
+    };
     std::vector<bool> kept(lastEnd, false);
     std::size_t latestKept = first;
     for (std::size_t index = first; index < nextEnd; ++index) {
         const DrawnPiece& piece = m_Next[index];
         std::optional<std::size_t> match;
         if (!piece.Moves) {
-            const auto [begin, end] = earlier.equal_range(piece.Look);
-            for (auto each = begin; each != end; ++each) {
-                if (!kept[each->second] && m_Last[each->second] == piece && (!match || each->second < *match)) {
-                    match = each->second;
+            for (const auto& each : withKey(earlier, piece.Look)) {
+                if (!kept[each.second] && m_Last[each.second] == piece) {
+                    match = each.second;
+                    break;
                 }
             }
         }
         if (!match && piece.Shape != 0 && !piece.Moves) {
-            const auto [begin, end] = shaped.equal_range(piece.Shape);
-            for (auto each = begin; each != end && !match; ++each) {
+            const auto range = withKey(shaped, piece.Shape);
+            for (auto each = range.begin(); each != range.end() && !match; ++each) {
                 const Vector2 moved = glm::abs(piece.Place - m_Last[each->second].Place);
                 if (!kept[each->second] && moved.x < VisibleStep && moved.y < VisibleStep) {
                     match = each->second;

@@ -71,6 +71,7 @@ private:
     std::vector<DrawnPiece> m_Last; ///< What the target shows.
     std::vector<DrawnPiece> m_Next;
     std::vector<std::pair<std::size_t, Vector2>> m_Held;
+    std::vector<std::pair<std::uint64_t, std::size_t>> m_ByLook, m_ByShape; ///< Kept for their room.
     Vector2Int m_Size{0};
     bool m_Whole = true;
 };

@@ -42,19 +42,71 @@ void DrawOrder::Refresh() {
     if (std::exchange(m_Structure, Scenes::StructureCount()) == Scenes::StructureCount()) {
         return;
     }
-    m_Entries.clear();
+    // Mostly one small part of one tree changed: the rest is taken as it was, without a walk through it.
+    Listing before{std::exchange(m_Entries, {}), std::exchange(m_Visits, {})};
+    m_Entries.reserve(before.Entries.size());
+    m_Visits.reserve(before.Visits.size());
+    std::size_t next = 0;
     for (const Ref<Scene>& scene : Scenes::All()) {
         for (const Ref<SceneObject>& root : scene->Roots()) {
-            Collect(*root->GetTransform(), None);
+            const std::size_t at = FindVisit(before, *root, 0, before.Visits.size(), next);
+            Collect(*root->GetTransform(), None, before, at);
+            next = at < before.Visits.size() ? before.Visits[at].End : next;
         }
     }
 }
 
-void DrawOrder::Collect(const Transform& transform, int holder) {
+std::size_t DrawOrder::FindVisit(const Listing& before, const SceneObject& object, std::size_t first, std::size_t end,
+                                 std::size_t expected) {
+    if (expected < end && before.Visits[expected].Object == &object) {
+        return expected;
+    }
+    for (std::size_t at = first; at < end; at = before.Visits[at].End) {
+        if (before.Visits[at].Object == &object) {
+            return at;
+        }
+    }
+    return SIZE_MAX;
+}
+
+bool DrawOrder::Reuse(const SceneObject& object, int holder, Listing& before, std::size_t at) {
+    if (at >= before.Visits.size()) {
+        return false;
+    }
+    const Visit& visit = before.Visits[at];
+    const auto itemOf = [](const std::vector<Entry>& entries, int index) {
+        return index == None ? nullptr : entries[index].Item.Identity();
+    };
+    // What a sorting group below does depends on the holder above it, which must be the same one.
+    if (visit.Structure != object.StructureBelow() || (visit.Holder == None) != (holder == None) ||
+        itemOf(before.Entries, visit.Holder) != itemOf(m_Entries, holder)) {
+        return false;
+    }
+    const auto entryShift =
+        static_cast<std::ptrdiff_t>(m_Entries.size()) - static_cast<std::ptrdiff_t>(visit.FirstEntry);
+    const auto visitShift = static_cast<std::ptrdiff_t>(m_Visits.size()) - static_cast<std::ptrdiff_t>(at);
+    // Holders within the part move with it, and the one above it is the new one.
+    const auto moved = [&](int index) { return index == visit.Holder ? holder : static_cast<int>(index + entryShift); };
+    for (std::size_t index = visit.FirstEntry; index < visit.EntryEnd; ++index) {
+        Entry& entry = m_Entries.emplace_back(std::move(before.Entries[index]));
+        entry.Holder = moved(entry.Holder);
+    }
+    for (std::size_t index = at; index < visit.End; ++index) {
+        Visit& copy = m_Visits.emplace_back(before.Visits[index]);
+        copy.Holder = moved(copy.Holder);
+        copy.FirstEntry += entryShift;
+        copy.EntryEnd += entryShift;
+        copy.End += visitShift;
+    }
+    return true;
+}
+
+void DrawOrder::Collect(const Transform& transform, int holder, Listing& before, std::size_t at) {
     const SceneObject& object = *transform.GetSceneObject();
-    if (!object.IsActive()) {
+    if (!object.IsActive() || Reuse(object, holder, before, at)) {
         return;
     }
+    const int above = holder;
     // Holders go first, as they also hold the other drawables of their own object.
     const std::size_t first = m_Entries.size();
     for (const std::shared_ptr<Component>& component : object.Components()) {
@@ -72,9 +124,19 @@ void DrawOrder::Collect(const Transform& transform, int holder) {
             holder = static_cast<int>(index);
         }
     }
+    const std::size_t visit = m_Visits.size();
+    m_Visits.push_back({.Object = &object, .Structure = object.StructureBelow(), .Holder = above, .FirstEntry = first});
+    // The children were visited in order after it, each with its descendants.
+    const bool wasVisited = at < before.Visits.size() && before.Visits[at].Object == &object;
+    const std::size_t firstChild = wasVisited ? at + 1 : 0, end = wasVisited ? before.Visits[at].End : 0;
+    std::size_t next = firstChild;
     for (const Ref<Transform>& child : transform.Children()) {
-        Collect(*child, holder);
+        const std::size_t found = FindVisit(before, *child->GetSceneObject(), firstChild, end, next);
+        Collect(*child, holder, before, found);
+        next = found < end ? before.Visits[found].End : next;
     }
+    m_Visits[visit].EntryEnd = m_Entries.size();
+    m_Visits[visit].End = m_Visits.size();
 }
 
 bool DrawOrder::IsDrawnByHolder(const Entry& entry) const {

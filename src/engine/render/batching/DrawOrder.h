@@ -29,12 +29,34 @@ private:
         auto operator<=>(const Placed&) const = default;
     };
 
+    /// An active object whose drawables were listed, and all below it.
+    struct Visit {
+        const SceneObject* Object = nullptr;
+        std::uint64_t Structure = 0; ///< Its `StructureBelow` then.
+        int Holder = None;           ///< Of the entries above it.
+        std::size_t FirstEntry = 0;
+        std::size_t EntryEnd = 0; ///< The entry that follows those of its descendants.
+        std::size_t End = 0;      ///< The visit that follows those of its descendants.
+    };
+    /// What was listed before, from which the parts that did not change are taken.
+    struct Listing {
+        std::vector<Entry> Entries;
+        std::vector<Visit> Visits;
+    };
+
     void Refresh();
-    void Collect(const Transform& transform, int holder);
+    /// `at` is where the object was visited in the listing before, if it was.
+    void Collect(const Transform& transform, int holder, Listing& before, std::size_t at);
+    /// Tells where among the visits from `first` to `end` that follow one another the object was visited.
+    static std::size_t FindVisit(const Listing& before, const SceneObject& object, std::size_t first, std::size_t end,
+                                 std::size_t expected);
+    /// Takes what was listed for the object and all below it, if none of it changed.
+    bool Reuse(const SceneObject& object, int holder, Listing& before, std::size_t at);
     bool IsDrawnByHolder(const Entry& entry) const;
     void DrawGroup(Painter& painter, std::span<const Placed> sorted, int group) const;
 
     std::vector<Entry> m_Entries; ///< In the order of the hierarchy.
+    std::vector<Visit> m_Visits;  ///< In the same order.
     std::optional<std::uint64_t> m_Structure;
 };
 

@@ -8,11 +8,13 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "support/TreeChanges.h"
 
 namespace Testing {
 namespace {
 
 using namespace Engine;
+using Testing::TreeChange;
 using CanvasTest = CanvasFixture;
 
 /// Notes the opacity and width of what is drawn.
@@ -95,24 +97,15 @@ TEST_F(CanvasTest, ListsAgainOnlyWhatChangedAsAFreshListingWould) {
     Random::Seed(5);
     for (int change = 0; change < 300; ++change) {
         const Ref<SceneObject>& object = objects[Random::Range(0, 30)];
-        const Ref<Transform> transform = object->GetTransform();
-        switch (Random::Range(0, 4)) {
-        case 0:
-            if (const Ref<SceneObject>& parent = objects[Random::Range(0, 30)];
-                !parent->GetTransform()->IsChildOf(*transform)) {
-                transform->SetParent(Random::Fraction() < 0.2f ? m_Root->GetTransform() : parent->GetTransform(),
-                                     Keep::LocalPlacement);
+        const auto pickParent = [&] {
+            const Ref<SceneObject>& parent = objects[Random::Range(0, 30)];
+            if (parent->GetTransform()->IsChildOf(*object->GetTransform())) {
+                return Ref<Transform>();
             }
-            break;
-        case 1:
-            transform->SetSiblingIndex(Random::Range(0, 4));
-            break;
-        case 2:
-            object->SetActive(!object->IsActiveSelf());
-            break;
-        default:
-            object->GetComponent<Image>()->SetEnabled(!object->GetComponent<Image>()->IsEnabled());
-        }
+            return Random::Fraction() < 0.2f ? m_Root->GetTransform() : parent->GetTransform();
+        };
+        Testing::Change(static_cast<TreeChange>(Random::Range(0, 4)), *object, *object->GetComponent<Image>(),
+                        pickParent, Keep::LocalPlacement);
         std::vector<int> widths;
         expect(*m_Root->GetTransform(), widths);
         std::vector<int> drawn;

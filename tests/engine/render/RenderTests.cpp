@@ -11,10 +11,12 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Looks.h"
+#include "support/TreeChanges.h"
 
 #include <fstream>
 
 using namespace Engine;
+using Testing::TreeChange;
 
 namespace {
 
@@ -374,31 +376,27 @@ TEST_F(DrawOrderTest, ListsAgainOnlyWhatChangedAsAFreshListingWould) {
             add();
             continue;
         }
-        const Ref<Transform> transform = object->GetTransform();
-        switch (Random::Range(0, 7)) {
-        case 0:
-            if (const Ref<SceneObject> parent = any(); parent && !parent->GetTransform()->IsChildOf(*transform)) {
-                transform->SetParent(parent->GetTransform());
-            }
-            break;
+        const auto pickParent = [&] {
+            const Ref<SceneObject> parent = any();
+            return parent ? parent->GetTransform() : Ref<Transform>();
+        };
+        switch (const int kind = Random::Range(0, 7)) {
         case 1:
-            transform->SetParent(nullptr);
-            break;
-        case 2:
-            transform->SetSiblingIndex(Random::Range(0, 4));
-            break;
-        case 3:
-            object->SetActive(!object->IsActiveSelf());
-            break;
-        case 4:
-            object->GetComponent<Mark>()->SetEnabled(!object->GetComponent<Mark>()->IsEnabled());
+            object->GetTransform()->SetParent(nullptr);
             break;
         case 5:
             object->GetComponent<Mark>()->SetSortingOrder(Random::Range(0, 4));
             break;
-        default:
+        case 6:
             object->Destroy();
             Step();
+            break;
+        default: {
+            // The kinds that every kept listing of a tree must follow; 1 is taken above.
+            const TreeChange changes[] = {TreeChange::Reparent, TreeChange::Reparent, TreeChange::Reorder,
+                                          TreeChange::Switch, TreeChange::SwitchPart};
+            Testing::Change(changes[kind], *object, *object->GetComponent<Mark>(), pickParent);
+        }
         }
         DrawOrder fresh;
         ASSERT_EQ(drawn(kept), drawn(fresh)) << "after change " << change;

@@ -59,8 +59,8 @@ void InteractableObjectsMapCuller::AfterEveryFrame() {
             culled->SetActive(true);
         }
     }
-    // The objects are found again only when the tree has changed, which switching them on and off does not: they
-    // stay below the map whether on or off.
+    // The objects are found again only when the tree has changed since the last pass. Switching them on and off
+    // changes it too, but leaves them below the map, so the count is taken after this pass's own switching.
     if (m_Structure != Scenes::StructureCount()) {
         m_Objects = m_Interactables->Interactables();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Pose.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/Runtime.h"
 
 namespace Engine {
 
@@ -93,6 +94,10 @@ void ClipPlayer::AfterEveryFrame() {
 }
 
 void ClipPlayer::Show() {
+    // Without a picture nobody sees the fields that a clip moves; its time, events and ends are what count.
+    if (Runtime::Current().Options().Headless) {
+        return;
+    }
     if (!m_Pose) {
         m_Pose = std::make_shared<Pose>(GetTransform());
     }

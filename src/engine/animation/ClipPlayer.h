@@ -6,7 +6,8 @@ namespace Engine {
 
 class Pose;
 
-/// Plays one clip at a time on its object. The fields keep what the clip last gave them.
+/// Plays one clip at a time on its object. The fields keep what the clip last gave them. Without a picture it gives
+/// them nothing, and they stay as they were.
 class ClipPlayer final : public Component {
 public:
     static void Describe(Class<ClipPlayer>& type);

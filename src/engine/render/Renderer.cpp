@@ -79,6 +79,10 @@ std::shared_ptr<Texture> Renderer::CaptureWindow(Vector2Int size) {
     return picture;
 }
 
+std::shared_ptr<Texture> Renderer::ReadShown() const {
+    return m_Kept->Read();
+}
+
 Renderer::ReadAhead Renderer::ReadCookedTextures(std::span<const char* const> names, Vector2Int windowSize) {
     ReadAhead read;
     const bool isCoarse = static_cast<float>(windowSize.y) / Screen::ReferenceHeight <= PixelFile::CoarseScale;

@@ -62,6 +62,9 @@ public:
     /// The pixels of the window that the last frame drew again, in boxes that do not overlap; the rest kept what they
     /// showed.
     const std::vector<PixelBox>& LastDamage() const { return m_LastDamage; }
+    /// The window's picture as the frames drawn so far have left it, which is what the player sees, read back from the
+    /// graphics card: slow, for comparing with a fresh `CaptureWindow`.
+    std::shared_ptr<Texture> ReadShown() const;
 
     /// Follows the window's size.
     void BeginFrame() override;

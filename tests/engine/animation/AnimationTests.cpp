@@ -215,4 +215,52 @@ TEST_F(AnimationTest, WithoutAPictureAnAnimatorKeepsItsStatesTimesAndEvents) {
     EXPECT_EQ(play(), drawn);
 }
 
+TEST_F(AnimationTest, WithoutAPictureAClipPlayerKeepsItsTimesEventsAndEnds) {
+    // Each frame in which the cues, the starts and ends heard, or whether it plays changed, with its time then; and
+    // where the clip left the arm.
+    const auto play = [this] {
+        const auto player = Stage<ClipPlayer>("ClipPlayer: {Clip: Slide, PlayOnEnable: true}");
+        int starts = 0, ends = 0;
+        player->OnStarted.Subscribe([&] { ++starts; });
+        player->OnEnded.Subscribe([&] { ++ends; });
+        std::string heard;
+        int frame = 0;
+        const auto state = [&] { return Format("{0}/{1}/{2}/{3}", m_Puppet->Cues, starts, ends, player->IsPlaying()); };
+        const auto run = [&](int frames) {
+            for (; frames > 0; --frames, ++frame) {
+                const std::string before = state();
+                Step();
+                if (state() != before) {
+                    heard += Format("{0}:{1}@{2} ", frame, state(), player->Time());
+                }
+            }
+        };
+        run(70);
+        player->SetWrap(WrapMode::Loop);
+        player->Play();
+        run(50);
+        player->SetSpeed(2.5f);
+        run(60);
+        player->SetWrap(WrapMode::PingPong);
+        player->Play();
+        player->SetTime(0.3f);
+        run(45);
+        player->SetSpeed(0);
+        run(5);
+        player->SetWrap(WrapMode::ClampForever);
+        player->SetSpeed(1);
+        player->Play();
+        run(90);
+        return std::pair(heard, m_Arm->LocalPosition().x);
+    };
+    const auto [drawn, movedTo] = play();
+    EXPECT_THAT(drawn, HasSubstr("59:a5z/1/1/False"));
+    EXPECT_EQ(movedTo, 20);
+    m_Options.Headless = true;
+    Relaunch();
+    const auto [blind, leftAt] = play();
+    EXPECT_EQ(blind, drawn);
+    EXPECT_EQ(leftAt, 1);
+}
+
 } // namespace

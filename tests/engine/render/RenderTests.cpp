@@ -321,6 +321,101 @@ TEST_F(RenderTest, DrawsAgainOnlyThePixelsThatChanged) {
     EXPECT_GT(gone->Min.x, onRight->Min.x);
 }
 
+TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeFrameWould) {
+    m_Camera->SetBackground({0.2f, 0.2f, 0.3f});
+    // A row of squares that overlap each other, a pane that shows them through, specks all over, a glass over one of
+    // them that shows what lies a little to the left, and an overlay that draws within a mask.
+    std::vector<Ref<SpriteRenderer>> row;
+    for (int at = 0; at < 5; ++at) {
+        row.push_back(AddSquare(s_Red, {static_cast<float>(at) * 0.7f - 2, 0, 0}));
+    }
+    const Ref<SpriteRenderer> pane = AddSquare(s_Blue.WithAlpha(0.5f), {-0.5f, 0.4f, 0});
+    pane->SetSize({2.5f, 1.5f});
+    pane->SetSortingOrder(1);
+    const Ref<SpriteRenderer> child = AddSquare(s_Green, {0.5f, 0.5f, 0}, row[0]->GetTransform());
+    child->SetSize({0.5f, 0.5f});
+    std::vector<Ref<SpriteRenderer>> specks;
+    for (int at = 0; at < 40; ++at) {
+        specks.push_back(AddSquare(Color::White(), {static_cast<float>(at % 8) * 2.3f - 8, at / 8 * 2.1f - 4.6f, 0}));
+        specks.back()->SetSize({0.3f, 0.3f});
+    }
+    const Ref<SpriteRenderer> glass = AddSquare(Color::White(), {-7.2f, 3.8f, 0});
+    glass->SetSize({2, 2});
+    glass->SetSortingOrder(2);
+    const std::shared_ptr<Material> glassy = MaterialOf("Glass", R"(
+        vec4 Shade() { return mix(Backdrop(), texture(uBackdrop, ScreenShare() - vec2(0.04, 0.0)), 0.5); })");
+    glass->SetMaterial(glassy);
+    Color masked = s_Green;
+    AddSketch([&](Painter& painter) {
+        painter.PushMask(Band(1300, 1700), Matrix(1), nullptr, true);
+        painter.Draw(Band(1200, 1900), Matrix(1), {.Tint = masked.WithAlpha(0.7f)});
+        painter.PopMask();
+    });
+
+    struct Case {
+        const char* Change;
+        std::function<void()> Make;
+    };
+    const Case cases[] = {
+        {"the first frame", [] {}},
+        {"moved within its width", [&] { row[1]->GetTransform()->SetPosition({-1, 0.3f, 0}); }},
+        {"moved far", [&] { row[2]->GetTransform()->SetPosition({6, 3, 0}); }},
+        {"recoloured under others", [&] { row[3]->SetColor(s_Green); }},
+        {"shrunk", [&] { row[4]->SetSize({0.4f, 0.4f}); }},
+        {"switched off", [&] { row[0]->SetObjectActive(false); }},
+        {"switched on, with its child", [&] { row[0]->SetObjectActive(true); }},
+        {"moved with its parent", [&] { row[0]->GetTransform()->SetPosition({-2.5f, -0.6f, 0}); }},
+        {"turned over others", [&] { pane->GetTransform()->SetLocalAngles({0, 0, 30}); }},
+        {"sorted below", [&] { pane->SetSortingOrder(-1); }},
+        {"a pane, and a speck under the glass",
+         [&] {
+             pane->SetSortingOrder(1);
+             specks[32]->SetColor(s_Red);
+         }},
+        {"every speck, more boxes than are kept",
+         [&] {
+             for (const Ref<SpriteRenderer>& speck : specks) {
+                 speck->SetColor(s_Blue);
+             }
+         }},
+        {"half the specks moved",
+         [&] {
+             for (std::size_t at = 0; at < specks.size(); at += 2) {
+                 specks[at]->GetTransform()->SetPosition(specks[at]->GetTransform()->Position() + Vector3(0.35f, 0, 0));
+             }
+         }},
+        {"within the mask",
+         [&] {
+             masked = s_Red;
+             Scenes::MarkChanged();
+         }},
+        {"destroyed", [&] { row[3]->DestroyComponent(); }},
+        {"the background", [&] { m_Camera->SetBackground({0.3f, 0.2f, 0.2f}); }},
+        {"the camera moved", [&] { m_Camera->GetTransform()->SetPosition({0.75f, -0.4f, -10}); }},
+    };
+    for (const auto& [change, make] : cases) {
+        const std::int64_t before = m_Renderer.FramesDrawn();
+        make();
+        Step();
+        EXPECT_GT(m_Renderer.FramesDrawn(), before) << change;
+        const std::shared_ptr<Texture> shown = m_Renderer.ReadShown();
+        const std::shared_ptr<Texture> fresh = Renderer::CaptureWindow(m_Window.PixelSize());
+        ASSERT_EQ(shown->Size(), fresh->Size());
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < shown->Height(); ++y) {
+            for (int x = 0; x < shown->Width(); ++x) {
+                if (shown->GetPixel(x, y) != fresh->GetPixel(x, y) && wrong++ == 0) {
+                    first = Format(" the first at ({0}, {1}): {2} for {3}", x, y, shown->GetPixel(x, y).ToHex(),
+                                   fresh->GetPixel(x, y).ToHex());
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels stale after " << change << "," << first << ", in "
+                            << m_Renderer.LastDamage().size() << " boxes";
+    }
+}
+
 /// Tells the order in which it was drawn.
 class Mark final : public Drawable {
 public:

@@ -1,5 +1,6 @@
 #include "engine/render/gl/KeptPicture.h"
 
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
 
 namespace Engine {
@@ -49,6 +50,16 @@ void KeptPicture::CopyToWindow(Device& device, const std::optional<std::vector<P
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     device.Copy(m_Colour, m_Size, boxes.value_or(std::vector{PixelBox{{0, 0}, m_Size}}));
+}
+
+std::shared_ptr<Texture> KeptPicture::Read() const {
+    if (!m_IsWindows && !m_Framebuffer) {
+        throw Error("No frame has been drawn, so no picture is kept to be read.");
+    }
+    const std::shared_ptr<Texture> picture = Texture::Create(m_Size);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_IsWindows ? 0 : m_Framebuffer);
+    glReadPixels(0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture->EditBytes().data());
+    return picture;
 }
 
 void KeptPicture::Release() {

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Device;
+class Texture;
 
 /// The window's picture, kept between frames so that a frame need only draw what changed. Where the window keeps its
 /// own from one frame to the next, that is drawn into; else one of the window's size, made anew when that changes,
@@ -24,6 +25,8 @@ public:
     /// Copies it into the window's own picture, which is then ready to be shown: only the boxes, if the window holds
     /// the rest already, or else the whole. Nothing, if it is the window's own.
     void CopyToWindow(Device& device, const std::optional<std::vector<PixelBox>>& boxes) const;
+    /// What the frames drawn so far have left in it, pixel for pixel from its lower left corner.
+    std::shared_ptr<Texture> Read() const;
 
 private:
     void Release();

@@ -34,6 +34,7 @@ public:
         if (--m_Library.m_OpenBatches == 0) {
             m_Library.m_Blueprints.clear();
             m_Library.TellLoaded();
+            m_Library.ForgetDefinitions();
         }
     }
 
@@ -54,6 +55,7 @@ std::vector<Content::Source>& Library::Sources() {
 void Library::Open(bool shipped) {
     m_Files = shipped ? Pack::Deserialize(Pack::ReadBytes(Content::CookedFolder() / Pack::FileName)) : Pack::Files();
     m_Definitions.reset();
+    m_Listed.clear();
 }
 
 void Library::Reset() {
@@ -73,6 +75,7 @@ void Library::AddFile(std::string path, std::string_view yaml) {
     m_Files[path] = Pack::PackYaml(path, yaml);
     if (path.starts_with("assets/")) {
         m_Definitions.reset();
+        m_Listed.clear();
     } else if (path.starts_with("prefabs/")) {
         m_Templates.erase(NameOf(path));
     }
@@ -143,6 +146,9 @@ Object* Library::Keep(std::shared_ptr<Object> object) {
 Asset* Library::LoadAsset(std::string_view name) {
     if (const auto loaded = m_Assets.find(name); loaded != m_Assets.end()) {
         return loaded->second.Get();
+    }
+    if (!m_Listed.empty()) {
+        return nullptr; // All that can be made is made, and that name is not among them.
     }
     IndexAssets();
     const auto index = m_DefinitionIndex.find(name);
@@ -229,8 +235,8 @@ Object* Library::Find(std::string_view name, TypeTest wanted) {
 }
 
 std::vector<Object*> Library::All(TypeTest wanted) {
-    IndexAssets();
     if (m_Listed.empty()) {
+        IndexAssets();
         const Batch batch(*this);
         std::vector<Ref<Asset>> listed;
         for (const Value& definition : *m_Definitions) {
@@ -256,6 +262,15 @@ Ref<Scene> Library::BuildScene(const std::string& name) {
     roots.MakeObjects(scene, *this);
     roots.FillComponents(*this);
     return scene;
+}
+
+void Library::ForgetDefinitions() {
+    // Once every asset is made, their definitions are only wanted by what is defined in place `like` one of them,
+    // which reads them again.
+    if (m_OpenBatches == 0 && !m_Listed.empty() && m_Definitions) {
+        m_Definitions.reset();
+        m_DefinitionIndex.clear();
+    }
 }
 
 void Library::TellLoaded() {

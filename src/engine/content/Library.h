@@ -55,13 +55,15 @@ private:
     Object* FindSourced(std::string_view name, TypeTest wanted);
     Ref<SceneObject> LoadTemplate(std::string_view name);
     void TellLoaded();
+    void ForgetDefinitions();
 
     Pack::Files m_Files;
     std::optional<std::vector<Value>> m_Definitions; ///< Of all assets, in the order of files and lines.
     ByName<std::size_t> m_DefinitionIndex;
 
     ByName<Ref<Asset>> m_Assets;
-    std::vector<Ref<Asset>> m_Listed; ///< All of them, in the order of their definitions, once all have been asked for.
+    /// All of them, in the order of their definitions, once all have been asked for. Then their definitions go.
+    std::vector<Ref<Asset>> m_Listed;
     ByName<std::vector<Ref<Asset>>> m_Sourced; ///< One for each source that has been asked.
     ByName<Ref<SceneObject>> m_Templates;
     std::vector<std::shared_ptr<Object>> m_Owned;

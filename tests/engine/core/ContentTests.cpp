@@ -59,6 +59,23 @@ Right: {like: Left, class: MasterKey, Twin: Left})");
     EXPECT_EQ(copy->Material, Metal::Gold);
 }
 
+TEST_F(LibraryTest, OnceAllAssetsAreMadeTheyAreStillFoundAddedToAndDefinedInPlaceLikeOne) {
+    AddAssets(R"(
+Left: {class: GateKey, Metal: Gold, Twin: Right}
+Right: {like: Left, class: MasterKey, Twin: Left})");
+    EXPECT_EQ(Content::All<GateKey>().size(), 2u);
+    EXPECT_FALSE(Content::Find<GateKey>("Nowhere"));
+    EXPECT_EQ(Content::Get<GateKey>("Right")->Twin, Content::Get<GateKey>("Left"));
+
+    AddAssets("Spare: {class: GateKey, Metal: Iron, Twin: Left}");
+    EXPECT_EQ(Content::Get<GateKey>("Spare")->Twin, Content::Get<GateKey>("Left"));
+    EXPECT_EQ(Content::All<GateKey>().size(), 3u);
+
+    const Ref<TollGate> gate = Spawn<TollGate>("TollGate: {Door: ., Key: {like: Right, Metal: Iron}}");
+    EXPECT_EQ(gate->Key->ClassName() + gate->Key->Twin->AssetName(), "MasterKeyLeft");
+    EXPECT_EQ(gate->Key->Material, Metal::Iron);
+}
+
 TEST_F(LibraryTest, NestedPrefabsTakeOverridesAndKeepTheirReferencesToThemselves) {
     Content::AddFile("prefabs/Gate.yaml", R"(
 TollGate: {Toll: 5, Door: Door, Key: {Metal: Gold}, OnPaid: [Charge, Door.SetObjectActive(false)]}

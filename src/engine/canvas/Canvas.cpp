@@ -125,7 +125,7 @@ bool Canvas::IsOverlay() const {
     return Mode() != CanvasMode::World && !GetCamera();
 }
 
-bool Canvas::IsSeenBy(const Camera& camera) const {
+bool Canvas::IsSeenBy(const Camera& camera, bool) const {
     return GetCamera() == &camera;
 }
 

@@ -50,7 +50,7 @@ public:
 
     void Draw(Painter& painter) override;
     bool IsOverlay() const override;
-    bool IsSeenBy(const Camera& camera) const override;
+    bool IsSeenBy(const Camera& camera, bool sharesScene) const override;
     bool DrawsDescendants() const override { return true; }
     bool OverridesSorting() const override { return true; }
     void CheckContent(std::vector<std::string>& problems) const override;

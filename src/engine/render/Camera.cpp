@@ -75,9 +75,8 @@ void Camera::SetBackground(Color color) {
     Scenes::MarkChanged();
 }
 
-bool Camera::Sees(const Drawable& drawable) const {
-    return (m_Layers.empty() || Contains(m_Layers, drawable.GetSortingLayer())) &&
-           (!m_OwnSceneOnly || drawable.GetSceneObject()->GetScene() == GetSceneObject()->GetScene());
+bool Camera::Sees(const Drawable& drawable, bool sharesScene) const {
+    return (m_Layers.empty() || Contains(m_Layers, drawable.GetSortingLayer())) && (!m_OwnSceneOnly || sharesScene);
 }
 
 Vector3 Camera::WorldToScreen(Vector3 worldPoint) const {

@@ -35,8 +35,9 @@ public:
     void SetBackground(Color color);
     /// Whether, within a layer and order, what stands lower is drawn in front, instead of what is nearer.
     bool SortsByHeight() const { return m_SortByHeight; }
-    /// By its fields `Layers` (all, if empty) and `OwnSceneOnly`.
-    bool Sees(const Drawable& drawable) const;
+    /// By its fields `Layers` (all, if empty) and `OwnSceneOnly`; `sharesScene` tells whether the drawable is in the
+    /// camera's scene.
+    bool Sees(const Drawable& drawable, bool sharesScene) const;
 
     /// z becomes the distance in front of the camera.
     Vector3 WorldToScreen(Vector3 worldPoint) const;

@@ -22,8 +22,8 @@ void Drawable::SetSortingOrder(int order) {
     }
 }
 
-bool Drawable::IsSeenBy(const Camera& camera) const {
-    return camera.Sees(*this);
+bool Drawable::IsSeenBy(const Camera& camera, bool sharesScene) const {
+    return camera.Sees(*this, sharesScene);
 }
 
 void Drawable::WhenSettingsChanged() {

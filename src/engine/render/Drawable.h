@@ -29,7 +29,8 @@ public:
 
     /// Whether it is drawn after all cameras, with its world position taken as reference pixels of the screen.
     virtual bool IsOverlay() const { return false; }
-    virtual bool IsSeenBy(const Camera& camera) const;
+    /// `sharesScene` tells whether it is in the camera's scene, which its caller knows without a walk up the tree.
+    virtual bool IsSeenBy(const Camera& camera, bool sharesScene) const;
     /// Whether its `Draw` calls that of the drawables below it and of the others on its object, as a canvas does.
     virtual bool DrawsDescendants() const { return false; }
     /// Whether it takes its own place in the order even below one that draws its descendants, which then skips it.

@@ -6,7 +6,6 @@
 
 #include <glm/mat3x3.hpp>
 
-#include <array>
 #include <unordered_map>
 
 using namespace Engine;
@@ -33,7 +32,7 @@ public:
             ForgetAll();
         }
         // The cells in view, row by row, as one sheet: one mesh draws in fewer calls than many. It stays while the same
-        // cells are in view and none of their blocks changed, as while the camera glides within a cell.
+        // cells are in view and none of their pieces changed, as while the camera glides within a cell.
         if (const std::pair cells(first, last); cells != m_SheetCells) {
             m_SheetCells = cells;
             m_Mesh.Clear();
@@ -50,8 +49,6 @@ public:
 private:
     /// Quads along each side of a cell at the fog's edge.
     static constexpr int EdgeDetail = 6;
-    /// Cells along each side of a block, whose sheet is kept until a density in or beside it changes.
-    static constexpr int BlockCells = 4;
 
     void WhenEnabled() override {
         m_Density.clear();
@@ -59,57 +56,66 @@ private:
     }
 
     void ForgetAll() {
-        m_Blocks.clear();
+        m_Cells.clear();
+        m_Beyond.clear();
         m_SheetCells.reset();
     }
 
-    static Vector2Int BlockOf(Vector2Int cell) {
-        return {FloorToInt(static_cast<float>(cell.x) / BlockCells),
-                FloorToInt(static_cast<float>(cell.y) / BlockCells)};
+    static std::uint64_t KeyOf(Vector2Int cell) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32 |
+               static_cast<std::uint32_t>(cell.y);
     }
 
-    static std::uint64_t KeyOf(Vector2Int block) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(block.x)) << 32 |
-               static_cast<std::uint32_t>(block.y);
-    }
-
-    /// The sheets of a block's cells, and where each cell's vertices and indices begin; the last are the ends.
-    struct Block {
+    /// A cell's part of the sheet, its indices counted from its own first vertex. It is kept until a density in or
+    /// beside the cell changes.
+    struct Piece {
         Mesh Sheet;
-        std::array<std::pair<std::uint32_t, std::uint32_t>, BlockCells * BlockCells + 1> Starts{};
+        bool IsBuilt = false;
     };
 
-    const Block& BuiltBlock(Vector2Int block) {
-        const auto [entry, isNew] = m_Blocks.try_emplace(KeyOf(block));
-        Block& built = entry->second;
-        if (isNew) {
-            for (int index = 0; index < BlockCells * BlockCells; ++index) {
-                AddCell(built.Sheet, block * BlockCells + Vector2Int(index % BlockCells, index / BlockCells));
-                built.Starts[index + 1] = {static_cast<std::uint32_t>(built.Sheet.Vertices.size()),
-                                           static_cast<std::uint32_t>(built.Sheet.Indices.size())};
-            }
+    /// The piece of a cell of the map, or none beyond it.
+    Piece* PieceWithin(Vector2Int cell) {
+        const CellBounds bounds = m_Fog->Bounds();
+        if (!bounds.Contains(cell)) {
+            return nullptr;
         }
-        return built;
+        if (const auto cells = static_cast<std::size_t>(bounds.Size.x) * bounds.Size.y; m_Cells.size() != cells) {
+            m_Cells.assign(cells, {});
+        }
+        return &m_Cells[static_cast<std::size_t>(cell.y - bounds.Origin.y) * bounds.Size.x + cell.x - bounds.Origin.x];
+    }
+
+    const Mesh& BuiltPiece(Vector2Int cell) {
+        Piece* piece = PieceWithin(cell);
+        if (!piece) {
+            piece = &m_Beyond[KeyOf(cell)];
+        }
+        if (!piece->IsBuilt) {
+            piece->Sheet.Clear();
+            AddCell(piece->Sheet, cell);
+            piece->IsBuilt = true;
+        }
+        return piece->Sheet;
     }
 
     void CopyCell(Vector2Int cell) {
-        const Vector2Int block = BlockOf(cell), within = cell - block * BlockCells;
-        const Block& built = BuiltBlock(block);
-        const std::size_t index = within.y * BlockCells + within.x;
-        const auto [firstVertex, firstIndex] = built.Starts[index];
-        const auto [endVertex, endIndex] = built.Starts[index + 1];
-        const auto shift = static_cast<std::uint32_t>(m_Mesh.Vertices.size()) - firstVertex;
-        m_Mesh.Vertices.insert(m_Mesh.Vertices.end(), built.Sheet.Vertices.begin() + firstVertex,
-                               built.Sheet.Vertices.begin() + endVertex);
-        std::transform(built.Sheet.Indices.begin() + firstIndex, built.Sheet.Indices.begin() + endIndex,
-                       std::back_inserter(m_Mesh.Indices), [shift](std::uint32_t each) { return each + shift; });
+        const Mesh& piece = BuiltPiece(cell);
+        const auto shift = static_cast<std::uint32_t>(m_Mesh.Vertices.size());
+        m_Mesh.Vertices.insert(m_Mesh.Vertices.end(), piece.Vertices.begin(), piece.Vertices.end());
+        std::transform(piece.Indices.begin(), piece.Indices.end(), std::back_inserter(m_Mesh.Indices),
+                       [shift](std::uint32_t each) { return each + shift; });
     }
 
-    /// The blocks whose sheets show the cell are built again.
+    /// The cell and those around it, whose pieces show its density, are built again.
     void Forget(Vector2Int cell) {
         m_SheetCells.reset();
         for (int index = 0; index < 9; ++index) {
-            m_Blocks.erase(KeyOf(BlockOf(cell + Vector2Int(index / 3 - 1, index % 3 - 1))));
+            const Vector2Int around = cell + Vector2Int(index / 3 - 1, index % 3 - 1);
+            if (Piece* piece = PieceWithin(around)) {
+                piece->IsBuilt = false;
+            } else {
+                m_Beyond.erase(KeyOf(around));
+            }
         }
     }
 
@@ -193,8 +199,9 @@ private:
     Color m_Color;
     float m_MeltSeconds = 0.45f;
 
-    std::vector<float> m_Density;                      ///< Of each cell, row by row; empty until its first frame.
-    std::unordered_map<std::uint64_t, Block> m_Blocks; ///< Those seen since their cells last changed.
+    std::vector<float> m_Density; ///< Of each cell, row by row; empty until its first frame.
+    std::vector<Piece> m_Cells;   ///< Of each cell of the map, row by row; empty until one is seen.
+    std::unordered_map<std::uint64_t, Piece> m_Beyond; ///< Of the cells beyond the map that were seen.
     Mesh m_Mesh;
     /// The first and last cell in view that the mesh holds, if it is up to date.
     std::optional<std::pair<Vector2Int, Vector2Int>> m_SheetCells;

@@ -3,6 +3,7 @@
 #include "engine/render/batching/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -163,16 +164,16 @@ std::vector<PixelBox> DamageTracker::Compare() {
         earlier.emplace_back(m_Last[index].Look, index);
     }
     std::ranges::sort(earlier);
-    std::vector<std::pair<std::uint64_t, std::size_t>>& shaped = m_ByShape;
+    // Many pieces share a shape, as the tiles of one kind of ground do, but few of them lie within a step of a place:
+    // those of a shape are sorted from left to right, and only the ones near enough across are looked at.
+    std::vector<Shaped>& shaped = m_ByShape;
     shaped.clear();
     for (std::size_t index = first; index < lastEnd; ++index) {
-        if (m_Last[index].Shape != 0) {
-            shaped.emplace_back(m_Last[index].Shape, index);
+        if (m_Last[index].Shape != 0 && !std::isnan(m_Last[index].Place.x)) {
+            shaped.push_back({m_Last[index].Shape, m_Last[index].Place.x, index});
         }
     }
-    std::ranges::sort(shaped, [](const auto& one, const auto& other) {
-        return one.first != other.first ? one.first < other.first : one.second > other.second;
-    });
+    std::ranges::sort(shaped, {}, [](const Shaped& each) { return std::pair(each.Shape, each.Across); });
     const auto withKey = [](const std::vector<std::pair<std::uint64_t, std::size_t>>& list, std::uint64_t key) {
         const auto begin = std::ranges::lower_bound(list, key, {}, &std::pair<std::uint64_t, std::size_t>::first);
         return std::ranges::subrange(
@@ -192,15 +193,22 @@ std::vector<PixelBox> DamageTracker::Compare() {
             }
         }
         if (!match && piece.Shape != 0 && !piece.Moves) {
-            const auto range = withKey(shaped, piece.Shape);
-            for (auto each = range.begin(); each != range.end() && !match; ++each) {
-                const Vector2 moved = glm::abs(piece.Place - m_Last[each->second].Place);
-                if (!kept[each->second] && moved.x < VisibleStep && moved.y < VisibleStep) {
-                    match = each->second;
-                    // It is drawn where it shows, and later moves add up from there.
-                    m_Held.emplace_back(index, m_Last[each->second].Place - piece.Place);
-                    m_Next[index] = m_Last[each->second];
+            // Of those within a step, the one that came last. The search reaches a whole pixel to each side, which
+            // holds all within a step however the difference is rounded.
+            const float least = piece.Place.x - 1, most = piece.Place.x + 1;
+            auto each = std::ranges::lower_bound(shaped, std::pair(piece.Shape, least), {},
+                                                 [](const Shaped& one) { return std::pair(one.Shape, one.Across); });
+            for (; each != shaped.end() && each->Shape == piece.Shape && each->Across <= most; ++each) {
+                const Vector2 moved = glm::abs(piece.Place - m_Last[each->Index].Place);
+                if (!kept[each->Index] && moved.x < VisibleStep && moved.y < VisibleStep &&
+                    (!match || each->Index > *match)) {
+                    match = each->Index;
                 }
+            }
+            if (match) {
+                // It is drawn where it shows, and later moves add up from there.
+                m_Held.emplace_back(index, m_Last[*match].Place - piece.Place);
+                m_Next[index] = m_Last[*match];
             }
         }
         if (!match) {

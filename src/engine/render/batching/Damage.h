@@ -71,7 +71,14 @@ private:
     std::vector<DrawnPiece> m_Last; ///< What the target shows.
     std::vector<DrawnPiece> m_Next;
     std::vector<std::pair<std::size_t, Vector2>> m_Held;
-    std::vector<std::pair<std::uint64_t, std::size_t>> m_ByLook, m_ByShape; ///< Kept for their room.
+    /// A piece of the last frame by its shape and where it lies across.
+    struct Shaped {
+        std::uint64_t Shape = 0;
+        float Across = 0; ///< Its place's x.
+        std::size_t Index = 0;
+    };
+    std::vector<std::pair<std::uint64_t, std::size_t>> m_ByLook; ///< Kept for their room, as is the next.
+    std::vector<Shaped> m_ByShape;
     Vector2Int m_Size{0};
     bool m_Whole = true;
 };

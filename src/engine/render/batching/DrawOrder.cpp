@@ -15,6 +15,8 @@ bool IsGroup(const Drawable& drawable) {
 
 void DrawOrder::Draw(Painter& painter, const Camera* camera) {
     Refresh();
+    // Cameras that see only their own scene ask every drawable for it.
+    const Scene* cameraHome = camera ? camera->GetSceneObject()->GetScene().Get() : nullptr;
     const Vector3 away = !camera                   ? Vector3()
                          : camera->SortsByHeight() ? Vector3(0, 1, 0)
                                                    : Vector3(camera->ViewToWorld()[2]);
@@ -27,7 +29,9 @@ void DrawOrder::Draw(Painter& painter, const Camera* camera) {
         }
         const Drawable& item = *entry.Item;
         const int group = item.OverridesSorting() ? None : entry.Holder;
-        const bool isSeen = camera ? !item.IsOverlay() && (group != None || item.IsSeenBy(*camera)) : item.IsOverlay();
+        const bool isSeen =
+            camera ? !item.IsOverlay() && (group != None || item.IsSeenBy(*camera, entry.Home == cameraHome))
+                   : item.IsOverlay();
         if (isSeen) {
             const float distance = glm::dot(item.GetTransform()->Position(), away);
             placed.push_back({camera ? group : None, item.GetSortingLayer(), item.SortingOrder(),
@@ -50,7 +54,7 @@ void DrawOrder::Refresh() {
     for (const Ref<Scene>& scene : Scenes::All()) {
         for (const Ref<SceneObject>& root : scene->Roots()) {
             const std::size_t at = FindVisit(before, *root, 0, before.Visits.size(), next);
-            Collect(*root->GetTransform(), None, before, at);
+            Collect(*root->GetTransform(), None, before, at, *scene);
             next = at < before.Visits.size() ? before.Visits[at].End : next;
         }
     }
@@ -69,7 +73,7 @@ std::size_t DrawOrder::FindVisit(const Listing& before, const SceneObject& objec
     return SIZE_MAX;
 }
 
-bool DrawOrder::Reuse(const SceneObject& object, int holder, Listing& before, std::size_t at) {
+bool DrawOrder::Reuse(const SceneObject& object, int holder, Listing& before, std::size_t at, const Scene& home) {
     if (at >= before.Visits.size()) {
         return false;
     }
@@ -90,6 +94,7 @@ bool DrawOrder::Reuse(const SceneObject& object, int holder, Listing& before, st
     for (std::size_t index = visit.FirstEntry; index < visit.EntryEnd; ++index) {
         Entry& entry = m_Entries.emplace_back(std::move(before.Entries[index]));
         entry.Holder = moved(entry.Holder);
+        entry.Home = &home;
     }
     for (std::size_t index = at; index < visit.End; ++index) {
         Visit& copy = m_Visits.emplace_back(before.Visits[index]);
@@ -101,9 +106,9 @@ bool DrawOrder::Reuse(const SceneObject& object, int holder, Listing& before, st
     return true;
 }
 
-void DrawOrder::Collect(const Transform& transform, int holder, Listing& before, std::size_t at) {
+void DrawOrder::Collect(const Transform& transform, int holder, Listing& before, std::size_t at, const Scene& home) {
     const SceneObject& object = *transform.GetSceneObject();
-    if (!object.IsActive() || Reuse(object, holder, before, at)) {
+    if (!object.IsActive() || Reuse(object, holder, before, at, home)) {
         return;
     }
     const int above = holder;
@@ -113,7 +118,7 @@ void DrawOrder::Collect(const Transform& transform, int holder, Listing& before,
         if (component.get() != &transform && component->IsActiveAndEnabled()) {
             if (auto* drawable = QuickCast<Drawable>(*component)) {
                 const bool holds = IsGroup(*drawable) || drawable->DrawsDescendants();
-                m_Entries.insert(holds ? m_Entries.begin() + first : m_Entries.end(), {drawable});
+                m_Entries.insert(holds ? m_Entries.begin() + first : m_Entries.end(), {drawable, None, &home});
             }
         }
     }
@@ -132,7 +137,7 @@ void DrawOrder::Collect(const Transform& transform, int holder, Listing& before,
     std::size_t next = firstChild;
     for (const Ref<Transform>& child : transform.Children()) {
         const std::size_t found = FindVisit(before, *child->GetSceneObject(), firstChild, end, next);
-        Collect(*child, holder, before, found);
+        Collect(*child, holder, before, found, home);
         next = found < end ? before.Visits[found].End : next;
     }
     m_Visits[visit].EntryEnd = m_Entries.size();

@@ -18,6 +18,7 @@ private:
     struct Entry {
         Ref<Drawable> Item;
         int Holder = None; ///< The nearest entry above it that is a sorting group or draws its descendants.
+        const Scene* Home = nullptr;
     };
     struct Placed {
         int Group = None;
@@ -46,12 +47,12 @@ private:
 
     void Refresh();
     /// `at` is where the object was visited in the listing before, if it was.
-    void Collect(const Transform& transform, int holder, Listing& before, std::size_t at);
+    void Collect(const Transform& transform, int holder, Listing& before, std::size_t at, const Scene& home);
     /// Tells where among the visits from `first` to `end` that follow one another the object was visited.
     static std::size_t FindVisit(const Listing& before, const SceneObject& object, std::size_t first, std::size_t end,
                                  std::size_t expected);
     /// Takes what was listed for the object and all below it, if none of it changed.
-    bool Reuse(const SceneObject& object, int holder, Listing& before, std::size_t at);
+    bool Reuse(const SceneObject& object, int holder, Listing& before, std::size_t at, const Scene& home);
     bool IsDrawnByHolder(const Entry& entry) const;
     void DrawGroup(Painter& painter, std::span<const Placed> sorted, int group) const;
 

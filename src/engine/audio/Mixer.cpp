@@ -23,15 +23,17 @@ struct MixerLibrary : LateLibrary {
     ENGINE_LATE_FUNCTION(Mix_FadingMusic);
     ENGINE_LATE_FUNCTION(Mix_FreeChunk);
     ENGINE_LATE_FUNCTION(Mix_FreeMusic);
+    ENGINE_LATE_FUNCTION(Mix_GetChunk);
     ENGINE_LATE_FUNCTION(Mix_GroupAvailable);
     ENGINE_LATE_FUNCTION(Mix_GroupOldest);
     ENGINE_LATE_FUNCTION(Mix_HaltChannel);
     ENGINE_LATE_FUNCTION(Mix_HaltMusic);
     ENGINE_LATE_FUNCTION(Mix_LoadMUS);
     ENGINE_LATE_FUNCTION(Mix_LoadWAV);
-    ENGINE_LATE_FUNCTION(Mix_OpenAudio);
+    ENGINE_LATE_FUNCTION(Mix_OpenAudioDevice);
     ENGINE_LATE_FUNCTION(Mix_PauseMusic);
     ENGINE_LATE_FUNCTION(Mix_PlayChannel);
+    ENGINE_LATE_FUNCTION(Mix_Playing);
     ENGINE_LATE_FUNCTION(Mix_PlayingMusic);
     ENGINE_LATE_FUNCTION(Mix_ResumeMusic);
     ENGINE_LATE_FUNCTION(Mix_Volume);
@@ -86,7 +88,10 @@ std::shared_ptr<Mixer> Mixer::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }
-    if (Mix().Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
+    // Every clip and track is made in mono, so the mix is too, and the sound system spreads it over the speakers
+    // after mixing. Effects are then held as they were made, half of what a stereo mix would hold.
+    if (Mix().Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -103,18 +108,52 @@ Mixer::~Mixer() {
 }
 
 void Mixer::PlayEffect(const std::filesystem::path& file, float volume) {
-    std::shared_ptr<Mix_Chunk>& effect = m_Effects[file];
-    if (!effect) {
-        Mix_Chunk* loaded = Mix().Mix_LoadWAV(file.c_str());
-        if (!loaded) {
-            FailToLoad(file);
-        }
-        effect.reset(loaded, Mix().Mix_FreeChunk);
-    }
+    Mix_Chunk& effect = Find(file);
     const int idle = Mix().Mix_GroupAvailable(AnyChannel);
     const int channel = idle >= 0 ? idle : Mix().Mix_GroupOldest(AnyChannel);
     Mix().Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
-    Mix().Mix_PlayChannel(channel, effect.get(), 0);
+    Mix().Mix_PlayChannel(channel, &effect, 0);
+    LetOldEffectsGo();
+}
+
+Mix_Chunk& Mixer::Find(const std::filesystem::path& file) {
+    const auto known = std::ranges::find(m_Effects, file, &Effect::File);
+    if (known != m_Effects.end()) {
+        m_Effects.splice(m_Effects.begin(), m_Effects, known);
+        return *known->Chunk;
+    }
+    Mix_Chunk* loaded = Mix().Mix_LoadWAV(file.c_str());
+    if (!loaded) {
+        FailToLoad(file);
+    }
+    m_Effects.push_front({file, std::shared_ptr<Mix_Chunk>(loaded, Mix().Mix_FreeChunk)});
+    m_EffectBytes += loaded->alen;
+    return *loaded;
+}
+
+bool Mixer::Holds(const std::filesystem::path& file) const {
+    return std::ranges::find(m_Effects, file, &Effect::File) != m_Effects.end();
+}
+
+void Mixer::LetOldEffectsGo() {
+    if (m_EffectBytes <= EffectBudgetBytes) {
+        return;
+    }
+    // Freeing an effect would cut it off where it sounds; the newest, just started, is kept in any case.
+    std::vector<const Mix_Chunk*> sounding;
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (Mix().Mix_Playing(channel)) {
+            sounding.push_back(Mix().Mix_GetChunk(channel));
+        }
+    }
+    for (auto effect = std::prev(m_Effects.end()); m_EffectBytes > EffectBudgetBytes && effect != m_Effects.begin();) {
+        const auto older = std::prev(effect);
+        if (std::ranges::find(sounding, effect->Chunk.get()) == sounding.end()) {
+            m_EffectBytes -= effect->Chunk->alen;
+            m_Effects.erase(effect);
+        }
+        effect = older;
+    }
 }
 
 void Mixer::StopEffects() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <list>
 #include <memory>
 
 struct Mix_Chunk;
 
 namespace Engine {
 
-/// The sound device: many effects at once, held in memory, and one track of music, streamed.
+/// The sound device: many effects at once, held in memory, and one track of music, streamed. Effects are read when
+/// first played and kept up to a budget; beyond it, those played longest ago go, unless they are sounding.
 class Mixer {
 public:
     /// None if there is no device. May be called on any thread.
@@ -18,6 +19,11 @@ public:
 
     void PlayEffect(const std::filesystem::path& file, float volume);
     void StopEffects();
+    /// What the effects held may take together, unless more of them sound at once.
+    static constexpr size_t EffectBudgetBytes = size_t{3} << 19;
+    /// The bytes of the effects held.
+    size_t EffectBytes() const { return m_EffectBytes; }
+    bool Holds(const std::filesystem::path& file) const;
 
     /// Fades a track in. Call it only while no music plays.
     void PlayMusic(const std::filesystem::path& file, bool repeat);
@@ -29,9 +35,17 @@ public:
     void SetPaused(bool paused);
 
 private:
-    Mixer() = default;
+    struct Effect {
+        std::filesystem::path File;
+        std::shared_ptr<Mix_Chunk> Chunk;
+    };
 
-    std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> m_Effects;
+    Mixer() = default;
+    Mix_Chunk& Find(const std::filesystem::path& file);
+    void LetOldEffectsGo();
+
+    std::list<Effect> m_Effects; ///< The last played first.
+    size_t m_EffectBytes = 0;
     std::shared_ptr<void> m_Music; ///< Only kept alive; the type cannot be declared ahead.
 };
 

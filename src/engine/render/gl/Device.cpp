@@ -131,12 +131,10 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::
             speck.Batches.push_back(
                 {.State = {.Look = look}, .Textures = {picture}, .TextureCount = 1, .IndexCount = 3});
         }
-        // Texts over pictures.
-        for (const int count : {2, Batch::Slots}) {
-            Batch texts{.Textures = {glyphs.get()}, .TextureCount = count, .IndexCount = 3, .Needs = Batch::Fields};
-            std::fill(texts.Textures.begin() + 1, texts.Textures.begin() + count, picture);
-            speck.Batches.push_back(texts);
-        }
+        // Texts over a picture. Those over several are left to the first frame: the driver would rather make ready a
+        // program for the very textures that they show, and hold the warm-up's beside it.
+        speck.Batches.push_back(
+            {.Textures = {glyphs.get(), picture}, .TextureCount = 2, .IndexCount = 3, .Needs = Batch::Fields});
         // A mask: its shape marks the stencil, what it holds is drawn where it is marked, and the mark is taken away.
         speck.Batches.push_back(
             {.State = {.Step = MaskStep::Enter}, .Textures = {picture}, .TextureCount = 1, .IndexCount = 3});

@@ -9,6 +9,7 @@
 #include "engine/render/cooked/CookedSprites.h"
 #include "framework/core/Services.h"
 #include "framework/logging/Logging.h"
+#include "framework/persistence/encoding/Crypto.h"
 #include "framework/visuals/decor/AlphaMaskBasic.h"
 #include "platform/Settings.h"
 #include "platform/storage/LocalStore.h"
@@ -123,6 +124,8 @@ WindowedGame LaunchInWindow(Window::Kind kind, const LaunchOptions& options, con
     auto sprites = std::async(std::launch::async, &ReadCookedSprites);
     auto firstTextures =
         std::async(std::launch::async, &Renderer::ReadCookedTextures, std::span(s_FirstTextures), options.WindowSize);
+    // The loading reads the save, which is partly enciphered, and names the player by a digest.
+    auto ciphers = std::async(std::launch::async, &Zelkra::Crypto::Prepare);
     // Until it is done, this thread touches nothing of the game.
     std::promise<void> loaderPrepared;
     auto loading = std::async(std::launch::async, LoadUnseen, options, prepare, &loaderPrepared);

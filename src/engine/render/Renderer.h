@@ -51,7 +51,8 @@ public:
     };
     static ReadAhead ReadCookedTextures(std::span<const char* const> names, Vector2Int windowSize);
     /// Compiles what every picture needs, sends the textures ahead, and draws a speck with each material over the
-    /// first of them: a driver may put off making its programs ready for a kind of drawing until it is first drawn.
+    /// first of them, and specks of texts and of a mask: a driver may put off making its programs ready for a kind of
+    /// drawing until it is first drawn.
     /// Like the constructor it touches nothing of the game, which may still be loading.
     void WarmUp(ReadAhead textures, std::span<const Material* const> looks = {});
     /// Logs an error unless the shader compiles.

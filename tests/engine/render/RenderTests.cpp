@@ -252,17 +252,37 @@ TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawnPlain) {
 }
 
 TEST_F(RenderTest, KeepsTheWarmUpsCopyOfAFileForTheTextureThatShowsIt) {
-    const std::filesystem::path file = m_Options.DataFolder / "red.pixels";
-    const std::array red{std::byte{255}, std::byte{0}, std::byte{0}, std::byte{255}};
-    std::ofstream(file, std::ios::binary) << PixelFile::Compress(red);
-    m_Renderer.WarmUp({.Textures = {Texture::FromFile(file, {1, 1}, 0)}});
+    const auto fileOf = [&](const char* name, std::byte red, std::byte green) {
+        const std::filesystem::path file = m_Options.DataFolder / name;
+        const std::array pixel{red, green, std::byte{0}, std::byte{255}};
+        std::ofstream(file, std::ios::binary) << PixelFile::Compress(pixel);
+        return file;
+    };
+    const std::filesystem::path red = fileOf("red.pixels", std::byte{255}, std::byte{0});
+    const std::filesystem::path green = fileOf("green.pixels", std::byte{0}, std::byte{255});
+    // A material's texture too, after the warm-up's material and texture are gone.
+    std::shared_ptr<Material> warm =
+        MaterialOf("Pattern", "uniform sampler2D _Pattern;\nvec4 Shade() { return texture(_Pattern, vUv); }");
+    std::shared_ptr<Texture> pattern = Texture::FromFile(green, {1, 1}, 0);
+    warm->SetTexture("_Pattern", pattern);
+    const std::array<const Material*, 1> looks{warm.get()};
+    m_Renderer.WarmUp({.Textures = {Texture::FromFile(red, {1, 1}, 0)}}, looks);
+    warm.reset();
+    pattern.reset();
 
     const Ref<SpriteRenderer> square = AddSquare(Color::White(), {});
-    const std::shared_ptr<Sprite> shown = Sprite::Create(Texture::FromFile(file, {1, 1}, 0));
+    const std::shared_ptr<Sprite> shown = Sprite::Create(Texture::FromFile(red, {1, 1}, 0));
     square->SetSprite(shown);
+    const std::shared_ptr<Material> patterned = Material::Create(m_Shaders.back());
+    const std::shared_ptr<Texture> shownPattern = Texture::FromFile(green, {1, 1}, 0);
+    patterned->SetTexture("_Pattern", shownPattern);
+    const Ref<SpriteRenderer> patternedSquare = AddSquare(Color::White(), {2, 0, 0});
+    patternedSquare->SetSprite(shown);
+    patternedSquare->SetMaterial(patterned);
     Step();
     EXPECT_EQ(m_Renderer.Statistics().TexturesSent, 0);
     EXPECT_EQ(At(), s_Red);
+    EXPECT_EQ(At(1160), s_Green);
 }
 
 TEST_F(RenderTest, DrawsAFrameOnlyAfterAChange) {

@@ -112,7 +112,9 @@ Device::~Device() {
 }
 
 void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::span<const Material* const> looks) {
-    // Drivers put off much of their work until something is really drawn.
+    // Drivers put off much of their work until something is really drawn, and then make a program ready anew for each
+    // way of blending, each use of the stencil, and each kind of texture in each slot (its format, whether its sides
+    // are powers of two, whether it has smaller levels). Each speck here is drawn as a batch of the first picture is.
     DrawList speck{.Indices = {0, 1, 2}};
     for (const Vector2& corner : {Vector2(0), Vector2(0.01f, 0), Vector2(0, 0.01f)}) {
         speck.Vertices.push_back({.Position = {corner, 0, 1}});
@@ -121,19 +123,40 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::
     for (const std::shared_ptr<Texture>& texture : textures) {
         speck.Batches.push_back({.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3});
     }
-    // A driver makes a program ready anew for each way of blending, at its first draw. Texts are left to the first
-    // frame: warming up the program for fields could leave the driver holding a second one, megabytes large.
+    // Like the glyphs' atlas: a field whose sides are powers of two, without smaller levels. It goes with this call.
+    const std::shared_ptr<Texture> glyphs = Texture::Create({64, 64}, TextureFormat::DistanceField);
     if (!textures.empty()) {
+        const Texture* picture = textures.front().get();
         for (const Material* look : looks) {
             speck.Batches.push_back(
-                {.State = {.Look = look}, .Textures = {textures.front().get()}, .TextureCount = 1, .IndexCount = 3});
+                {.State = {.Look = look}, .Textures = {picture}, .TextureCount = 1, .IndexCount = 3});
         }
+        // Texts over a picture. Those over several are left to the first frame: the driver would rather make ready a
+        // program for the very textures that they show, and hold the warm-up's beside it.
+        speck.Batches.push_back(
+            {.Textures = {glyphs.get(), picture}, .TextureCount = 2, .IndexCount = 3, .Needs = Batch::Fields});
+        // A mask: its shape marks the stencil, what it holds is drawn where it is marked, and the mark is taken away.
+        speck.Batches.push_back(
+            {.State = {.Step = MaskStep::Enter}, .Textures = {picture}, .TextureCount = 1, .IndexCount = 3});
+        speck.Batches.push_back({.State = {.MaskDepth = 1}, .Textures = {picture}, .TextureCount = 1, .IndexCount = 3});
+        speck.Batches.push_back({.State = {.MaskDepth = 1, .Step = MaskStep::Leave}, .IndexCount = 3});
     }
     Draw(speck, Color::Clear());
     // The driver draws on its own threads meanwhile.
     glFlush();
     for (const std::shared_ptr<Texture>& texture : textures) {
         m_Uploads.KeepAsStandIn(texture);
+    }
+    // The textures of the materials, too, would otherwise be sent again for the same materials of the game.
+    for (const Material* look : looks) {
+        if (!look->GetShader()) {
+            continue;
+        }
+        for (const Shader::Property& property : look->GetShader()->Properties()) {
+            if (const Ref<Texture> texture = look->GetTexture(property.Name)) {
+                m_Uploads.KeepAsStandIn(texture.Share());
+            }
+        }
     }
     for (int slots = 1; slots <= Batch::Slots; slots *= 2) {
         m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, slots);

@@ -122,4 +122,9 @@ std::string Md5(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+void Prepare() {
+    Md5({});
+    Apply(Direction::Encipher, {}, std::string(PasswordLength, '0'));
+}
+
 } // namespace Zelkra::Crypto

@@ -22,4 +22,8 @@ std::string GetSalt(int bytes);
 /// The MD5 digest as 32 lowercase hexadecimal digits.
 std::string Md5(std::string_view bytes);
 
+/// The first digest and the first cipher cost some milliseconds, as the library readies itself. This pays that on a
+/// thread that would otherwise wait; call it from any thread.
+void Prepare();
+
 } // namespace Zelkra::Crypto

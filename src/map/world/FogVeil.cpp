@@ -32,16 +32,19 @@ public:
             ForgetAll();
         }
         // The cells in view, row by row, as one sheet: one mesh draws in fewer calls than many. It stays while the same
-        // cells are in view and none of their pieces changed, as while the camera glides within a cell.
-        if (const std::pair cells(first, last); cells != m_SheetCells) {
+        // cells are in view, as while the camera glides within a cell, and a piece that changed is written over its
+        // old place while it keeps its count of vertices, as a melting cell's does.
+        if (const std::pair cells(first, last); cells != m_SheetCells || !RewriteForgotten()) {
             m_SheetCells = cells;
             m_Mesh.Clear();
+            m_Placed.clear();
             for (int row = first.y; row <= last.y; ++row) {
                 for (int column = first.x; column <= last.x; ++column) {
                     CopyCell({column, row});
                 }
             }
         }
+        m_Forgotten.clear();
         painter.Draw(m_Mesh, m_Fog->GetTransform()->LocalToWorld(),
                      {.Picture = m_Clouds->GetTexture().Get(), .Tint = m_Color});
     }
@@ -59,6 +62,7 @@ private:
         m_Cells.clear();
         m_Beyond.clear();
         m_SheetCells.reset();
+        m_Forgotten.clear();
     }
 
     static std::uint64_t KeyOf(Vector2Int cell) {
@@ -101,14 +105,34 @@ private:
     void CopyCell(Vector2Int cell) {
         const Mesh& piece = BuiltPiece(cell);
         const auto shift = static_cast<std::uint32_t>(m_Mesh.Vertices.size());
+        m_Placed.push_back({shift, static_cast<std::uint32_t>(piece.Vertices.size())});
         m_Mesh.Vertices.insert(m_Mesh.Vertices.end(), piece.Vertices.begin(), piece.Vertices.end());
-        std::transform(piece.Indices.begin(), piece.Indices.end(), std::back_inserter(m_Mesh.Indices),
+        const std::size_t firstIndex = m_Mesh.Indices.size();
+        m_Mesh.Indices.resize(firstIndex + piece.Indices.size());
+        std::transform(piece.Indices.begin(), piece.Indices.end(), m_Mesh.Indices.begin() + firstIndex,
                        [shift](std::uint32_t each) { return each + shift; });
+    }
+
+    /// Writes the pieces forgotten since the sheet was made over their places in it. A piece's triangles follow from
+    /// its count of vertices alone, so only the vertices change while that stays. Whether all could be written so.
+    bool RewriteForgotten() {
+        const auto [first, last] = *m_SheetCells;
+        std::ranges::sort(m_Forgotten, {}, &KeyOf);
+        const auto [end, _] = std::ranges::unique(m_Forgotten);
+        for (auto cell = m_Forgotten.begin(); cell != end; ++cell) {
+            const Mesh& piece = BuiltPiece(*cell);
+            const Vector2Int within = *cell - first;
+            const Placed& placed = m_Placed[static_cast<std::size_t>(within.y) * (last.x - first.x + 1) + within.x];
+            if (piece.Vertices.size() != placed.Count) {
+                return false;
+            }
+            std::ranges::copy(piece.Vertices, m_Mesh.Vertices.begin() + placed.FirstVertex);
+        }
+        return true;
     }
 
     /// The cell and those around it, whose pieces show its density, are built again.
     void Forget(Vector2Int cell) {
-        m_SheetCells.reset();
         for (int index = 0; index < 9; ++index) {
             const Vector2Int around = cell + Vector2Int(index / 3 - 1, index % 3 - 1);
             if (Piece* piece = PieceWithin(around)) {
@@ -116,6 +140,15 @@ private:
             } else {
                 m_Beyond.erase(KeyOf(around));
             }
+            if (m_SheetCells &&
+                CellBounds{m_SheetCells->first, m_SheetCells->second - m_SheetCells->first + 1}.Contains(around)) {
+                m_Forgotten.push_back(around);
+            }
+        }
+        // Unseen, as in a run without a picture, the sheet is let go rather than the list growing.
+        if (m_Forgotten.size() > m_Placed.size()) {
+            m_SheetCells.reset();
+            m_Forgotten.clear();
         }
     }
 
@@ -155,13 +188,14 @@ private:
         }
         const int detail = sum == 9 ? 1 : EdgeDetail;
         const int first = CountOf(mesh.Vertices);
+        const Placing placing = PlacingOf(cell);
         for (int x = 0; x <= detail; ++x) {
             const Vector3 column = around * SplineWeights(static_cast<float>(x) / static_cast<float>(detail));
             for (int y = 0; y <= detail; ++y) {
                 const Vector2 within = Vector2(x, y) / static_cast<float>(detail);
                 const float density = glm::dot(SplineWeights(within.y), column);
                 const float billow = Billow(Vector2(cell) + within) * density * (1 - density);
-                mesh.Vertices.push_back(VertexAt(cell, within, glm::smoothstep(0.15f, 0.98f, density + billow)));
+                mesh.Vertices.push_back(VertexAt(placing, within, glm::smoothstep(0.15f, 0.98f, density + billow)));
                 if (x > 0 && y > 0) {
                     const std::uint32_t here = first + x * (detail + 1) + y, left = here - (detail + 1);
                     mesh.Indices.insert(mesh.Indices.end(), {left - 1, left, here, left - 1, here, here - 1});
@@ -181,11 +215,24 @@ private:
         return {before, 1 - before - after, after};
     }
 
-    Vertex VertexAt(Vector2Int cell, Vector2 within, float opacity) const {
+    /// What every vertex of a cell's piece takes alike.
+    struct Placing {
+        Vector2 Cell;
+        Vector2 CellSize;
+        Vector2 InClouds; ///< The cell's place within the repeating picture, in cells.
+        float Span = 0;
+        Rect Uv;
+    };
+
+    Placing PlacingOf(Vector2Int cell) const {
         const float span = static_cast<float>(m_CloudCells);
-        const Vector2 share = (glm::mod(Vector2(cell), span) + within) / span;
-        const Rect uv = m_Clouds->UvRect();
-        return {{(Vector2(cell) + within) * m_Fog->CellSize(), 0},
+        return {Vector2(cell), m_Fog->CellSize(), glm::mod(Vector2(cell), span), span, m_Clouds->UvRect()};
+    }
+
+    static Vertex VertexAt(const Placing& placing, Vector2 within, float opacity) {
+        const Vector2 share = (placing.InClouds + within) / placing.Span;
+        const Rect& uv = placing.Uv;
+        return {{(placing.Cell + within) * placing.CellSize, 0},
                 uv.Min() + uv.Size() * (CloudRim + share * (1 - 2 * CloudRim)),
                 Color::White().WithAlpha(opacity)};
     }
@@ -203,8 +250,15 @@ private:
     std::vector<Piece> m_Cells;   ///< Of each cell of the map, row by row; empty until one is seen.
     std::unordered_map<std::uint64_t, Piece> m_Beyond; ///< Of the cells beyond the map that were seen.
     Mesh m_Mesh;
-    /// The first and last cell in view that the mesh holds, if it is up to date.
+    /// The first and last cell in view that the mesh holds, if it is up to date but for the forgotten pieces.
     std::optional<std::pair<Vector2Int, Vector2Int>> m_SheetCells;
+    /// Where each cell's piece lies in the mesh, row by row.
+    struct Placed {
+        std::uint32_t FirstVertex = 0;
+        std::uint32_t Count = 0;
+    };
+    std::vector<Placed> m_Placed;
+    std::vector<Vector2Int> m_Forgotten; ///< Cells whose pieces changed since the mesh was made, some more than once.
 };
 ENGINE_CLASS(FogVeil, Drawable);
 

@@ -1,6 +1,7 @@
 #include "bootstrap/Launch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "map/MapTest.h"
 
@@ -34,6 +35,12 @@ protected:
         return differing;
     }
 
+    /// Of the picture, where that point of the map shows.
+    static Color PixelAt(const Texture& picture, Vector3 worldPoint) {
+        const Vector2 at = Maps().LoadedMap()->ToScreen(worldPoint) / Screen::Size() * Vector2(picture.Size());
+        return picture.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+
     std::unique_ptr<Window> m_Window;
 };
 
@@ -59,11 +66,13 @@ TEST_F(FogPictureTest, MeltingFogShowsWhatItsSheetMadeAfreshShows) {
     const std::vector<Vector2Int> cleared{{17, 7}, {17, 8}, {18, 8}};
     World()->Find("Fog")->GetComponent<Tilemap>()->ClearTiles(cleared);
     expectFreshFrames(40);
+    const std::shared_ptr<Texture> melted = Renderer::CaptureWindow(m_Window->PixelSize());
+    EXPECT_NE(PixelAt(*covered, {17.5f, 8.5f, 0}), PixelAt(*melted, {17.5f, 8.5f, 0}));
     // While the camera follows the hero, the sheet now keeps its cells and now takes others.
     Tap({13.5f, 10.5f, 0});
     expectFreshFrames(80);
     EXPECT_FALSE(IsFogged({16, 10}));
-    EXPECT_GT(Differing(*covered, *Renderer::CaptureWindow(m_Window->PixelSize())), 0);
+    EXPECT_GT(Differing(*melted, *Renderer::CaptureWindow(m_Window->PixelSize())), 0);
 }
 
 } // namespace

@@ -55,6 +55,7 @@ private:
 
     void WhenEnabled() override {
         m_Density.clear();
+        m_TilesSeen.reset();
         ForgetAll();
     }
 
@@ -74,6 +75,8 @@ private:
     /// beside the cell changes.
     struct Piece {
         Mesh Sheet;
+        /// The billows at the vertices of an edge, by column and then row, which stay while the density changes.
+        std::vector<float> Billows;
         bool IsBuilt = false;
     };
 
@@ -96,7 +99,7 @@ private:
         }
         if (!piece->IsBuilt) {
             piece->Sheet.Clear();
-            AddCell(piece->Sheet, cell);
+            AddCell(*piece, cell);
             piece->IsBuilt = true;
         }
         return piece->Sheet;
@@ -157,16 +160,30 @@ private:
         const float melt = m_Density.empty() ? 1 : Time::Delta() / m_MeltSeconds;
         if (std::ssize(m_Density) != bounds.Size.x * bounds.Size.y) {
             ForgetAll();
+            m_TilesSeen.reset();
         }
         m_Density.resize(bounds.Size.x * bounds.Size.y, 1);
-        for (int index = 0; index < CountOf(m_Density); ++index) {
-            const Vector2Int cell = bounds.Origin + Vector2Int(index % bounds.Size.x, index / bounds.Size.x);
-            if (m_Density[index] > 0 && !m_Fog->HasTile(cell)) {
-                m_Density[index] = MoveTowards(m_Density[index], 0, melt);
-                Forget(cell);
-                Scenes::MarkChanged();
+        // Only a change of the tiles starts a melt, so the cells that melt are looked for only then.
+        if (m_TilesSeen != m_Fog->Revision()) {
+            m_TilesSeen = m_Fog->Revision();
+            m_Melting.clear();
+            for (int index = 0; index < CountOf(m_Density); ++index) {
+                if (m_Density[index] > 0 &&
+                    !m_Fog->HasTile(bounds.Origin + Vector2Int(index % bounds.Size.x, index / bounds.Size.x))) {
+                    m_Melting.push_back(index);
+                }
             }
         }
+        std::size_t kept = 0;
+        for (const int index : m_Melting) {
+            m_Density[index] = MoveTowards(m_Density[index], 0, melt);
+            Forget(bounds.Origin + Vector2Int(index % bounds.Size.x, index / bounds.Size.x));
+            Scenes::MarkChanged();
+            if (m_Density[index] > 0) {
+                m_Melting[kept++] = index;
+            }
+        }
+        m_Melting.resize(kept);
     }
 
     float DensityOf(Vector2Int cell) const {
@@ -177,7 +194,8 @@ private:
         return m_Density[(cell.y - bounds.Origin.y) * bounds.Size.x + cell.x - bounds.Origin.x];
     }
 
-    void AddCell(Mesh& mesh, Vector2Int cell) const {
+    void AddCell(Piece& piece, Vector2Int cell) const {
+        Mesh& mesh = piece.Sheet;
         glm::mat3 around; // By column, then row.
         float sum = 0;
         for (int index = 0; index < 9; ++index) {
@@ -189,12 +207,21 @@ private:
         const int detail = sum == 9 ? 1 : EdgeDetail;
         const int first = CountOf(mesh.Vertices);
         const Placing placing = PlacingOf(cell);
+        if (detail == EdgeDetail && piece.Billows.empty()) {
+            for (int x = 0; x <= detail; ++x) {
+                for (int y = 0; y <= detail; ++y) {
+                    piece.Billows.push_back(Billow(Vector2(cell) + Vector2(x, y) / static_cast<float>(detail)));
+                }
+            }
+        }
         for (int x = 0; x <= detail; ++x) {
             const Vector3 column = around * SplineWeights(static_cast<float>(x) / static_cast<float>(detail));
             for (int y = 0; y <= detail; ++y) {
                 const Vector2 within = Vector2(x, y) / static_cast<float>(detail);
                 const float density = glm::dot(SplineWeights(within.y), column);
-                const float billow = Billow(Vector2(cell) + within) * density * (1 - density);
+                const float billow =
+                    (detail == EdgeDetail ? piece.Billows[x * (detail + 1) + y] : Billow(Vector2(cell) + within)) *
+                    density * (1 - density);
                 mesh.Vertices.push_back(VertexAt(placing, within, glm::smoothstep(0.15f, 0.98f, density + billow)));
                 if (x > 0 && y > 0) {
                     const std::uint32_t here = first + x * (detail + 1) + y, left = here - (detail + 1);
@@ -247,7 +274,9 @@ private:
     float m_MeltSeconds = 0.45f;
 
     std::vector<float> m_Density; ///< Of each cell, row by row; empty until its first frame.
-    std::vector<Piece> m_Cells;   ///< Of each cell of the map, row by row; empty until one is seen.
+    std::vector<int> m_Melting;   ///< The cells, by their place among the densities, that have no tile and some fog.
+    std::optional<std::uint64_t> m_TilesSeen; ///< The fog's revision when they were found.
+    std::vector<Piece> m_Cells;               ///< Of each cell of the map, row by row; empty until one is seen.
     std::unordered_map<std::uint64_t, Piece> m_Beyond; ///< Of the cells beyond the map that were seen.
     Mesh m_Mesh;
     /// The first and last cell in view that the mesh holds, if it is up to date but for the forgotten pieces.

@@ -110,7 +110,8 @@ void Tilemap::Draw(Painter& painter) {
         for (int column = 0; column < bounds.Size.x; column += s_RunLength) {
             Run& run = m_Runs[static_cast<std::size_t>(row) * runsPerRow + column / s_RunLength];
             const Vector2Int first = bounds.Origin + Vector2Int(column, row);
-            if (!isRowInView || !DrawRun(painter, run, first, std::min(s_RunLength, bounds.Size.x - column))) {
+            if ((!isRowInView || !DrawRun(painter, run, first, std::min(s_RunLength, bounds.Size.x - column))) &&
+                run.IsBuilt) {
                 run = Run();
             }
         }

@@ -48,6 +48,7 @@ void Tilemap::SetLayer(Ref<TiledMap> map, std::string layer) {
     m_Layer = std::move(layer);
     m_ChangedTiles.clear();
     m_Runs.clear();
+    ++m_Revision;
     Scenes::MarkChanged();
 }
 
@@ -61,7 +62,7 @@ Vector3 Tilemap::CellCenter(Vector2Int cell) const {
 }
 
 bool Tilemap::HasTile(Vector2Int cell) const {
-    // The fog asks this of every cell in every frame: the tile is not copied.
+    // The fog asks this of every cell whenever its tiles change: the tile is not copied.
     return Bounds().Contains(cell) && Tiles()[IndexOf(cell)].Picture;
 }
 
@@ -77,6 +78,7 @@ void Tilemap::SetTile(Vector2Int cell, Tile tile) {
         m_ChangedTiles = Tiles();
     }
     m_ChangedTiles[IndexOf(cell)] = std::move(tile);
+    ++m_Revision;
     if (const std::size_t run = RunOf(cell); run < m_Runs.size()) {
         m_Runs[run] = Run();
     }
@@ -108,7 +110,8 @@ void Tilemap::Draw(Painter& painter) {
         for (int column = 0; column < bounds.Size.x; column += s_RunLength) {
             Run& run = m_Runs[static_cast<std::size_t>(row) * runsPerRow + column / s_RunLength];
             const Vector2Int first = bounds.Origin + Vector2Int(column, row);
-            if (!isRowInView || !DrawRun(painter, run, first, std::min(s_RunLength, bounds.Size.x - column))) {
+            if ((!isRowInView || !DrawRun(painter, run, first, std::min(s_RunLength, bounds.Size.x - column))) &&
+                run.IsBuilt) {
                 run = Run();
             }
         }

@@ -42,6 +42,8 @@ public:
     Tile GetTile(Vector2Int cell) const;
     void SetTile(Vector2Int cell, Tile tile);
     void ClearTiles(std::span<const Vector2Int> cells);
+    /// Grows with each change of the tiles or the layer.
+    std::uint64_t Revision() const { return m_Revision; }
 
     Color GetColor() const { return m_Color; }
     void SetColor(Color color);
@@ -71,6 +73,7 @@ private:
     Ref<Material> m_Material;
 
     std::vector<Tile> m_ChangedTiles;
+    std::uint64_t m_Revision = 0;
     std::vector<Run> m_Runs; ///< Row by row, from the lower left cell.
 };
 

@@ -255,11 +255,14 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
     look = Mixed(look, static_cast<std::uint64_t>(state.MaskDepth) << 8 | static_cast<std::uint64_t>(state.Step));
 
     const Rect& viewport = *m_Viewport;
-    const auto add = [&](std::span<const PackedVertex> vertices, std::uint64_t shape) {
+    const auto boxAround = [](std::span<const PackedVertex> vertices) {
         Box box;
         for (const PackedVertex& vertex : vertices) {
             box.Add(vertex.Position);
         }
+        return box;
+    };
+    const auto add = [&](std::span<const PackedVertex> vertices, std::uint64_t shape, Box box) {
         box = box.Within(m_Clips.back());
         if (box.IsEmpty()) {
             return;
@@ -290,10 +293,7 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
     // its own, so that a few sparks that drift across it change only where they are. Smaller meshes, as texts, stay
     // whole.
     constexpr std::size_t quad = 4;
-    Box whole;
-    for (const PackedVertex& vertex : vertices) {
-        whole.Add(vertex.Position);
-    }
+    const Box whole = boxAround(vertices);
     const Vector2 span = glm::max(whole.Max - whole.Min, Vector2(0)) / 2.0f;
     bool isQuads = span.x * span.y > s_SpreadShare && vertices.size() > quad && vertices.size() % quad == 0 &&
                    mesh.Indices.size() % 3 == 0;
@@ -302,10 +302,10 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
                   mesh.Indices[at] / quad == mesh.Indices[at + 2] / quad;
     }
     if (!isQuads) {
-        return add(vertices, HashOf(std::span(mesh.Indices)));
+        return add(vertices, HashOf(std::span(mesh.Indices)), whole);
     }
     for (std::size_t first = 0; first < vertices.size(); first += quad) {
-        add(vertices.subspan(first, quad), 0);
+        add(vertices.subspan(first, quad), 0, boxAround(vertices.subspan(first, quad)));
     }
 }
 

@@ -16,6 +16,25 @@ pkg_check_modules(LOG4CXX REQUIRED IMPORTED_TARGET liblog4cxx)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
+# Each shared library that the window and its graphics driver do not bring along anyway is found, mapped and bound
+# before the game's first line runs: together they took about 5 ms of every launch. These are linked in from the
+# archives of the same packages instead, and only what is called of them is kept.
+function(dorevi_link_archives name package)
+    add_library(Archived::${name} INTERFACE IMPORTED)
+    foreach(archive IN LISTS ARGN)
+        find_library(DOREVI_ARCHIVE_${archive} NAMES lib${archive}.a REQUIRED NO_CACHE)
+        target_link_libraries(Archived::${name} INTERFACE ${DOREVI_ARCHIVE_${archive}})
+    endforeach()
+    target_include_directories(Archived::${name} INTERFACE ${${package}_INCLUDE_DIRS})
+    target_compile_options(Archived::${name} INTERFACE ${${package}_CFLAGS_OTHER})
+    target_link_libraries(Archived::${name} INTERFACE m ${CMAKE_DL_LIBS} Threads::Threads)
+endfunction()
+dorevi_link_archives(Freetype FREETYPE freetype png16 brotlidec brotlicommon z)
+dorevi_link_archives(Yaml YAML yaml-cpp)
+dorevi_link_archives(Sqlite SQLITE sqlite3)
+dorevi_link_archives(Crypto CRYPTO crypto)
+dorevi_link_archives(Zlib ZLIB z)
+
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)
     pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include <set>
 #include <sstream>
 
 namespace Engine {
@@ -9,6 +10,24 @@ ENGINE_CLASS(Shader, Asset);
 namespace {
 
 constexpr int s_DeepestInclude = 8;
+
+/// The names of the content's shaders, as "Sprites/Default", listed once. Content asks each of its sources about every
+/// name that it meets, and looking for a file of each would cost hundreds of failed lookups at every launch.
+const std::set<std::string, std::less<>>& ShaderNames() {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> found;
+        const std::filesystem::path folder = Content::Folder() / "shaders";
+        std::error_code ignored;
+        for (std::filesystem::recursive_directory_iterator each(folder, ignored), end; each != end;
+             each.increment(ignored)) {
+            if (each->path().extension() == ".glsl" && each->is_regular_file(ignored)) {
+                found.insert(each->path().lexically_relative(folder).replace_extension().generic_string());
+            }
+        }
+        return found;
+    }();
+    return names;
+}
 
 std::shared_ptr<Asset> LoadShader(const std::string& name) {
     return Shader::Open(name);
@@ -48,12 +67,10 @@ Ref<Shader> Shader::Find(std::string_view name) {
 }
 
 std::shared_ptr<Shader> Shader::Open(std::string_view name) {
-    const std::string path = Format("shaders/{0}.glsl", name);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(Content::Folder() / path, ignored)) {
+    if (!ShaderNames().contains(name)) {
         return nullptr;
     }
-    const auto shader = std::make_shared<Shader>(Content::ReadFile(path));
+    const auto shader = std::make_shared<Shader>(Content::ReadFile(Format("shaders/{0}.glsl", name)));
     shader->SetAssetName(std::string(name));
     return shader;
 }

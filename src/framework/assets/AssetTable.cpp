@@ -16,8 +16,12 @@ void ScriptableAssetsCollection::ReadShorthand(const Value& data) {
 std::vector<Ref<Asset>> ScriptableAssetsCollection::Assets() const {
     std::vector<Ref<Asset>> assets = Collection;
     if (AllOf) {
-        std::ranges::copy_if(Content::All<Asset>(), std::back_inserter(assets),
-                             [&](const Ref<Asset>& asset) { return AllOf.Includes(*asset); });
+        // The library holds every asset of the game, and a table wants few of them: only those are held.
+        for (Object* each : Content::AllObjects(TypeTest::For<Object>())) {
+            if (AllOf.Includes(*each)) {
+                assets.emplace_back(static_cast<Asset*>(each));
+            }
+        }
     }
     return assets;
 }

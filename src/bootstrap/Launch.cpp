@@ -57,6 +57,17 @@ FirstLooks MakeFirstLooks() {
     return looks;
 }
 
+/// The driver's programs are no player's data: they go with the machine's other caches, and may be lost at any time.
+std::filesystem::path ProgramsFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+        return std::filesystem::path(cache) / "dorevi/programs";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".cache/dorevi/programs";
+    }
+    return {};
+}
+
 bool IsGameRunning() {
     const auto context = IDoreviGameContext::Instance();
     return context && context->GameRunning();
@@ -133,6 +144,7 @@ WindowedGame LaunchInWindow(Window::Kind kind, const LaunchOptions& options, con
     loaderPrepared.get_future().wait();
     auto window = std::make_unique<Window>(kind, GameTitle, options);
     auto renderer = std::make_unique<Renderer>(*window, Renderer::Drawing::EveryChange);
+    renderer->KeepProgramsIn(ProgramsFolder());
     const FirstLooks looks = MakeFirstLooks();
     renderer->WarmUp(firstTextures.get(), looks.All());
 

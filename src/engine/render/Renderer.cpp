@@ -112,6 +112,10 @@ void Renderer::Compile(const Shader& shader) {
     m_Device->Compile(shader);
 }
 
+void Renderer::KeepProgramsIn(std::filesystem::path folder) {
+    m_Device->KeepProgramsIn(std::move(folder));
+}
+
 void Renderer::Invalidate() {
     m_DrawnChanges.reset();
     m_Damage.Invalidate();

@@ -57,6 +57,8 @@ public:
     void WarmUp(ReadAhead textures, std::span<const Material* const> looks = {});
     /// Logs an error unless the shader compiles.
     void Compile(const Shader& shader);
+    /// Keeps the driver's programs in that folder for later sittings. Call before the warm-up.
+    void KeepProgramsIn(std::filesystem::path folder);
 
     std::int64_t FramesDrawn() const { return m_FramesDrawn; }
     const FrameStatistics& Statistics() const { return m_Statistics; }

@@ -9,6 +9,8 @@
 #include "engine/render/batching/DrawOrder.h"
 #include "engine/render/cooked/PixelFile.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/gl/ProgramStore.h"
+#include "engine/render/gl/Programs.h"
 #include "support/EngineTest.h"
 #include "support/Looks.h"
 #include "support/TreeChanges.h"
@@ -283,6 +285,71 @@ TEST_F(RenderTest, KeepsTheWarmUpsCopyOfAFileForTheTextureThatShowsIt) {
     EXPECT_EQ(m_Renderer.Statistics().TexturesSent, 0);
     EXPECT_EQ(At(), s_Red);
     EXPECT_EQ(At(1160), s_Green);
+}
+
+TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCannotUse) {
+    const std::filesystem::path folder = m_Options.DataFolder / "programs";
+    const auto keptFiles = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            files.push_back(entry.path());
+        }
+        return files;
+    };
+    {
+        Programs programs;
+        programs.KeepIn(folder);
+        programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0);
+        programs.Get(nullptr, {}, ShaderOutput::Shape, 1, 0);
+    }
+    const std::vector<std::filesystem::path> before = keptFiles();
+    EXPECT_EQ(before.size(), 2);
+
+    constexpr const char* vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }";
+    constexpr const char* fragment =
+        "#version 300 es\nprecision mediump float;\nuniform vec4 uColor;\nout vec4 o;\nvoid main() { o = uColor; }";
+    const GLuint linked = glCreateProgram();
+    glProgramParameteri(linked, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertex), std::pair(GL_FRAGMENT_SHADER, fragment)}) {
+        const GLuint stage = glCreateShader(kind);
+        glShaderSource(stage, 1, &source, nullptr);
+        glCompileShader(stage);
+        glAttachShader(linked, stage);
+        glDeleteShader(stage);
+    }
+    glLinkProgram(linked);
+    const ProgramStore store(folder);
+    store.Save(linked, vertex, fragment);
+    glDeleteProgram(linked);
+    const std::vector<std::filesystem::path> files = keptFiles();
+    ASSERT_EQ(files.size(), 3);
+
+    const GLuint loaded = store.Load(vertex, fragment);
+    ASSERT_NE(loaded, 0u);
+    EXPECT_GE(glGetUniformLocation(loaded, "uColor"), 0);
+    glDeleteProgram(loaded);
+    // Another shader, or another machine's driver, is compiled afresh.
+    EXPECT_EQ(store.Load(vertex, "#version 300 es\nout lowp vec4 o;\nvoid main() { o = vec4(1.0); }"), 0u);
+    EXPECT_EQ(ProgramStore().Load(vertex, fragment), 0u);
+    const std::filesystem::path file =
+        *std::ranges::find_if(files, [&](const auto& each) { return std::ranges::find(before, each) == before.end(); });
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    {
+        std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+        damaged.seekp(static_cast<std::streamoff>(size) - 16);
+        damaged << "not what it gave";
+    }
+    EXPECT_EQ(store.Load(vertex, fragment), 0u);
+    std::filesystem::resize_file(file, size / 2);
+    EXPECT_EQ(store.Load(vertex, fragment), 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    // A folder that cannot be made is only slower.
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    Programs programs;
+    programs.KeepIn(folder);
+    EXPECT_NE(programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0).Id, 0u);
 }
 
 TEST_F(RenderTest, DrawsAFrameOnlyAfterAChange) {

@@ -36,6 +36,7 @@ public:
     }
     /// For one texture, no keywords and none of the extras of a batch, as its materials mostly draw.
     void Compile(const Shader& shader);
+    void KeepProgramsIn(std::filesystem::path folder) { m_Programs.KeepIn(std::move(folder)); }
     void ForgetUnused() { m_Uploads.ForgetUnused(); }
     /// Draws those boxes of a texture of the bound target's size onto it, pixel for pixel. A software rasteriser
     /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.

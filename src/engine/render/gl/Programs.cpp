@@ -131,8 +131,11 @@ std::string FragmentSource(std::string_view shade, const std::string& macros, in
 }
 
 /// Throws the compiler's complaint.
-GLuint Link(const std::string& fragmentSource) {
+GLuint Link(const std::string& fragmentSource, bool isKept) {
     const GLuint program = glCreateProgram();
+    if (isKept) {
+        glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    }
     std::string complaint;
     std::array<char, 1024> log{};
     for (const auto& [kind, source] :
@@ -162,8 +165,17 @@ GLuint Link(const std::string& fragmentSource) {
     return program;
 }
 
-Program Build(const Shader* shader, const std::string& macros, int slots) {
-    Program program{.Id = Link(FragmentSource(shader ? shader->Source() : Shader::PlainSource, macros, slots))};
+GLuint Made(const ProgramStore& store, const std::string& fragmentSource) {
+    if (const GLuint kept = store.Load(s_VertexSource, fragmentSource)) {
+        return kept;
+    }
+    const GLuint program = Link(fragmentSource, store.Keeps());
+    store.Save(program, s_VertexSource, fragmentSource);
+    return program;
+}
+
+Program Build(const ProgramStore& store, const Shader* shader, const std::string& macros, int slots) {
+    Program program{.Id = Made(store, FragmentSource(shader ? shader->Source() : Shader::PlainSource, macros, slots))};
     const auto locate = [&](const std::string& name) { return glGetUniformLocation(program.Id, name.c_str()); };
     program.Viewport = locate("uViewport");
     program.Time = locate("uTime");
@@ -191,6 +203,10 @@ Programs::~Programs() {
     }
 }
 
+void Programs::KeepIn(std::filesystem::path folder) {
+    m_Store = ProgramStore(std::move(folder));
+}
+
 void Programs::ReleaseCompiler() {
     // Not at once: a screen that has just come may have more to compile, and the first frame of the game is waited for.
     constexpr int quietFrames = 30;
@@ -211,13 +227,13 @@ const Program& Programs::Get(const Shader* shader, const std::vector<std::string
     m_HasCompiled = true;
     m_FramesSinceCompiling = 0;
     try {
-        return m_Compiled[key] = Build(shader, macros, slots);
+        return m_Compiled[key] = Build(m_Store, shader, macros, slots);
     } catch (const Error& error) {
         if (!shader) {
             throw;
         }
         Console::Error(Format("content/shaders/{0}.glsl does not compile: {1}", shader->AssetName(), error.what()));
-        return m_Compiled[key] = Build(nullptr, macros, slots);
+        return m_Compiled[key] = Build(m_Store, nullptr, macros, slots);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/batching/DrawList.h"
+#include "engine/render/gl/ProgramStore.h"
 
 #include <GLES3/gl3.h>
 
@@ -43,6 +44,8 @@ public:
     /// textures it must be able to show, and `needs` what its pixels need (of `Batch::Need`).
     const Program& Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output, int slots,
                        std::uint8_t needs = AllNeeds);
+    /// From now on keeps what it links in that folder, and makes a program from what is kept there when it can.
+    void KeepIn(std::filesystem::path folder);
     /// Call as each frame begins. Once some frames have passed without compiling, gives the megabytes that the
     /// driver's compiler has taken back to the system. Its next use takes a little longer.
     void ReleaseCompiler();
@@ -50,6 +53,7 @@ public:
 private:
     /// By shader name and macros.
     std::map<std::string, Program> m_Compiled;
+    ProgramStore m_Store;
     bool m_HasCompiled = false; ///< Since the compiler was last released.
     int m_FramesSinceCompiling = 0;
 };

@@ -1,0 +1,111 @@
+#include "engine/render/gl/ProgramStore.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view s_Heading = "Linked program 1\n";
+
+std::string Sources(std::string_view vertexSource, std::string_view fragmentSource) {
+    std::string sources(vertexSource);
+    sources += '\0';
+    return sources.append(fragmentSource);
+}
+
+std::uint64_t Digest(std::string_view text) {
+    std::uint64_t digest = 0xcbf29ce484222325;
+    for (const char each : text) {
+        digest = (digest ^ static_cast<std::uint8_t>(each)) * 0x100000001b3;
+    }
+    return digest;
+}
+
+template <typename Number>
+void Put(std::string& bytes, Number number) {
+    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+template <typename Number>
+bool Take(std::string_view& bytes, Number& number) {
+    if (bytes.size() < sizeof number) {
+        return false;
+    }
+    std::memcpy(&number, bytes.data(), sizeof number);
+    bytes.remove_prefix(sizeof number);
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path ProgramStore::FileFor(std::string_view sources) const {
+    std::array<char, 16> name{};
+    char* end = std::to_chars(name.data(), name.data() + name.size(), Digest(sources), 16).ptr;
+    return m_Folder / (std::string(name.data(), static_cast<std::size_t>(end - name.data())) + ".program");
+}
+
+GLuint ProgramStore::Load(std::string_view vertexSource, std::string_view fragmentSource) const {
+    if (!Keeps()) {
+        return 0;
+    }
+    const std::string sources = Sources(vertexSource, fragmentSource);
+    std::ifstream file(FileFor(sources), std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string_view rest = contents;
+    GLenum format = 0;
+    std::uint32_t sourcesSize = 0;
+    if (!rest.starts_with(s_Heading)) {
+        return 0;
+    }
+    rest.remove_prefix(s_Heading.size());
+    if (!Take(rest, format) || !Take(rest, sourcesSize) || rest.substr(0, sourcesSize) != sources) {
+        return 0;
+    }
+    rest.remove_prefix(sourcesSize);
+    const GLuint program = glCreateProgram();
+    glProgramBinary(program, format, rest.data(), static_cast<GLsizei>(rest.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+void ProgramStore::Save(GLuint program, std::string_view vertexSource, std::string_view fragmentSource) const {
+    GLint size = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &size);
+    if (!Keeps() || size <= 0) {
+        return;
+    }
+    std::string binary(static_cast<std::size_t>(size), '\0');
+    GLenum format = 0;
+    glGetProgramBinary(program, size, &size, &format, binary.data());
+    const std::string sources = Sources(vertexSource, fragmentSource);
+    std::string contents(s_Heading);
+    Put(contents, format);
+    Put(contents, static_cast<std::uint32_t>(sources.size()));
+    contents.append(sources).append(binary.data(), static_cast<std::size_t>(size));
+
+    // Written aside and then put in place, so that another sitting never reads half a file.
+    std::error_code failure;
+    std::filesystem::create_directories(m_Folder, failure);
+    const std::filesystem::path file = FileFor(sources);
+    std::filesystem::path aside = file;
+    aside += Format(".{0}", getpid());
+    std::ofstream written(aside, std::ios::binary);
+    written.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    written.close();
+    if (written) {
+        std::filesystem::rename(aside, file, failure);
+    }
+    std::filesystem::remove(aside, failure);
+}
+
+} // namespace Engine

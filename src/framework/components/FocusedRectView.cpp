@@ -21,6 +21,14 @@ void DestroyIfAny(const Ref<SceneObject>& object) {
     }
 }
 
+/// Both centred on their `X` and `Y`.
+bool Holds(const Rect& outer, const Rect& inner) {
+    const Vector2 outerHalf = outer.Size() / 2.0f, innerHalf = inner.Size() / 2.0f;
+    const Vector2 outerCentre(outer.X, outer.Y), innerCentre(inner.X, inner.Y);
+    return glm::all(glm::lessThanEqual(outerCentre - outerHalf, innerCentre - innerHalf)) &&
+           glm::all(glm::lessThanEqual(innerCentre + innerHalf, outerCentre + outerHalf));
+}
+
 } // namespace
 
 void FocusedRectView::Describe(Class<FocusedRectView>& type) {
@@ -39,6 +47,12 @@ ENGINE_CLASS(FocusedRectView, UpdateInEditorCore);
 
 void FocusedRectView::SetRectangle(Rect hole) {
     m_VisibleRect = hole;
+    if (m_ClickAbleArea && !Contains(m_Sides, nullptr) && ShadeBlocksAsSides() && Holds(m_Opening, hole) &&
+        m_ScreenRevision == Screen::Revision()) {
+        Place(*m_ClickAbleArea, Vector2(hole.X, hole.Y), hole.Size());
+        PlaceFill();
+        return;
+    }
     RedrawBackground();
 }
 
@@ -62,13 +76,17 @@ void FocusedRectView::CreateClickAbleArea() {
     m_ClickAbleAreaMask = CreateAreaImage("ImageMask", "MaskMaterial", 1);
     m_ClickAbleAreaMask->SetKeepAspect(true);
     m_ClickAbleAreaFill = CreateAreaImage("ImageFill", "MaskedMaterial", Alpha);
+    // It covers the opening, which may be larger than the hole.
+    UiRectExtensions::SetAnchor(*m_ClickAbleAreaFill->GetRect(), AnchorPresets::MiddleCenter);
     RedrawBackground();
 }
 
 void FocusedRectView::RedrawBackground() {
+    m_Opening = m_VisibleRect;
     const Vector2 centre(m_VisibleRect.X, m_VisibleRect.Y), size = m_VisibleRect.Size();
     if (m_ClickAbleArea) {
         Place(*m_ClickAbleArea, centre, size);
+        PlaceFill();
     }
     if (Contains(m_Sides, nullptr)) {
         return;
@@ -128,6 +146,14 @@ Ref<Image> FocusedRectView::CreateAreaImage(std::string name, std::string_view m
     image->SetCatchesPointer(!PropagateClickOnArea);
     image->SetMaterial(Content::Get<Material>(material));
     return image;
+}
+
+void FocusedRectView::PlaceFill() {
+    if (m_ClickAbleAreaFill) {
+        const Ref<RectTransform> fill = m_ClickAbleAreaFill->GetRect();
+        fill->SetSize(m_Opening.Size());
+        fill->SetLocalPosition({Vector2(m_Opening.X - m_VisibleRect.X, m_Opening.Y - m_VisibleRect.Y), 0});
+    }
 }
 
 void FocusedRectView::Place(SceneObject& box, Vector2 centre, Vector2 size) const {

@@ -28,6 +28,9 @@ public:
 
     /// The hole. Unlike in other rectangles, `X` and `Y` are its centre.
     const Engine::Rect& VisibleRect() const { return m_VisibleRect; }
+    /// A hole that only shrinks, or that stays within the opening in the darkness that it had, leaves the four dark
+    /// sides where they are, and the shade within the hole's box covers the rest: so a pulse of its target redraws only
+    /// the hole, not the whole screen. It looks the same either way.
     void SetRectangle(Engine::Rect hole);
     const Engine::Ref<Engine::SceneObject>& ClickAbleArea() const { return m_ClickAbleArea; }
     /// Give it a sprite, and only that shape of the hole stays bright.
@@ -48,8 +51,12 @@ private:
     Engine::Ref<Engine::SceneObject> CreateBox(std::string name);
     Engine::Ref<Engine::Image> CreateAreaImage(std::string name, std::string_view material, float alpha);
     void Place(Engine::SceneObject& box, Engine::Vector2 centre, Engine::Vector2 size) const;
+    /// Whether the shade in the hole's box takes presses as the dark sides do, so that it can stand in for them.
+    bool ShadeBlocksAsSides() const { return PropagateClickOnArea != MouseBlock; }
+    void PlaceFill();
 
     Engine::Rect m_VisibleRect;
+    Engine::Rect m_Opening; ///< Between the four dark sides, around the hole; as it, `X` and `Y` are its centre.
     std::array<Engine::Ref<Engine::SceneObject>, 4> m_Sides; ///< Top, bottom, left, right.
     Engine::Ref<Engine::SceneObject> m_ClickAbleArea;
     Engine::Ref<Engine::Image> m_ClickAbleAreaMask;

@@ -123,7 +123,12 @@ void OnboardingGuide::FitHole() {
     }
     m_TutorialView->SetRectangle(Hole());
 
-    const Ref<Image> own = m_Target->GetComponentInChildren<Image>();
+    // A moving target is fitted again in many frames: its picture is looked for again only when it has gone.
+    if (m_ImageOf != m_Target || !m_TargetImage || !m_TargetImage->GetSceneObject()->IsActive()) {
+        m_ImageOf = m_Target;
+        m_TargetImage = m_Target->GetComponentInChildren<Image>();
+    }
+    const Ref<Image>& own = m_TargetImage;
     if (m_OwerideBlendGraphic) {
         m_TutorialView->ClickAbleAreaMask()->SetSprite(m_OwerideGraphic);
     } else if (own && own->GetSprite()) {

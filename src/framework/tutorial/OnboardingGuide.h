@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 namespace Engine {
+class Image;
 class Sprite;
 class Text;
 } // namespace Engine
@@ -76,6 +77,8 @@ private:
     Engine::Ref<ScreenSettings> m_ScreenSettings;
 
     Engine::Ref<Engine::SceneObject> m_Placeholder; ///< Holds all that it builds.
+    Engine::Ref<Engine::RectTransform> m_ImageOf;   ///< The target whose picture `m_TargetImage` is.
+    Engine::Ref<Engine::Image> m_TargetImage;
 };
 
 } // namespace Zelkra

@@ -74,6 +74,33 @@ TEST_F(ComponentsTest, TheFocusHighlightLetsOnlyItsHoleThroughAndReportsEveryPre
     EXPECT_EQ(NameAt(0, 0), "Page");
 }
 
+TEST_F(ComponentsTest, AHoleThatShrinksInItsOpeningLeavesTheDarkSidesAndIsShadedAroundAsByThem) {
+    Show("{Page: {Image: {}}, Focus: {prefab: components/FocusHighlight}}");
+    const auto focus = At<FocusedRectView>("Focus");
+    focus->PropagateClickOnArea = false; // as the tutorial's guide has it
+    focus->CreateClickAbleArea();
+    focus->CreateBackground();
+    focus->SetRectangle({300, 100, 200, 100});
+    Record(focus->OnClickEvent, "inside");
+    Record(focus->OnClickOutsideEvent, "outside");
+
+    // As the target's pulse ebbs: the band between the hole and the sides takes presses as the sides do.
+    focus->SetRectangle({300, 100, 180, 90});
+    Step();
+    EXPECT_EQ((Log{NameAt(195, 100), NameAt(205, 100), NameAt(300, 100)}), (Log{"Left", "ImageFill", "ImageFill"}));
+    Tap(Point(205, 100));
+    Tap(Point(300, 100));
+    EXPECT_EQ(TakeLog(), (Log{"outside", "inside"}));
+
+    // Beyond the opening, the sides follow the hole again.
+    focus->SetRectangle({300, 100, 240, 100});
+    Step();
+    EXPECT_EQ((Log{NameAt(175, 100), NameAt(185, 100)}), (Log{"Left", "ImageFill"}));
+    focus->SetRectangle({-300, 100, 100, 100});
+    Step();
+    EXPECT_EQ((Log{NameAt(300, 100), NameAt(-300, 100)}), (Log{"Right", "ImageFill"}));
+}
+
 class Card final : public Component {};
 class Slot final : public Component {};
 

@@ -31,6 +31,8 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
 
     Ref<Texture> GetTexture() const { return m_Texture; }
+    /// The same as `GetTexture().Get()`, without taking a reference on each draw. Never keep it beyond the frame.
+    Texture* DrawnTexture() const { return m_Texture && !m_Texture->IsDestroyed() ? m_Texture.get() : nullptr; }
     /// In the texture's pixels.
     const Rect& TextureRect() const { return m_Layout.Area; }
     /// In texture coordinates.

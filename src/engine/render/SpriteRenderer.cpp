@@ -88,7 +88,7 @@ void SpriteRenderer::Draw(Painter& painter) {
             m_Mesh.AddRect(area, m_Sprite->UvRect());
         }
     }
-    painter.Draw(m_Mesh, toWorld, {m_Sprite->GetTexture().Get(), m_Material.Get(), m_Color, m_Additive});
+    painter.Draw(m_Mesh, toWorld, {m_Sprite->DrawnTexture(), m_Material.Get(), m_Color, m_Additive});
 }
 
 void SpriteRenderer::WhenSettingsChanged() {

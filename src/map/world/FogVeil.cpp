@@ -46,7 +46,7 @@ public:
         }
         m_Forgotten.clear();
         painter.Draw(m_Mesh, m_Fog->GetTransform()->LocalToWorld(),
-                     {.Picture = m_Clouds->GetTexture().Get(), .Tint = m_Color});
+                     {.Picture = m_Clouds->DrawnTexture(), .Tint = m_Color});
     }
 
 private:

@@ -54,8 +54,8 @@ void InteractableObjectsMapCuller::AfterEveryFrame() {
     // What was used up while it was off, such as an opened chest, is scenery now: no later pass would find it.
     m_Culled.swap(m_WereCulled);
     m_Culled.clear();
-    for (const Ref<SceneObject>& culled : m_WereCulled) {
-        if (culled && !culled->GetComponent<MapInteractableObject>()) {
+    for (const auto& [culled, part] : m_WereCulled) {
+        if (culled && !part) {
             culled->SetActive(true);
         }
     }
@@ -73,7 +73,7 @@ void InteractableObjectsMapCuller::AfterEveryFrame() {
         const bool isNear = area.Contains(object->WorldPosition());
         object->SetObjectActive(isNear);
         if (!isNear) {
-            m_Culled.push_back(object->GetSceneObject());
+            m_Culled.emplace_back(object->GetSceneObject(), object);
         }
     }
     m_Structure = Scenes::StructureCount();

@@ -44,8 +44,9 @@ private:
 
     std::vector<Engine::Ref<MapInteractableObject>> m_Objects; ///< As the tree was when `m_Structure` was counted.
     std::optional<std::uint64_t> m_Structure;
-    std::vector<Engine::Ref<Engine::SceneObject>> m_Culled; ///< Switched off in the last frame.
-    std::vector<Engine::Ref<Engine::SceneObject>> m_WereCulled;
+    /// Switched off in the last frame, each with the part that made it one of the objects.
+    std::vector<std::pair<Engine::Ref<Engine::SceneObject>, Engine::Ref<MapInteractableObject>>> m_Culled;
+    std::vector<std::pair<Engine::Ref<Engine::SceneObject>, Engine::Ref<MapInteractableObject>>> m_WereCulled;
 };
 
 } // namespace Dorevi

@@ -654,6 +654,41 @@ TEST(Damage, ChangesOfOrderAndPiecesThatMoveOrShowWhatIsBehind) {
     }
 }
 
+TEST(Damage, PiecesThatShareALookAreFoundAmongMany) {
+    DamageTracker tracker;
+    const auto frame = [&](const std::vector<DrawnPiece>& pieces) {
+        tracker.Begin({1000, 100});
+        for (const DrawnPiece& piece : pieces) {
+            tracker.Add(piece);
+        }
+        return tracker.Finish();
+    };
+    // Far more pieces than a few looks, and twins alike in every way that a frame matches in their order.
+    std::vector<DrawnPiece> pieces;
+    for (int at = 0; at < 400; ++at) {
+        const glm::ivec2 corner{at * 37 % 990, at % 3 * 30};
+        pieces.push_back({.Look = static_cast<std::uint64_t>(at % 7), .Area = {corner, corner + 4}});
+        if (at % 50 == 0) {
+            pieces.push_back(pieces.back());
+        }
+    }
+    // New pieces at both ends, so that the pieces between are matched one by one.
+    const auto between = [&](std::uint64_t first, std::uint64_t last) {
+        std::vector<DrawnPiece> framed{{.Look = first, .Area = {{0, 90}, {4, 94}}}};
+        framed.insert(framed.end(), pieces.begin(), pieces.end());
+        framed.push_back({.Look = last, .Area = {{990, 90}, {994, 94}}});
+        return frame(framed);
+    };
+    frame(pieces);
+    EXPECT_THAT(between(100, 101),
+                testing::UnorderedElementsAre(PixelBox{{0, 90}, {4, 94}}, PixelBox{{990, 90}, {994, 94}}));
+    const PixelBox before = pieces[300].Area;
+    pieces[300].Area.Max.x += 1;
+    EXPECT_THAT(between(102, 103),
+                testing::UnorderedElementsAre(PixelBox{{0, 90}, {4, 94}}, PixelBox{{990, 90}, {994, 94}},
+                                              before.With(pieces[300].Area)));
+}
+
 TEST(Damage, APieceMovedLessThanAVisibleStepIsLeftWhereItShows) {
     DamageTracker tracker;
     const auto frame = [&](std::vector<DrawnPiece> pieces) {

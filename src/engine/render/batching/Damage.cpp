@@ -3,6 +3,7 @@
 #include "engine/render/batching/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Engine {
@@ -156,14 +157,23 @@ std::vector<PixelBox> DamageTracker::Compare() {
     std::vector<PixelBox> damage;
     const PixelBox bounds{{0, 0}, m_Size};
     const auto add = [&](const PixelBox& area) { Include(damage, area.Within(bounds)); };
-    // The earlier pieces by their looks, the first of each look first, and by their shapes, the last first. Sorted
-    // lists are built each frame without an allocation for each piece, as a hash table would need.
-    std::vector<std::pair<std::uint64_t, std::size_t>>& earlier = m_ByLook;
-    earlier.clear();
-    for (std::size_t index = first; index < lastEnd; ++index) {
-        earlier.emplace_back(m_Last[index].Look, index);
+    // The earlier pieces by their looks, chained from the first to the last of each. A table kept from frame to frame
+    // finds them without a search, and without an allocation for each piece, as a hash map would need.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::size_t slots = 64;
+    while (slots < (lastEnd - first) * 2) {
+        slots *= 2;
     }
-    std::ranges::sort(earlier);
+    const int slotBits = std::countr_zero(slots);
+    const auto slotOf = [&](std::uint64_t look) {
+        return static_cast<std::size_t>((look * 0x9e3779b97f4a7c15) >> (64 - slotBits));
+    };
+    m_LookHeads.assign(slots, none);
+    m_LookChain.resize(lastEnd);
+    for (std::size_t index = lastEnd; index-- > first;) {
+        std::size_t& head = m_LookHeads[slotOf(m_Last[index].Look)];
+        m_LookChain[index] = std::exchange(head, index);
+    }
     // Many pieces share a shape, as the tiles of one kind of ground do, but few of them lie within a step of a place:
     // those of a shape are sorted from left to right, and only the ones near enough across are looked at.
     std::vector<Shaped>& shaped = m_ByShape;
@@ -174,20 +184,16 @@ std::vector<PixelBox> DamageTracker::Compare() {
         }
     }
     std::ranges::sort(shaped, {}, [](const Shaped& each) { return std::pair(each.Shape, each.Across); });
-    const auto withKey = [](const std::vector<std::pair<std::uint64_t, std::size_t>>& list, std::uint64_t key) {
-        const auto begin = std::ranges::lower_bound(list, key, {}, &std::pair<std::uint64_t, std::size_t>::first);
-        return std::ranges::subrange(
-            begin, std::ranges::upper_bound(begin, list.end(), key, {}, &std::pair<std::uint64_t, std::size_t>::first));
-    };
-    std::vector<bool> kept(lastEnd, false);
+    std::vector<char>& kept = m_Kept;
+    kept.assign(lastEnd, false);
     std::size_t latestKept = first;
     for (std::size_t index = first; index < nextEnd; ++index) {
         const DrawnPiece& piece = m_Next[index];
         std::optional<std::size_t> match;
         if (!piece.Moves) {
-            for (const auto& each : withKey(earlier, piece.Look)) {
-                if (!kept[each.second] && m_Last[each.second] == piece) {
-                    match = each.second;
+            for (std::size_t each = m_LookHeads[slotOf(piece.Look)]; each != none; each = m_LookChain[each]) {
+                if (!kept[each] && m_Last[each] == piece) {
+                    match = each;
                     break;
                 }
             }

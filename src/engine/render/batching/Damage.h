@@ -77,8 +77,12 @@ private:
         float Across = 0; ///< Its place's x.
         std::size_t Index = 0;
     };
-    std::vector<std::pair<std::uint64_t, std::size_t>> m_ByLook; ///< Kept for their room, as is the next.
+    /// The earlier pieces by their looks: a table of the first of each chain, and for each piece the next of its
+    /// chain, from the first to the last in drawing order. Kept for their room, as are the next.
+    std::vector<std::size_t> m_LookHeads;
+    std::vector<std::size_t> m_LookChain;
     std::vector<Shaped> m_ByShape;
+    std::vector<char> m_Kept;
     Vector2Int m_Size{0};
     bool m_Whole = true;
 };

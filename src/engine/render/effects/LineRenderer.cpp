@@ -84,7 +84,7 @@ void LineRenderer::Draw(Painter& painter) {
         m_Mesh.AddQuad(fromRight, fromLeft, toLeft, toRight);
     }
     painter.Draw(m_Mesh, m_WorldSpace ? Matrix(1) : GetTransform()->LocalToWorld(),
-                 {m_Sprite ? m_Sprite->GetTexture().Get() : nullptr, m_Material.Get(), {}, m_Additive});
+                 {m_Sprite ? m_Sprite->DrawnTexture() : nullptr, m_Material.Get(), {}, m_Additive});
 }
 
 } // namespace Engine

@@ -223,8 +223,7 @@ void ParticleSystem::Draw(Painter& painter) {
         m_Mesh.AddQuad({center - right - up, uv.Min(), color}, {center - right + up, {uv.X, uv.Max().y}, color},
                        {center + right + up, uv.Max(), color}, {center + right - up, {uv.Max().x, uv.Y}, color});
     }
-    painter.Draw(m_Mesh, Matrix(1),
-                 {m_Sprite ? m_Sprite->GetTexture().Get() : nullptr, m_Material.Get(), {}, m_Additive});
+    painter.Draw(m_Mesh, Matrix(1), {m_Sprite ? m_Sprite->DrawnTexture() : nullptr, m_Material.Get(), {}, m_Additive});
 }
 
 } // namespace Engine

@@ -225,7 +225,7 @@ void Device::Expect(const DrawList& list) {
 }
 
 void Device::Draw(const DrawList& list, Color background) {
-    const Stopwatch driver;
+    Stopwatch driver;
     const bool usesStencil = std::ranges::any_of(list.Batches, [](const Batch& each) {
         return each.State.Step != MaskStep::None || (each.State.Look && each.State.Look->GetCutOut() != CutOut::None);
     });
@@ -233,9 +233,9 @@ void Device::Draw(const DrawList& list, Color background) {
         glStencilMask(s_DepthBits | s_CutOutBit);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
+    const PixelBox picture{{m_Viewport.x, m_Viewport.y},
+                           glm::ivec2(m_Viewport.x, m_Viewport.y) + glm::ivec2(m_Viewport.z, m_Viewport.w)};
     if (background.a > 0) {
-        const PixelBox picture{{m_Viewport.x, m_Viewport.y},
-                               glm::ivec2(m_Viewport.x, m_Viewport.y) + glm::ivec2(m_Viewport.z, m_Viewport.w)};
         const PixelBox cleared = m_Damage ? picture.Within(*m_Damage) : picture;
         glEnable(GL_SCISSOR_TEST);
         glScissor(cleared.Min.x, cleared.Min.y, cleared.Size().x, cleared.Size().y);
@@ -249,11 +249,15 @@ void Device::Draw(const DrawList& list, Color background) {
         }
     }
 
-    // Within a box, each batch draws only its triangles that reach into it.
+    m_Statistics.DriverSeconds += driver.Seconds();
+
+    // Within a box, each batch draws only its triangles that reach into it. Choosing them is ours, not the driver's.
+    // A box that holds the whole picture keeps every triangle that the driver would not clip away anyway.
+    const bool isWhole = !m_Damage || m_Damage->Holds(picture);
     std::vector<Batch> batches;
     m_Within.clear();
     for (const Batch& batch : list.Batches) {
-        if (!m_Damage) {
+        if (isWhole) {
             batches.push_back(batch);
         } else if (batch.Area.Overlaps(*m_Damage)) {
             Batch within = batch;
@@ -264,8 +268,9 @@ void Device::Draw(const DrawList& list, Color background) {
             }
         }
     }
+    driver = {};
     if (!batches.empty()) {
-        const std::span<const std::uint32_t> indices = m_Damage ? std::span(m_Within) : std::span(list.Indices);
+        const std::span<const std::uint32_t> indices = isWhole ? std::span(list.Indices) : std::span(m_Within);
         glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     }

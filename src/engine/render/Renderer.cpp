@@ -18,7 +18,7 @@ namespace Engine {
 namespace {
 
 /// Beyond this, the boxes of a frame's change are joined into fewer.
-constexpr int s_MostDrawCalls = 32;
+constexpr int s_MostDrawCalls = 40;
 
 void Fill(Texture& texture, Color32 color) {
     const std::span<std::uint8_t> bytes = texture.EditBytes();

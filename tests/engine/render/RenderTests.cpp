@@ -780,6 +780,58 @@ TEST(Batcher, ListsWhatEachBatchNeedsAndKnowsAPieceThatWasOnlyMoved) {
     EXPECT_EQ(pieceOf(two, Matrix(1)).Shape, 0);
 }
 
+TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
+    // As a highlight's dark sides are drawn: two large, two small, and then a large picture. The small ones cost the
+    // large batch nothing at any pixel, so a box of damage that meets several of them draws one call.
+    const std::shared_ptr<Texture> picture = Texture::Create({1, 1}), other = Texture::Create({1, 1});
+    Mesh large, small;
+    large.AddRect({-1, -1, 2, 1}, {0, 0, 1, 1});
+    small.AddRect({-0.5f, 0.2f, 0.1f, 0.1f}, {0, 0, 1, 1});
+    const auto clipped = [&](Batcher& painter) {
+        painter.PushClip({-1, -1, 1, 2}, Matrix(1));
+        painter.Draw(small, Matrix(1), {});
+        painter.PopClip();
+    };
+    struct Case {
+        std::function<void(Batcher&)> Strokes;
+        std::size_t Batches;
+    };
+    for (const auto& [strokes, batches] : std::vector<Case>{
+             {[&](Batcher& painter) {
+                  painter.Draw(large, Matrix(1), {});
+                  painter.Draw(small, Matrix(1), {});
+                  painter.Draw(small, Matrix(1), {});
+                  painter.Draw(large, Matrix(1), {picture.get()});
+              },
+              1},
+             // Its picture would take a second slot, at every pixel of the large one.
+             {[&](Batcher& painter) {
+                  painter.Draw(large, Matrix(1), {picture.get()});
+                  painter.Draw(small, Matrix(1), {other.get()});
+              },
+              2},
+             // A clip would give the large batch the dearer shader.
+             {[&](Batcher& painter) {
+                  painter.Draw(large, Matrix(1), {});
+                  clipped(painter);
+              },
+              2},
+             // A large piece after small ones would be drawn by their shader of several slots.
+             {[&](Batcher& painter) {
+                  painter.Draw(small, Matrix(1), {other.get()});
+                  painter.Draw(large, Matrix(1), {});
+              },
+              2},
+         }) {
+        Batcher batcher;
+        batcher.Begin(Matrix(1), Rect(0, 0, 100, 100));
+        strokes(batcher);
+        const DrawList& drawn = batcher.Result();
+        EXPECT_EQ(drawn.Batches.size(), batches);
+        EXPECT_EQ(drawn.Batches[0].Needs, 0);
+    }
+}
+
 TEST(Damage, ABoxDrawsOnlyTheTrianglesThatReachIntoIt) {
     // A 100 by 100 target, offset by 10 pixels: a triangle at each corner of clip space, and one behind the eye.
     DrawList list;

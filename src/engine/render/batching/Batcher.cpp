@@ -201,16 +201,17 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     const Vector4 steps =
         (Vector4(clip.Min, clip.Max) + 1.0f) * Vector4(Screen::Size(), Screen::Size()) * (PackedVertex::ClipSteps / 2);
     const bool isField = paint.Picture && paint.Picture->Format() == TextureFormat::DistanceField;
-    PackedVertex shared{.Slot = Continue(state, paint.Picture)};
+    const bool isClipped =
+        glm::any(glm::greaterThan(clip.Min, Vector2(-1))) || glm::any(glm::lessThan(clip.Max, Vector2(1)));
+    const std::uint8_t needs =
+        (isField ? Batch::Fields : 0) | (paint.Greyed ? Batch::Greys : 0) | (isClipped ? Batch::Clips : 0);
+    PackedVertex shared{.Slot = Continue(state, paint.Picture, needs)};
     shared.Flags = (isField ? PackedVertex::DistanceField : 0) | (paint.Additive ? PackedVertex::Additive : 0) |
                    (paint.Greyed ? PackedVertex::Greyed : 0);
     for (int side = 0; side < 4; ++side) {
         shared.Clip[side] = static_cast<std::int16_t>(steps[side] + 0.5f);
     }
-    const bool isClipped =
-        glm::any(glm::greaterThan(clip.Min, Vector2(-1))) || glm::any(glm::lessThan(clip.Max, Vector2(1)));
-    m_List.Batches.back().Needs |=
-        (isField ? Batch::Fields : 0) | (paint.Greyed ? Batch::Greys : 0) | (isClipped ? Batch::Clips : 0);
+    m_List.Batches.back().Needs |= needs;
 
     const Color32 tint = paint.Tint;
     const bool isTinted = tint != Color32();
@@ -318,8 +319,14 @@ void Batcher::Shift(std::size_t piece, Vector2 pixels) {
     }
 }
 
-std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture) {
+std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture, std::uint8_t needs) {
     std::vector<Batch>& batches = m_List.Batches;
+    // A small piece without a texture or extras, as the dark side of a highlight, costs a large batch nothing at any
+    // pixel: it goes on in it, and a box of damage that meets both draws one call, not two.
+    if (!batches.empty() && !texture && needs == 0 && batches.back().State.IsLarge &&
+        batches.back().State == BatchState{state.Look, state.MaskDepth, state.Step, true}) {
+        return PackedVertex::NoTexture;
+    }
     if (batches.empty() || batches.back().State != state) {
         batches.push_back({.State = state, .FirstIndex = m_List.Indices.size()});
     }

@@ -39,7 +39,7 @@ private:
     void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state);
     void Cover(const Box& box, const BatchState& state);
     /// Makes the last batch one of that state which holds the texture, and gives its slot there.
-    std::uint8_t Continue(const BatchState& state, const Texture* texture);
+    std::uint8_t Continue(const BatchState& state, const Texture* texture, std::uint8_t needs);
     int MaskDepth() const { return static_cast<int>(m_Masks.size()); }
     void AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex);
 

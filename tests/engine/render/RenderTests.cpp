@@ -16,6 +16,7 @@
 #include "support/TreeChanges.h"
 
 #include <fstream>
+#include <set>
 
 using namespace Engine;
 using Testing::TreeChange;
@@ -44,6 +45,25 @@ std::shared_ptr<Texture> Plain(Color color) {
     const std::shared_ptr<Texture> texture = Texture::Create({1, 1});
     texture->SetPixel(0, 0, color);
     return texture;
+}
+
+constexpr const char* s_Vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }";
+constexpr const char* s_Fragment =
+    "#version 300 es\nprecision mediump float;\nuniform vec4 uColor;\nout vec4 o;\nvoid main() { o = uColor; }";
+
+/// A program linked straight from its sources, as the driver gives it.
+GLuint Linked(const char* vertex, const char* fragment) {
+    const GLuint linked = glCreateProgram();
+    glProgramParameteri(linked, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertex), std::pair(GL_FRAGMENT_SHADER, fragment)}) {
+        const GLuint stage = glCreateShader(kind);
+        glShaderSource(stage, 1, &source, nullptr);
+        glCompileShader(stage);
+        glAttachShader(linked, stage);
+        glDeleteShader(stage);
+    }
+    glLinkProgram(linked);
+    return linked;
 }
 
 /// Draws with the real graphics driver, offscreen.
@@ -305,32 +325,20 @@ TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCann
     const std::vector<std::filesystem::path> before = keptFiles();
     EXPECT_EQ(before.size(), 2);
 
-    constexpr const char* vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }";
-    constexpr const char* fragment =
-        "#version 300 es\nprecision mediump float;\nuniform vec4 uColor;\nout vec4 o;\nvoid main() { o = uColor; }";
-    const GLuint linked = glCreateProgram();
-    glProgramParameteri(linked, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertex), std::pair(GL_FRAGMENT_SHADER, fragment)}) {
-        const GLuint stage = glCreateShader(kind);
-        glShaderSource(stage, 1, &source, nullptr);
-        glCompileShader(stage);
-        glAttachShader(linked, stage);
-        glDeleteShader(stage);
-    }
-    glLinkProgram(linked);
+    const GLuint linked = Linked(s_Vertex, s_Fragment);
     const ProgramStore store(folder);
-    store.Save(linked, vertex, fragment);
+    store.Save(linked, s_Vertex, s_Fragment);
     glDeleteProgram(linked);
     const std::vector<std::filesystem::path> files = keptFiles();
     ASSERT_EQ(files.size(), 3);
 
-    const GLuint loaded = store.Load(vertex, fragment);
+    const GLuint loaded = store.Load(s_Vertex, s_Fragment);
     ASSERT_NE(loaded, 0u);
     EXPECT_GE(glGetUniformLocation(loaded, "uColor"), 0);
     glDeleteProgram(loaded);
     // Another shader, or another machine's driver, is compiled afresh.
-    EXPECT_EQ(store.Load(vertex, "#version 300 es\nout lowp vec4 o;\nvoid main() { o = vec4(1.0); }"), 0u);
-    EXPECT_EQ(ProgramStore().Load(vertex, fragment), 0u);
+    EXPECT_EQ(store.Load(s_Vertex, "#version 300 es\nout lowp vec4 o;\nvoid main() { o = vec4(1.0); }"), 0u);
+    EXPECT_EQ(ProgramStore().Load(s_Vertex, s_Fragment), 0u);
     const std::filesystem::path file =
         *std::ranges::find_if(files, [&](const auto& each) { return std::ranges::find(before, each) == before.end(); });
     const std::uintmax_t size = std::filesystem::file_size(file);
@@ -339,9 +347,9 @@ TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCann
         damaged.seekp(static_cast<std::streamoff>(size) - 16);
         damaged << "not what it gave";
     }
-    EXPECT_EQ(store.Load(vertex, fragment), 0u);
+    EXPECT_EQ(store.Load(s_Vertex, s_Fragment), 0u);
     std::filesystem::resize_file(file, size / 2);
-    EXPECT_EQ(store.Load(vertex, fragment), 0u);
+    EXPECT_EQ(store.Load(s_Vertex, s_Fragment), 0u);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     // A folder that cannot be made is only slower.
@@ -350,6 +358,54 @@ TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCann
     Programs programs;
     programs.KeepIn(folder);
     EXPECT_NE(programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0).Id, 0u);
+}
+
+TEST_F(RenderTest, LetsGoOfKeptProgramsThatNoSittingLoadsForAMonthOrBeyondAFewHundred) {
+    const std::filesystem::path folder = m_Options.DataFolder / "programs";
+    std::filesystem::create_directories(folder);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto hoursAgo = [&](int hours) { return now - std::chrono::hours(hours); };
+    const auto put = [&](const std::string& name, int hours) {
+        std::ofstream(folder / name) << "x";
+        std::filesystem::last_write_time(folder / name, hoursAgo(hours));
+    };
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    };
+    const GLuint linked = Linked(s_Vertex, s_Fragment);
+    ProgramStore(folder).Save(linked, s_Vertex, s_Fragment);
+    glDeleteProgram(linked);
+    const std::string loaded = *names().begin();
+    std::filesystem::last_write_time(folder / loaded, hoursAgo(40 * 24));
+    put("changed.program", 40 * 24);
+    put("recent.program", 20 * 24);
+    put("left.program.123", 40 * 24);
+
+    // Loading marks a file as used; only a sitting that adds one looks for what to let go.
+    const ProgramStore store(folder);
+    glDeleteProgram(store.Load(s_Vertex, s_Fragment));
+    EXPECT_GT(std::filesystem::last_write_time(folder / loaded), hoursAgo(1));
+    EXPECT_EQ(names().size(), 4);
+    const GLuint other = Linked(s_Vertex, "#version 300 es\nout lowp vec4 o;\nvoid main() { o = vec4(1.0); }");
+    store.Save(other, s_Vertex, "#version 300 es\nout lowp vec4 o;\nvoid main() { o = vec4(1.0); }");
+    std::set<std::string> kept = names();
+    EXPECT_EQ(kept.size(), 3);
+    EXPECT_TRUE(kept.contains(loaded) && kept.contains("recent.program"));
+
+    // Beyond the most that are held, the least recently used go first.
+    for (int index = 0; index < 400; ++index) {
+        put(Format("{0}.program", index), 1 + index);
+    }
+    ProgramStore(folder).Save(other, s_Vertex, "#version 300 es\nout lowp vec4 o;\nvoid main() { o = vec4(1.0); }");
+    glDeleteProgram(other);
+    kept = names();
+    EXPECT_EQ(kept.size(), 400);
+    EXPECT_TRUE(kept.contains(loaded) && kept.contains("397.program"));
+    EXPECT_FALSE(kept.contains("recent.program") || kept.contains("398.program") || kept.contains("399.program"));
 }
 
 TEST_F(RenderTest, DrawsAFrameOnlyAfterAChange) {

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +13,12 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view s_Heading = "Linked program 1\n";
+/// A file loaded is marked as used when its mark is older than this, which spares writing to the disk at each launch.
+constexpr auto s_MarkAfter = std::chrono::hours(24);
+/// A file that no sitting has loaded for so long belongs to a shader or a driver that is gone.
+constexpr auto s_Unused = std::chrono::hours(24 * 30);
+/// Several times the programs of a whole game, a few kilobytes each.
+constexpr std::size_t s_MostFiles = 400;
 
 std::string Sources(std::string_view vertexSource, std::string_view fragmentSource) {
     std::string sources(vertexSource);
@@ -75,6 +83,12 @@ GLuint ProgramStore::Load(std::string_view vertexSource, std::string_view fragme
         glDeleteProgram(program);
         return 0;
     }
+    std::error_code failure;
+    const std::filesystem::path path = FileFor(sources);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    if (now - std::filesystem::last_write_time(path, failure) > s_MarkAfter) {
+        std::filesystem::last_write_time(path, now, failure);
+    }
     return program;
 }
 
@@ -106,6 +120,30 @@ void ProgramStore::Save(GLuint program, std::string_view vertexSource, std::stri
         std::filesystem::rename(aside, file, failure);
     }
     std::filesystem::remove(aside, failure);
+    // Only a sitting that adds a file can make the folder grow, and once is enough for it.
+    if (!std::exchange(m_Pruned, true)) {
+        Prune();
+    }
+}
+
+void ProgramStore::Prune() const {
+    std::error_code failure;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+    for (std::filesystem::directory_iterator entry(m_Folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        // Whatever else lies here, such as a file half written when a sitting ended, goes by the same rules.
+        std::error_code unreadable;
+        if (const auto used = entry->last_write_time(unreadable); !unreadable && entry->is_regular_file(unreadable)) {
+            files.emplace_back(used, entry->path());
+        }
+    }
+    std::ranges::sort(files, std::greater{});
+    const auto oldest = std::filesystem::file_time_type::clock::now() - s_Unused;
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        if (index >= s_MostFiles || files[index].first < oldest) {
+            std::filesystem::remove(files[index].second, failure);
+        }
+    }
 }
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/cooked/PixelFile.h"
 
+#include <tuple>
+
 namespace Engine {
 
 namespace {
@@ -138,13 +140,21 @@ void Uploads::ForgetUnused() {
     }
 }
 
+bool IsFreedBefore(const HeldCopy& one, const HeldCopy& other) {
+    // Of those that left together, the largest goes first, and then the first by file: which one goes never hangs on
+    // where each happens to lie in memory.
+    return std::tuple(one.LastFrame, other.Bytes, *one.File) < std::tuple(other.LastFrame, one.Bytes, *other.File);
+}
+
 Ref<const Texture> Uploads::Idlest() const {
     Ref<const Texture> idlest;
-    std::int64_t earliest = m_Frame;
+    HeldCopy idlestCopy;
     for (const auto& [texture, upload] : m_Uploads) {
-        if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastFrame < earliest) {
+        const HeldCopy copy{upload.LastFrame, BytesOf(*texture), &texture->File()};
+        if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastFrame < m_Frame &&
+            (!idlest || IsFreedBefore(copy, idlestCopy))) {
             idlest = texture;
-            earliest = upload.LastFrame;
+            idlestCopy = copy;
         }
     }
     return idlest;

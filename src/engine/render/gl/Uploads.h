@@ -9,6 +9,16 @@
 
 namespace Engine {
 
+/// What is weighed of a texture's copy when one must be freed.
+struct HeldCopy {
+    std::int64_t LastFrame = 0; ///< The last drawn frame that showed it.
+    std::size_t Bytes = 0;
+    const std::filesystem::path* File = nullptr;
+};
+/// Whether `one` goes before `other`: the one that left the picture first; of two that left together, the larger, and
+/// then the first by file.
+bool IsFreedBefore(const HeldCopy& one, const HeldCopy& other);
+
 /// The graphics card's copies of textures.
 class Uploads {
 public:
@@ -42,7 +52,8 @@ private:
 
     const Texture& Fitting(const Texture& texture) const { return m_IsCoarse ? texture.Coarse() : texture; }
     Upload& UploadOf(const Texture& texture);
-    /// Of the large textures that are out of the picture, the one that left it first.
+    /// Of the large textures that are out of the picture, the one that left it first; of those that left together, the
+    /// largest, and then the first by file.
     Ref<const Texture> Idlest() const;
     std::size_t HeldBytes() const;
 

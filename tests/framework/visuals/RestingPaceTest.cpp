@@ -4,6 +4,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "framework/visuals/decor/AlphaMaskBasic.h"
 #include "support/EngineTest.h"
 
@@ -98,6 +99,40 @@ TEST_F(RestingPaceTest, PacesTheDriftOfAMaskAtRest) {
     Input::FeedPointerMove({20, 20});
     turn = drift(1);
     EXPECT_NEAR(turn.Degrees, 1, 0.03f);
+}
+
+TEST_F(RestingPaceTest, PacesParticlesAtRest) {
+    const Ref<ParticleSystem> sparks =
+        Spawn<ParticleSystem>("ParticleSystem: {Looping: true, Burst: 1, Lifetime: 100, Speed: 60}\nRestingPace: "
+                              "{Share: 0.5, MovesPerSecond: 6}");
+    Step(); // The first spark is born.
+    ASSERT_EQ(sparks->ParticleCount(), 1);
+    // How far the first spark flew over that many seconds, and in how many frames.
+    const auto flight = [&](float seconds) {
+        Turn turn;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            const Vector3 before = sparks->Particles().front().Position;
+            Step();
+            const float step = glm::distance(sparks->Particles().front().Position, before);
+            turn.Degrees += step;
+            turn.Moves += step > 1e-4f ? 1 : 0;
+        }
+        return turn;
+    };
+    Input::FeedPointerMove({10, 10});
+    Turn turn = flight(1);
+    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
+    EXPECT_GE(turn.Moves, 59);
+
+    RunSeconds(static_cast<float>(RestAfter.TotalSeconds()) + 2);
+    turn = flight(2);
+    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
+    EXPECT_NEAR(turn.Moves, 12, 1);
+
+    Input::FeedPointerMove({20, 20});
+    turn = flight(1);
+    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
+    EXPECT_GE(turn.Moves, 59);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::AfterEveryFrame() {
-    const float seconds = Time::Delta();
+    const float seconds = Time::Delta() * m_Pace;
     if (!m_Particles.empty() && seconds > 0) {
         if (Runtime::Current().Options().Headless) {
             // Without a picture only their lives count, for whoever asks whether it still plays.

@@ -58,6 +58,8 @@ public:
     void SetMaxParticles(int count) { m_MaxParticles = count; }
     void SetStartLifetime(float seconds) { m_Lifetime = {seconds, seconds}; }
     void SetSprite(Ref<Sprite> sprite);
+    /// Plays it at that share of game time: 0 holds every particle where it is, and lets nothing be born.
+    void SetPace(float share) { m_Pace = share; }
 
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
     const std::vector<Particle>& Particles() const { return m_Particles; }
@@ -108,6 +110,7 @@ private:
 
     std::vector<Particle> m_Particles;
     bool m_Emitting = false;
+    float m_Pace = 1;
     bool m_BurstDue = false;
     float m_Time = 0; ///< Seconds into the round.
     float m_Owed = 0; ///< The part of a particle that the rate has built up.

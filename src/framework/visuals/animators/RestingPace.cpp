@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Runtime.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "framework/visuals/decor/AlphaMaskBasic.h"
 
 using namespace Engine;
@@ -26,6 +27,7 @@ void RestingPace::WhenEnabled() {
     m_Animator = m_Parameter.empty() ? nullptr : GetComponent<Animator>();
     m_Player = m_Parameter.empty() ? GetComponent<ClipPlayer>() : nullptr;
     m_Mask = m_Parameter.empty() && !m_Player ? GetComponent<AlphaMaskBasic>() : nullptr;
+    m_Particles = m_Parameter.empty() && !m_Player && !m_Mask ? GetComponent<ParticleSystem>() : nullptr;
     m_OwnSpeed = m_Player ? m_Player->Speed() : 1;
     m_Pace = 1;
     m_Owed = 0;
@@ -42,11 +44,13 @@ void RestingPace::SetSpeed(float share) {
         m_Animator->SetFloat(m_Parameter, share);
     } else if (m_Mask) {
         m_Mask->SetPace(share);
+    } else if (m_Particles) {
+        m_Particles->SetPace(share);
     }
 }
 
 void RestingPace::EveryFrame() {
-    if (!m_Player && !m_Animator && !m_Mask) {
+    if (!m_Player && !m_Animator && !m_Mask && !m_Particles) {
         return;
     }
     const float delta = Time::UnscaledDelta();

@@ -5,6 +5,7 @@
 namespace Engine {
 class Animator;
 class ClipPlayer;
+class ParticleSystem;
 } // namespace Engine
 
 namespace Zelkra {
@@ -15,7 +16,7 @@ class AlphaMaskBasic;
 /// second then, so that a large, slow motion such as turning rays draws its box again seldom instead of in every frame.
 /// At the first touch the clip plays on at its own speed. With a `Parameter`, it sets that float of the `Animator`
 /// beside it instead, the speed of the states that name it: 1 at their own speed. Without a clip player, it paces the
-/// drift of an `AlphaMaskBasic` beside it.
+/// drift of an `AlphaMaskBasic` beside it, or else the particles of a `ParticleSystem`.
 class RestingPace final : public Engine::Component {
 public:
     static void Describe(Engine::Class<RestingPace>& type);
@@ -36,6 +37,7 @@ private:
     Engine::Ref<Engine::ClipPlayer> m_Player;
     Engine::Ref<Engine::Animator> m_Animator;
     Engine::Ref<AlphaMaskBasic> m_Mask;
+    Engine::Ref<Engine::ParticleSystem> m_Particles;
     float m_OwnSpeed = 1;
     float m_Pace = 1;              ///< The share of its own speed now, which eases toward the share at rest.
     float m_Owed = 0;              ///< Real seconds of the clip at its own speed that are still to be played.

@@ -22,21 +22,49 @@ protected:
     }
 
     struct Turn {
-        float Degrees = 0;
-        int Moves = 0; ///< Frames in which it turned.
+        float Distance = 0;
+        int Moves = 0; ///< Frames in which it moved.
+    };
+    struct Pacing {
+        float Awake = 0;      ///< How far it goes in a second before the rest and after a touch.
+        float Resting = 0;    ///< How far in two seconds at rest,
+        int RestingMoves = 0; ///< in that many frames.
+        float Tolerance = 0;
     };
 
-    /// Runs frames of 1/60 s for that long, and tells how it turned.
-    Turn Watch(const Transform& spinner, float seconds) {
+    /// Runs frames of 1/60 s for that long, and tells how far `where` went, as `distance` measures it.
+    template <class Where, class Distance>
+    Turn Watch(float seconds, const Where& where, const Distance& distance) {
         Turn turn;
         for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
-            const float before = spinner.LocalAngles().z;
+            const auto before = where();
             Step();
-            const float step = std::remainder(spinner.LocalAngles().z - before, 360.f);
-            turn.Degrees += step;
+            const float step = distance(where(), before);
+            turn.Distance += step;
             turn.Moves += std::abs(step) > 1e-4f ? 1 : 0;
         }
         return turn;
+    }
+
+    /// Awake for a second; at rest, once it has rested `settling` seconds, for two; after a touch, for a second.
+    template <class Where, class Distance>
+    void ExpectPaced(const Pacing& expected, float settling, const Where& where, const Distance& distance,
+                     std::string_view what = {}) {
+        Input::FeedPointerMove({10, 10});
+        Turn turn = Watch(1, where, distance);
+        EXPECT_NEAR(turn.Distance, expected.Awake, expected.Tolerance) << what;
+        EXPECT_GE(turn.Moves, 59) << what;
+
+        RunSeconds(static_cast<float>(RestAfter.TotalSeconds()) + settling);
+        turn = Watch(2, where, distance);
+        EXPECT_NEAR(turn.Distance, expected.Resting, expected.Tolerance) << what;
+        EXPECT_NEAR(turn.Moves, expected.RestingMoves, 1) << what;
+
+        // A touch gives it back its own speed at once.
+        Input::FeedPointerMove({20, 20});
+        turn = Watch(1, where, distance);
+        EXPECT_NEAR(turn.Distance, expected.Awake, expected.Tolerance) << what;
+        EXPECT_GE(turn.Moves, 59) << what;
     }
 };
 
@@ -47,22 +75,11 @@ TEST_F(RestingPaceTest, SlowsAnEndlessClipAtRestAndMovesItOnlyAFewTimesASecond) 
     for (const char* player : players) {
         const Ref<Transform> spinner =
             Spawn(std::string(player) + "Share: 0.25, MovesPerSecond: 5, ChangeSeconds: 0.5}")->GetTransform();
-        Input::FeedPointerMove({10, 10});
-        Turn turn = Watch(*spinner, 1);
-        EXPECT_NEAR(turn.Degrees, 60, 1.5f) << player;
-        EXPECT_GE(turn.Moves, 59) << player;
-
-        // The rest begins, and a second later the clip has long slowed down.
-        RunSeconds(static_cast<float>(RestAfter.TotalSeconds()));
-        turn = Watch(*spinner, 2);
-        EXPECT_NEAR(turn.Degrees, 30, 1.5f) << player;
-        EXPECT_NEAR(turn.Moves, 10, 1) << player;
-
-        // A touch gives it back its own speed at once.
-        Input::FeedPointerMove({20, 20});
-        turn = Watch(*spinner, 1);
-        EXPECT_NEAR(turn.Degrees, 60, 1.5f) << player;
-        EXPECT_GE(turn.Moves, 59) << player;
+        // The clip has long slowed down when the rest is a second old.
+        ExpectPaced(
+            {.Awake = 60, .Resting = 30, .RestingMoves = 10, .Tolerance = 1.5f}, 0,
+            [&] { return spinner->LocalAngles().z; },
+            [](float after, float before) { return std::remainder(after - before, 360.f); }, player);
         spinner->GetSceneObject()->SetActive(false);
     }
 }
@@ -75,30 +92,9 @@ TEST_F(RestingPaceTest, PacesTheDriftOfAMaskAtRest) {
     mask->OffsetXSpeed = 1;
     mist->AddComponent<RestingPace>();
     mist->SetActive(true);
-    // How far the mask drifted over that many seconds, and in how many frames.
-    const auto drift = [&](float seconds) {
-        Turn turn;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
-            const float before = mask->OffsetX;
-            Step();
-            turn.Degrees += mask->OffsetX - before;
-            turn.Moves += mask->OffsetX != before ? 1 : 0;
-        }
-        return turn;
-    };
-    Input::FeedPointerMove({10, 10});
-    Turn turn = drift(1);
-    EXPECT_NEAR(turn.Degrees, 1, 0.03f);
-    EXPECT_GE(turn.Moves, 59);
-
-    RunSeconds(static_cast<float>(RestAfter.TotalSeconds()) + 2);
-    turn = drift(2);
-    EXPECT_NEAR(turn.Degrees, 0.5f, 0.03f);
-    EXPECT_NEAR(turn.Moves, 12, 1);
-
-    Input::FeedPointerMove({20, 20});
-    turn = drift(1);
-    EXPECT_NEAR(turn.Degrees, 1, 0.03f);
+    ExpectPaced(
+        {.Awake = 1, .Resting = 0.5f, .RestingMoves = 12, .Tolerance = 0.03f}, 2, [&] { return mask->OffsetX; },
+        [](float after, float before) { return after - before; });
 }
 
 TEST_F(RestingPaceTest, PacesParticlesAtRest) {
@@ -107,32 +103,10 @@ TEST_F(RestingPaceTest, PacesParticlesAtRest) {
                               "{Share: 0.5, MovesPerSecond: 6}");
     Step(); // The first spark is born.
     ASSERT_EQ(sparks->ParticleCount(), 1);
-    // How far the first spark flew over that many seconds, and in how many frames.
-    const auto flight = [&](float seconds) {
-        Turn turn;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
-            const Vector3 before = sparks->Particles().front().Position;
-            Step();
-            const float step = glm::distance(sparks->Particles().front().Position, before);
-            turn.Degrees += step;
-            turn.Moves += step > 1e-4f ? 1 : 0;
-        }
-        return turn;
-    };
-    Input::FeedPointerMove({10, 10});
-    Turn turn = flight(1);
-    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
-    EXPECT_GE(turn.Moves, 59);
-
-    RunSeconds(static_cast<float>(RestAfter.TotalSeconds()) + 2);
-    turn = flight(2);
-    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
-    EXPECT_NEAR(turn.Moves, 12, 1);
-
-    Input::FeedPointerMove({20, 20});
-    turn = flight(1);
-    EXPECT_NEAR(turn.Degrees, 60, 1.5f);
-    EXPECT_GE(turn.Moves, 59);
+    ExpectPaced(
+        {.Awake = 60, .Resting = 60, .RestingMoves = 12, .Tolerance = 1.5f}, 2,
+        [&] { return sparks->Particles().front().Position; },
+        [](const Vector3& after, const Vector3& before) { return glm::distance(after, before); });
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/render/batching/DrawOrder.h"
 #include "engine/render/cooked/PixelFile.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/KeptPicture.h"
 #include "engine/render/gl/ProgramStore.h"
 #include "engine/render/gl/Programs.h"
 #include "support/EngineTest.h"
@@ -557,6 +559,51 @@ TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeFrameWould) {
         EXPECT_EQ(wrong, 0) << "pixels stale after " << change << "," << first << ", in "
                             << m_Renderer.LastDamage().size() << " boxes";
     }
+}
+
+// Where the window cannot keep its picture, frames are drawn into one of our own, which each frame copies to the
+// window: only its boxes while the window holds the rest, else the whole.
+TEST_F(RenderTest, AKeptPictureOfOurOwnReachesTheWindowInItsBoxesOrWhole) {
+    Device device;
+    KeptPicture kept;
+    const Vector2Int size = m_Window.PixelSize();
+    const auto fill = [](Color color) {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(true, true, true, true);
+        glClearColor(color.r, color.g, color.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    const auto window = [](Vector2Int at) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Color32 pixel;
+        glReadPixels(at.x, at.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel.ToColor();
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    fill(s_Blue);
+    ASSERT_TRUE(kept.Bind(size, false));
+    fill(s_Red);
+    EXPECT_FALSE(kept.Bind(size, false)) << "the picture was made anew, and lost what it held";
+    EXPECT_EQ(kept.Read()->GetPixel(size.x - 1, size.y - 1), s_Red);
+
+    kept.CopyToWindow(device, std::vector{PixelBox{{10, 20}, {50, 40}}});
+    EXPECT_EQ(window({10, 20}), s_Red);
+    EXPECT_EQ(window({49, 39}), s_Red);
+    EXPECT_EQ(window({50, 39}), s_Blue);
+    EXPECT_EQ(window({9, 20}), s_Blue);
+    EXPECT_EQ(window({49, 40}), s_Blue);
+    kept.CopyToWindow(device, std::nullopt);
+    EXPECT_EQ(window({0, 0}), s_Red);
+    EXPECT_EQ(window(size - 1), s_Red);
+
+    EXPECT_TRUE(kept.Bind(size / 2, false));
+    EXPECT_EQ(kept.Read()->Size(), size / 2);
+    // A window that keeps its own is drawn into straight, and needs no copy.
+    EXPECT_TRUE(kept.Bind(size, true));
+    fill(s_Green);
+    kept.CopyToWindow(device, std::nullopt);
+    EXPECT_EQ(window({0, 0}), s_Green);
+    EXPECT_FALSE(kept.Bind(size, true));
 }
 
 /// Tells the order in which it was drawn.

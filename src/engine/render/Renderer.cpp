@@ -251,6 +251,7 @@ void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Re
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport);
         m_Order.Draw(m_Batchers[view], cameras[view]);
+        m_Batchers[view].End();
     }
 }
 

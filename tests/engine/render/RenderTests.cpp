@@ -935,6 +935,40 @@ TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
     }
 }
 
+TEST(Batcher, HoldsABatchsTexturesInOrderOfHowTheyAreSampled) {
+    // A driver makes ready code of its own for each order of kinds of texture in a call's slots: pictures of sides
+    // other than powers of two, then those of such sides, then fields, whatever order they came in.
+    const std::shared_ptr<Texture> field = Texture::Create({4, 4}, TextureFormat::DistanceField),
+                                   otherField = Texture::Create({8, 8}, TextureFormat::DistanceField),
+                                   square = Texture::Create({4, 4}), otherSquare = Texture::Create({2, 2}),
+                                   odd = Texture::Create({3, 5}), otherOdd = Texture::Create({6, 6});
+    Mesh quad;
+    quad.AddRect({-0.5f, -0.5f, 0.1f, 0.1f}, {0, 0, 1, 1});
+    const std::vector<const Texture*> drawn{field.get(),      square.get(),      nullptr,       odd.get(),
+                                            otherField.get(), otherSquare.get(), otherOdd.get()};
+    Batcher batcher;
+    batcher.Begin(Matrix(1), Rect(0, 0, 100, 100));
+    for (const Texture* texture : drawn) {
+        batcher.Draw(quad, Matrix(1), {texture});
+    }
+    batcher.End();
+    const DrawList& list = batcher.Result();
+    ASSERT_EQ(list.Batches.size(), 2);
+    using Textures = std::vector<const Texture*>;
+    EXPECT_EQ(Textures(list.Batches[0].Textures.begin(), list.Batches[0].Textures.end()),
+              Textures({odd.get(), square.get(), field.get(), otherField.get()}));
+    EXPECT_EQ(Textures(list.Batches[1].Textures.begin(), list.Batches[1].Textures.begin() + 2),
+              Textures({otherOdd.get(), otherSquare.get()}));
+    // Each quad still shows its own texture, and the plain one none.
+    for (std::size_t piece = 0; piece < drawn.size(); ++piece) {
+        const Batch& batch = list.Batches[piece < 5 ? 0 : 1];
+        for (const PackedVertex& vertex : std::span(list.Vertices).subspan(piece * 4, 4)) {
+            EXPECT_EQ(vertex.Slot == PackedVertex::NoTexture ? nullptr : batch.Textures.at(vertex.Slot), drawn[piece])
+                << piece;
+        }
+    }
+}
+
 TEST(Damage, ABoxDrawsOnlyTheTrianglesThatReachIntoIt) {
     // A 100 by 100 target, offset by 10 pixels: a triangle at each corner of clip space, and one behind the eye.
     DrawList list;

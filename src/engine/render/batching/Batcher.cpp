@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace Engine {
@@ -95,6 +96,14 @@ std::uint64_t ShapeOf(std::span<const PackedVertex> vertices, const Rect& viewpo
     return HashOf(std::span<const PackedVertex>(moved).first(vertices.size()));
 }
 
+/// How a driver samples a texture, as a rank: it makes ready code of its own for each kind in each slot of a call.
+int SamplingOf(const Texture& texture) {
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return (texture.Format() == TextureFormat::DistanceField ? 8 : 0) +
+           (isPowerOfTwo(texture.Width()) && isPowerOfTwo(texture.Height()) ? 4 : 0) +
+           (texture.MipLevels() > 0 ? 2 : 0) + (texture.Repeats() ? 1 : 0);
+}
+
 } // namespace
 
 void Batcher::Box::Add(const Vector4& clipPoint) {
@@ -116,6 +125,42 @@ void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport) {
     m_Clips.assign(1, {Vector2(-1), Vector2(1)});
     m_Masks.clear();
     m_Opacities.assign(1, 1);
+}
+
+void Batcher::End() {
+    // Batches meet their textures in any order, and a driver that made ready the code for one order of kinds in the
+    // slots makes it anew for another: held in order of kind, the same kinds take the same code, whatever came first.
+    std::vector<Batch>& batches = m_List.Batches;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        Batch& batch = batches[index];
+        std::array<int, Batch::Slots> kinds{};
+        std::array<std::uint8_t, Batch::Slots> order{0, 1, 2, 3};
+        bool isSorted = true;
+        for (int slot = 0; slot < batch.TextureCount; ++slot) {
+            kinds[slot] = SamplingOf(*batch.Textures[slot]);
+            // Of two of one kind, the first met stays first.
+            for (int at = slot; at > 0 && kinds[order[at]] < kinds[order[at - 1]]; --at) {
+                std::swap(order[at], order[at - 1]);
+                isSorted = false;
+            }
+        }
+        if (isSorted) {
+            continue;
+        }
+        std::array<std::uint8_t, Batch::Slots> moved{};
+        std::array<const Texture*, Batch::Slots> textures{};
+        for (int slot = 0; slot < batch.TextureCount; ++slot) {
+            moved[order[slot]] = static_cast<std::uint8_t>(slot);
+            textures[slot] = batch.Textures[order[slot]];
+        }
+        batch.Textures = textures;
+        const std::size_t end = index + 1 < batches.size() ? batches[index + 1].FirstVertex : m_List.Vertices.size();
+        for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(batch.FirstVertex, end - batch.FirstVertex)) {
+            if (vertex.Slot != PackedVertex::NoTexture) {
+                vertex.Slot = moved[vertex.Slot];
+            }
+        }
+    }
 }
 
 void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
@@ -328,7 +373,7 @@ std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture, 
         return PackedVertex::NoTexture;
     }
     if (batches.empty() || batches.back().State != state) {
-        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size()});
+        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size(), .FirstVertex = m_List.Vertices.size()});
     }
     if (!texture) {
         return PackedVertex::NoTexture;
@@ -339,7 +384,7 @@ std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture, 
         }
     }
     if (batches.back().TextureCount == (state.IsLarge ? 1 : Batch::Slots)) {
-        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size()});
+        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size(), .FirstVertex = m_List.Vertices.size()});
     }
     Batch& batch = batches.back();
     batch.Textures[batch.TextureCount] = texture;

@@ -10,6 +10,8 @@ class Batcher final : public Painter {
 public:
     /// With `viewport`, the part of the target in pixels that the view fills, it also lists what each mesh looks like.
     void Begin(const Matrix& worldToClip, std::optional<Rect> viewport = std::nullopt);
+    /// Call when the view has been drawn: orders the textures of each batch by how they are sampled.
+    void End();
     const DrawList& Result() const { return m_List; }
     /// Moves a listed piece by so many pixels of the viewport.
     void Shift(std::size_t piece, Vector2 pixels);

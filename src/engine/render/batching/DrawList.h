@@ -51,8 +51,9 @@ struct Batch {
     int TextureCount = 0;
     std::size_t FirstIndex = 0;
     std::size_t IndexCount = 0;
-    std::uint8_t Needs = 0; ///< Of `Need`.
-    PixelBox Area;          ///< The pixels that it may touch, if the batcher listed its pieces.
+    std::size_t FirstVertex = 0; ///< Its vertices run from here to the next batch's first.
+    std::uint8_t Needs = 0;      ///< Of `Need`.
+    PixelBox Area;               ///< The pixels that it may touch, if the batcher listed its pieces.
 };
 
 /// One view, ready to be drawn. It points at textures and materials, so it is good for this frame only.

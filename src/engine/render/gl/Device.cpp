@@ -131,10 +131,11 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::
             speck.Batches.push_back(
                 {.State = {.Look = look}, .Textures = {picture}, .TextureCount = 1, .IndexCount = 3});
         }
-        // Texts over a picture. Those over several are left to the first frame: the driver would rather make ready a
-        // program for the very textures that they show, and hold the warm-up's beside it.
+        // Texts over a picture, the picture first as the batcher orders them. Those over several are left to the first
+        // frame: the driver would rather make ready a program for the very textures that they show, and hold the
+        // warm-up's beside it.
         speck.Batches.push_back(
-            {.Textures = {glyphs.get(), picture}, .TextureCount = 2, .IndexCount = 3, .Needs = Batch::Fields});
+            {.Textures = {picture, glyphs.get()}, .TextureCount = 2, .IndexCount = 3, .Needs = Batch::Fields});
         // A mask: its shape marks the stencil, what it holds is drawn where it is marked, and the mark is taken away.
         speck.Batches.push_back(
             {.State = {.Step = MaskStep::Enter}, .Textures = {picture}, .TextureCount = 1, .IndexCount = 3});
@@ -345,8 +346,10 @@ void Device::DrawBatch(const Batch& batch) {
     if (material) {
         SetProperties(program, *material);
     }
+    // A slot beyond the batch's textures is never sampled: it shows the last of them again rather than another kind of
+    // texture, for which the driver would make ready code of its own.
     for (int slot = 0; slot < slots; ++slot) {
-        Bind(batch.Textures[slot], slot);
+        Bind(batch.TextureCount > 0 ? batch.Textures[std::min(slot, batch.TextureCount - 1)] : nullptr, slot);
     }
 
     SetStencil(batch.State, cutOut);

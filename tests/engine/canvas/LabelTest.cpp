@@ -69,6 +69,24 @@ TEST_F(LabelTest, CookedFieldsAreThoseThatTheGameWouldMakeAndRareLettersAreMadeO
     EXPECT_FALSE(fonts.FieldOf(rare).Uv.Overlaps(fonts.FieldOf(common).Uv));
 }
 
+TEST_F(LabelTest, ALabelThatWasHiddenShowsTheSameLettersAgain) {
+    Show(R"({Label: {Text: {Style: Body, Text: "Gold 120", Outline: true}}})");
+    const Ref<Text> label = At<Text>("Label");
+    const auto corners = [&] {
+        std::vector<std::pair<Vector3, Vector2>> corners;
+        for (const Vertex& vertex : label->GetMesh().Vertices) {
+            corners.emplace_back(vertex.Position, vertex.Uv);
+        }
+        return corners;
+    };
+    const auto shown = corners();
+    ASSERT_FALSE(shown.empty());
+    label->SetObjectActive(false);
+    label->SetObjectActive(true);
+    EXPECT_EQ(corners(), shown);
+    EXPECT_EQ(label->GetMesh().Indices.size(), shown.size() / 4 * 6);
+}
+
 TEST_F(LabelTest, TermsFollowTheLanguageAndFallBackOnEnglish) {
     Content::AddFile("text/en/a.yaml", "Button: {Pay: 'Pay {0}', Back: Back}");
     Content::AddFile("text/en/b.yaml", "Button: {Skip: Skip}");

@@ -61,7 +61,17 @@ TEST_F(LabelTest, CookedFieldsAreThoseThatTheGameWouldMakeAndRareLettersAreMadeO
     Fonts& fonts = Runtime::Get<Fonts>();
     const Glyph& common = fonts.Find(TextStyle::Body, U'ß');
     const GlyphFields cooked = UnpackFields(Pack::ReadBytes(Content::CookedFolder() / "fonts/Body.fields"));
-    EXPECT_EQ(cooked.at(common.Index).Pixels, GlyphField::Render(common.Face, common.Index).Pixels);
+    const GlyphField& field = cooked.at(common.Index);
+    EXPECT_EQ(field.Pixels, GlyphField::Render(common.Face, common.Index).Pixels);
+    // What reaches the atlas is read from the file when the letter is first drawn, its top row uppermost.
+    const Ref<Texture> atlas = fonts.Atlas();
+    const Vector2Int corner(fonts.FieldOf(common).Uv.Min() * Vector2(atlas->Size()));
+    std::string drawn;
+    for (int row = field.Area.Height - 1; row >= 0; --row) {
+        const auto start = atlas->Bytes().begin() + (corner.y + row) * atlas->Size().x + corner.x;
+        drawn.append(start, start + field.Area.Width);
+    }
+    EXPECT_EQ(drawn, field.Pixels);
 
     const Glyph& rare = fonts.Find(TextStyle::Title, U'Ж');
     EXPECT_EQ(rare.Face, common.Face);

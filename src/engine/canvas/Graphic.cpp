@@ -6,6 +6,17 @@
 #include "engine/render/Material.h"
 
 namespace Engine {
+namespace {
+
+/// Lets go of the room beyond a quarter more than it holds. A mesh built again at the same size keeps its room.
+template <class T>
+void FitToSize(std::vector<T>& items) {
+    if (items.capacity() - items.size() > items.size() / 4) {
+        items.shrink_to_fit();
+    }
+}
+
+} // namespace
 
 void Graphic::Describe(Class<Graphic>& type) {
     type.Field("Color", &Graphic::m_Color)
@@ -73,6 +84,9 @@ const GraphicMesh& Graphic::GetMesh() {
     m_Mesh->Clear();
     m_Mesh->Picture = nullptr;
     Catching("a graphic's mesh", [this] { BuildMesh(*m_Mesh); });
+    // The interface keeps thousands of these, most built once, and growth by doubling leaves up to half of each unused.
+    FitToSize(m_Mesh->Vertices);
+    FitToSize(m_Mesh->Indices);
 
     Vector2 min = area.Center(), max = min;
     for (const Vertex& vertex : m_Mesh->Vertices) {
@@ -121,6 +135,9 @@ void Graphic::WhenEnabled() {
 
 void Graphic::WhenDisabled() {
     Layout::MarkDirty(*GetSceneObject());
+    // Hidden screens and popups hold the largest part of the interface; their triangles are made again when they show.
+    m_Mesh.reset();
+    m_MeshArea.reset();
 }
 
 void Graphic::WhenRectResized() {

@@ -80,12 +80,25 @@ Ref<Texture> Fonts::Atlas() {
 
 GlyphField Fonts::TakeField(const Glyph& glyph) {
     const TextStyle style = glyph.Face == FontOf(TextStyle::Title).Face ? TextStyle::Title : TextStyle::Body;
-    std::optional<GlyphFields>& cooked = m_Fonts[static_cast<int>(style)].Cooked;
-    if (!cooked) {
-        cooked = UnpackFields(Pack::ReadBytes(FileOf(style, ".fields")));
+    Font& font = m_Fonts[static_cast<int>(style)];
+    // Most of the cooked fields are never drawn in a sitting, so only their places are kept.
+    if (!font.Cooked) {
+        const std::filesystem::path file = FileOf(style, ".fields");
+        font.Cooked = IndexFields(Pack::ReadBytes(file));
+        font.CookedFile.open(file, std::ios::binary);
     }
-    const auto found = cooked->extract(glyph.Index);
-    return found ? std::move(found.mapped()) : GlyphField::Render(glyph.Face, glyph.Index);
+    const auto found = font.Cooked->extract(glyph.Index);
+    if (!found) {
+        return GlyphField::Render(glyph.Face, glyph.Index);
+    }
+    const FieldPlace& place = found.mapped();
+    GlyphField field{place.Area, std::string(std::size_t{place.Area.Width} * place.Area.Height, '\0')};
+    font.CookedFile.seekg(static_cast<std::streamoff>(place.Offset));
+    if (!font.CookedFile.read(field.Pixels.data(), static_cast<std::streamsize>(field.Pixels.size()))) {
+        font.CookedFile.clear();
+        return GlyphField::Render(glyph.Face, glyph.Index);
+    }
+    return field;
 }
 
 Glyph::Field Fonts::AddToAtlas(const GlyphField& field) {

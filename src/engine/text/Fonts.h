@@ -5,6 +5,7 @@
 #include "engine/text/GlyphField.h"
 #include "engine/text/TextStyle.h"
 
+#include <fstream>
 #include <unordered_map>
 
 struct FT_LibraryRec_;
@@ -49,7 +50,8 @@ private:
         FT_FaceRec_* Face = nullptr; ///< The library's.
         float CapHeight = 0;
         std::unordered_map<char32_t, Glyph> Glyphs;
-        std::optional<GlyphFields> Cooked; ///< Those that are not in the atlas yet.
+        std::optional<FieldIndex> Cooked; ///< Those that are not in the atlas yet.
+        std::ifstream CookedFile;
     };
 
     const Font& FontOf(TextStyle style) const { return m_Fonts[static_cast<int>(style)]; }

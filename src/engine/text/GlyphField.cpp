@@ -45,17 +45,27 @@ std::string PackFields(const GlyphFields& fields) {
 
 GlyphFields UnpackFields(std::string_view bytes) {
     GlyphFields fields;
-    for (Header header; bytes.size() >= sizeof header;) {
-        std::memcpy(&header, bytes.data(), sizeof header);
-        bytes.remove_prefix(sizeof header);
-        const std::size_t size = std::size_t{header.Area.Width} * header.Area.Height;
-        if (bytes.size() < size) {
-            break;
-        }
-        fields[header.Glyph] = {header.Area, std::string(bytes.substr(0, size))};
-        bytes.remove_prefix(size);
+    for (const auto& [glyph, place] : IndexFields(bytes)) {
+        fields[glyph] = {place.Area,
+                         std::string(bytes.substr(place.Offset, std::size_t{place.Area.Width} * place.Area.Height))};
     }
     return fields;
+}
+
+FieldIndex IndexFields(std::string_view bytes) {
+    FieldIndex index;
+    for (std::size_t offset = 0; bytes.size() - offset >= sizeof(Header);) {
+        Header header;
+        std::memcpy(&header, bytes.data() + offset, sizeof header);
+        offset += sizeof header;
+        const std::size_t size = std::size_t{header.Area.Width} * header.Area.Height;
+        if (bytes.size() - offset < size) {
+            break;
+        }
+        index[header.Glyph] = {offset, header.Area};
+        offset += size;
+    }
+    return index;
 }
 
 } // namespace Engine

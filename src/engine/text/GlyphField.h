@@ -35,8 +35,18 @@ struct GlyphField {
 /// The fields of a font, by the index of the glyph.
 using GlyphFields = std::map<unsigned, GlyphField>;
 
+/// Where a field's pixels lie among packed bytes.
+struct FieldPlace {
+    std::size_t Offset = 0;
+    GlyphField::Box Area;
+};
+/// The places of a font's fields, by the index of the glyph, so that each is read only when it is first wanted.
+using FieldIndex = std::map<unsigned, FieldPlace>;
+
 std::string PackFields(const GlyphFields& fields);
 /// Of bytes that are cut short, the fields that are whole.
 GlyphFields UnpackFields(std::string_view bytes);
+/// The same, without their pixels.
+FieldIndex IndexFields(std::string_view bytes);
 
 } // namespace Engine

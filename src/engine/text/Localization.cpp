@@ -41,20 +41,29 @@ struct Tables final : Module {
     std::string Language{DefaultLanguage};
     bool Pseudo = false;
     std::map<std::string, Table, std::less<>> Loaded;
+    /// Of languages whose tables are not kept, for the list of languages to choose from.
+    std::map<std::string, std::string, std::less<>> Names;
 
-    void Reset() override { Loaded.clear(); }
+    void Reset() override {
+        Loaded.clear();
+        Names.clear();
+    }
 };
+
+Table ReadTable(std::string_view language) {
+    Table table;
+    for (const Content::Document& document : Content::Documents(Engine::Format("{0}{1}/", Folder, language))) {
+        table.Add(document.Root, "");
+    }
+    return table;
+}
 
 const Table& TableOf(std::string_view language) {
     auto& loaded = Runtime::Get<Tables>().Loaded;
     if (const auto found = loaded.find(language); found != loaded.end()) {
         return found->second;
     }
-    Table& table = loaded[std::string(language)];
-    for (const Content::Document& document : Content::Documents(Engine::Format("{0}{1}/", Folder, language))) {
-        table.Add(document.Root, "");
-    }
-    return table;
+    return loaded[std::string(language)] = ReadTable(language);
 }
 
 const Entry* Lookup(std::string_view language, std::string_view term) {
@@ -105,8 +114,20 @@ std::vector<std::string> Languages() {
 }
 
 std::string LanguageName(std::string_view language) {
-    const Entry* name = Lookup(language, "Language/Name");
-    return name ? name->Text : std::string(language);
+    constexpr std::string_view term = "Language/Name";
+    Tables& tables = Runtime::Get<Tables>();
+    if (tables.Loaded.contains(language)) {
+        const Entry* name = Lookup(language, term);
+        return name ? name->Text : std::string(language);
+    }
+    // A language that is only listed keeps its name and not its whole table.
+    auto named = tables.Names.find(language);
+    if (named == tables.Names.end()) {
+        const Table table = ReadTable(language);
+        const auto name = table.Entries.find(term);
+        named = tables.Names.emplace(language, name == table.Entries.end() ? language : name->second.Text).first;
+    }
+    return named->second;
 }
 
 const std::string& Language() {

@@ -61,12 +61,40 @@ TEST_F(LabelTest, CookedFieldsAreThoseThatTheGameWouldMakeAndRareLettersAreMadeO
     Fonts& fonts = Runtime::Get<Fonts>();
     const Glyph& common = fonts.Find(TextStyle::Body, U'ß');
     const GlyphFields cooked = UnpackFields(Pack::ReadBytes(Content::CookedFolder() / "fonts/Body.fields"));
-    EXPECT_EQ(cooked.at(common.Index).Pixels, GlyphField::Render(common.Face, common.Index).Pixels);
+    const GlyphField& field = cooked.at(common.Index);
+    EXPECT_EQ(field.Pixels, GlyphField::Render(common.Face, common.Index).Pixels);
+    // What reaches the atlas is read from the file when the letter is first drawn, its top row uppermost.
+    const Ref<Texture> atlas = fonts.Atlas();
+    const Vector2Int corner(fonts.FieldOf(common).Uv.Min() * Vector2(atlas->Size()));
+    std::string drawn;
+    for (int row = field.Area.Height - 1; row >= 0; --row) {
+        const auto start = atlas->Bytes().begin() + (corner.y + row) * atlas->Size().x + corner.x;
+        drawn.append(start, start + field.Area.Width);
+    }
+    EXPECT_EQ(drawn, field.Pixels);
 
     const Glyph& rare = fonts.Find(TextStyle::Title, U'Ж');
     EXPECT_EQ(rare.Face, common.Face);
     EXPECT_GT(fonts.FieldOf(rare).Box.Width, rare.Advance);
     EXPECT_FALSE(fonts.FieldOf(rare).Uv.Overlaps(fonts.FieldOf(common).Uv));
+}
+
+TEST_F(LabelTest, ALabelThatWasHiddenShowsTheSameLettersAgain) {
+    Show(R"({Label: {Text: {Style: Body, Text: "Gold 120", Outline: true}}})");
+    const Ref<Text> label = At<Text>("Label");
+    const auto corners = [&] {
+        std::vector<std::pair<Vector3, Vector2>> corners;
+        for (const Vertex& vertex : label->GetMesh().Vertices) {
+            corners.emplace_back(vertex.Position, vertex.Uv);
+        }
+        return corners;
+    };
+    const auto shown = corners();
+    ASSERT_FALSE(shown.empty());
+    label->SetObjectActive(false);
+    label->SetObjectActive(true);
+    EXPECT_EQ(corners(), shown);
+    EXPECT_EQ(label->GetMesh().Indices.size(), shown.size() / 4 * 6);
 }
 
 TEST_F(LabelTest, TermsFollowTheLanguageAndFallBackOnEnglish) {

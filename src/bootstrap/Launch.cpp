@@ -27,8 +27,8 @@ namespace {
 /// For how long the game may load unseen. A loading screen that went sooner would only flash.
 const TimeSpan s_HeadStart = TimeSpan::FromSeconds(0.3);
 
-/// The large ones that both the loading screen and the hub show.
-constexpr std::array s_FirstTextures{"atlases/skin-1", "textures/backdrops/hub"};
+/// The large ones that the loading screen and the hub show first.
+constexpr std::array s_FirstTextures{"atlases/skin-1", "atlases/menus-1", "textures/backdrops/hub"};
 
 /// The materials that the hub's first picture draws with, beside plain pictures and texts, and what they need.
 struct FirstLooks {

@@ -125,9 +125,16 @@ Uploads::Upload& Uploads::UploadOf(const Texture& texture) {
 }
 
 void Uploads::ForgetUnused() {
-    const auto forget = [this](const auto& isUnused) {
+    // A copy is let go only once what was drawn with it is done: a driver still drawing with it would keep it until
+    // then, beside the next screen's textures sent in the meantime, and whether a peak held both came down to the
+    // moment. Only a frame that lets one go waits.
+    bool isFinished = false;
+    const auto forget = [this, &isFinished](const auto& isUnused) {
         std::erase_if(m_Uploads, [&](const auto& entry) {
             if (isUnused(entry.first)) {
+                if (!std::exchange(isFinished, true)) {
+                    glFinish();
+                }
                 glDeleteTextures(1, &entry.second.Id);
             }
             return isUnused(entry.first);

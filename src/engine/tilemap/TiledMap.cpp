@@ -95,6 +95,7 @@ std::vector<Tile> TiledMap::ReadTiles(const Value& layer, const SpritesById& spr
                                  layer["name"].AsText()));
     }
     std::vector<Tile> tiles;
+    tiles.reserve(cells.size());
     for (int row = m_Size.y - 1; row >= 0; --row) {
         for (int column = 0; column < m_Size.x; ++column) {
             const std::int64_t number = cells[row * m_Size.x + column].AsInt64();

@@ -59,6 +59,19 @@ private:
         ForgetAll();
     }
 
+    /// What it built is read anew from the tiles once it is shown again, so none of it is held while the map is away:
+    /// the pieces and the sheet of a screenful of cells are about a megabyte.
+    void WhenDisabled() override {
+        m_Density = {};
+        m_Melting = {};
+        m_Cells = {};
+        m_Beyond = {};
+        m_Mesh = {};
+        m_Placed = {};
+        m_Forgotten = {};
+        m_SheetCells.reset();
+    }
+
     void ForgetAll() {
         m_Cells.clear();
         m_Beyond.clear();

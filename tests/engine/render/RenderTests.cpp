@@ -969,6 +969,31 @@ TEST(Batcher, HoldsABatchsTexturesInOrderOfHowTheyAreSampled) {
     }
 }
 
+TEST(Batcher, GivesBackWhatOneLargeFrameLeftOnceFramesStaySmall) {
+    // As a map's fog would leave its size held behind every screen after it.
+    Mesh quad, many;
+    quad.AddRect({-0.5f, -0.5f, 0.1f, 0.1f}, {0, 0, 1, 1});
+    for (int index = 0; index < 4000; ++index) {
+        many.AddRect({-1 + (index % 64) / 32.0f, -1 + (index / 64) / 32.0f, 0.02f, 0.02f}, {0, 0, 1, 1});
+    }
+    const auto frame = [](Batcher& batcher, const Mesh& mesh) -> const DrawList& {
+        batcher.Begin(Matrix(1), Rect(0, 0, 100, 100));
+        batcher.Draw(mesh, Matrix(1), {});
+        batcher.End();
+        return batcher.Result();
+    };
+    const auto sizes = [](const DrawList& list) {
+        return std::tuple(list.Vertices.size(), list.Indices.size(), list.Batches.size(), list.Pieces.size());
+    };
+    Batcher batcher, fresh;
+    const std::size_t held = frame(batcher, many).Vertices.capacity();
+    for (int index = 0; index < 120; ++index) {
+        ASSERT_EQ(sizes(frame(batcher, quad)), sizes(frame(fresh, quad))) << index;
+    }
+    EXPECT_LT(batcher.Result().Vertices.capacity() * 100, held);
+    EXPECT_EQ(sizes(frame(batcher, many)), sizes(frame(fresh, many)));
+}
+
 TEST(Damage, ABoxDrawsOnlyTheTrianglesThatReachIntoIt) {
     // A 100 by 100 target, offset by 10 pixels: a triangle at each corner of clip space, and one behind the eye.
     DrawList list;

@@ -114,7 +114,34 @@ void Batcher::Box::Add(const Vector4& clipPoint) {
     Max = glm::max(Max, isInFront ? point : Vector2(1));
 }
 
+void Batcher::TrimLists() {
+    // One screen with a large mesh, such as a map's fog, would otherwise leave its size held behind every screen after
+    // it. Sixty drawn frames in a row that use under a quarter of it let go; a frame that draws more again grows the
+    // lists in a few steps.
+    constexpr std::size_t smallBytes = 64 << 10;
+    constexpr int sparseFrames = 60;
+    std::vector<PackedVertex>& vertices = m_List.Vertices;
+    const bool isSparse =
+        vertices.capacity() * sizeof(PackedVertex) > smallBytes && vertices.size() * 4 < vertices.capacity();
+    m_SparseFrames = isSparse ? m_SparseFrames + 1 : 0;
+    if (m_SparseFrames < sparseFrames) {
+        return;
+    }
+    m_SparseFrames = 0;
+    const auto trim = [](auto& list) {
+        std::remove_reference_t<decltype(list)> kept;
+        kept.reserve(list.size() * 2);
+        list.swap(kept);
+    };
+    trim(m_List.Vertices);
+    trim(m_List.Indices);
+    trim(m_List.Batches);
+    trim(m_List.Pieces);
+    trim(m_List.PieceSpans);
+}
+
 void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport) {
+    TrimLists();
     m_List.Vertices.clear();
     m_List.Indices.clear();
     m_List.Batches.clear();

@@ -44,8 +44,11 @@ private:
     std::uint8_t Continue(const BatchState& state, const Texture* texture, std::uint8_t needs);
     int MaskDepth() const { return static_cast<int>(m_Masks.size()); }
     void AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex);
+    /// Gives back what the lists hold beyond their use, once frames have used only a small part of it for a while.
+    void TrimLists();
 
     DrawList m_List;
+    int m_SparseFrames = 0; ///< Drawn in a row while the lists held over four times what they used.
     Matrix m_WorldToClip;
     std::vector<Box> m_Clips; ///< In clip space, as are the masks.
     std::vector<Box> m_Masks;

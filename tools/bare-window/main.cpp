@@ -1,8 +1,8 @@
 // The least that any game does: it opens a window and shows one frame. `playtest bench` measures against it.
 // It prints its memory statistics once the frame is done.
 //
-// With --stay it opens a window on the real display instead and keeps it open, drawing again only when the
-// window system asks, until it is closed: what a game costs at rest is measured beside it.
+// With --window it does so in a window on the real display instead. With --stay it also keeps that window open, drawing
+// again only when the window system asks, until it is closed: what a game costs at rest is measured beside it.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -31,10 +31,11 @@ void StayUntilClosed(SDL_Window* window) {
 
 int main(int count, char** arguments) {
     const bool stay = count == 4 && std::strcmp(arguments[3], "--stay") == 0;
-    if (!stay) {
+    const bool onDisplay = stay || (count == 4 && std::strcmp(arguments[3], "--window") == 0);
+    if (!onDisplay) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    if ((count != 3 && !stay) || SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if ((count != 3 && !onDisplay) || SDL_Init(SDL_INIT_VIDEO) != 0) {
         return EXIT_FAILURE;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

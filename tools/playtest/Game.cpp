@@ -47,8 +47,9 @@ Game::Game(LaunchOptions options, Mode mode) : m_Options(std::move(options)), m_
         m_Options.DataFolder = m_FreshFolder = MakeFreshFolder();
     }
     m_Options.Headless = mode == Mode::Blind;
-    if (mode == Mode::AsPlayer) {
-        auto started = Dorevi::LaunchInWindow(Window::Kind::Offscreen, m_Options, [this] { SetUpTutorials(); });
+    if (mode == Mode::AsPlayer || mode == Mode::AsPlayerWindowed) {
+        const Window::Kind kind = mode == Mode::AsPlayer ? Window::Kind::Offscreen : Window::Kind::Desktop;
+        auto started = Dorevi::LaunchInWindow(kind, m_Options, [this] { SetUpTutorials(); });
         m_Window = std::move(started.Window);
         m_Runtime = std::move(started.Runtime);
     } else {

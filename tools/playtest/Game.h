@@ -15,11 +15,12 @@ namespace Playtest {
 class Game {
 public:
     enum class Mode {
-        Blind,    ///< On the virtual clock, with nothing to draw on.
-        Shots,    ///< On the virtual clock, drawn only for screenshots.
-        RealTime, ///< Every frame is waited for and drawn.
-        AsPlayer, ///< The same, but started already, exactly as a player's launch does it.
-        Windowed  ///< As `RealTime`, but in a window on the display, where a player's game would draw.
+        Blind,           ///< On the virtual clock, with nothing to draw on.
+        Shots,           ///< On the virtual clock, drawn only for screenshots.
+        RealTime,        ///< Every frame is waited for and drawn.
+        AsPlayer,        ///< The same, but started already, exactly as a player's launch does it.
+        Windowed,        ///< As `RealTime`, but in a window on the display, where a player's game would draw.
+        AsPlayerWindowed ///< As `AsPlayer`, in a window on the display.
     };
 
     static constexpr int FramesPerSecond = 60;
@@ -84,7 +85,7 @@ public:
     void Quit() { m_Runtime.reset(); }
 
 private:
-    bool IsRealTime() const { return m_Mode == Mode::RealTime || m_Mode == Mode::AsPlayer || m_Mode == Mode::Windowed; }
+    bool IsRealTime() const { return m_Mode != Mode::Blind && m_Mode != Mode::Shots; }
     void Launch();
     void SetUpTutorials() const;
     void Log(Engine::Console::Level level, std::string_view message);

@@ -66,7 +66,7 @@ double PeakResidentMb() {
 }
 
 bool Sit(const Invocation& invocation, Value& summary) {
-    Game game(invocation.Options, Game::Mode::AsPlayer);
+    Game game(invocation.Options, invocation.OtherFlag ? Game::Mode::AsPlayerWindowed : Game::Mode::AsPlayer);
     game.WaitFor("BattleScreen");
     game.Reach("BattleScreen/Fight");
     std::cout << "The hub takes taps." << std::endl;
@@ -78,11 +78,11 @@ bool Sit(const Invocation& invocation, Value& summary) {
 }
 
 const Added s_Command(Command{"sitting", "", "What bench watches: a launch on the save in --data-dir", Sit, "--tour",
-                              "Then visits every screen"});
+                              "Then visits every screen", "--window", "In a window on the display"});
 
 } // namespace
 
-Footprints MeasureFootprints(const LaunchOptions& options) {
+Footprints MeasureFootprints(const LaunchOptions& options, bool onDisplay) {
     // The save is made on the virtual clock, which must not run ahead of the real one.
     LaunchOptions earlier = options;
     earlier.VirtualClock = Time::UtcNow() - TimeSpan::FromMinutes(10);
@@ -90,14 +90,15 @@ Footprints MeasureFootprints(const LaunchOptions& options) {
     game.Start();
     Include(game, "league");
     const Vector2Int size = options.WindowSize;
-    const std::string sitting =
-        Format("sitting --data-dir {0} --size {1}x{2}", Quoted(Application::DataFolder()), size.x, size.y);
+    const std::string onDisplayFlag = onDisplay ? " --window" : "";
+    const std::string sitting = Format("sitting --data-dir {0} --size {1}x{2}{3}", Quoted(Application::DataFolder()),
+                                       size.x, size.y, onDisplayFlag);
     game.Quit();
 
     Footprints footprints;
     std::vector<double> bareTimes, gameTimes;
     for (int launch = 0; launch < s_Launches; ++launch) {
-        const Transcript bare = RunProgram("bare_window", Format("{0} {1}", size.x, size.y));
+        const Transcript bare = RunProgram("bare_window", Format("{0} {1}{2}", size.x, size.y, onDisplayFlag));
         bareTimes.push_back(bare.FirstLineMs);
         footprints.BareWindow.ResidentMb = ResidentMb(bare.LastLine);
         gameTimes.push_back(RunProgram("playtest", sitting).FirstLineMs);

@@ -15,6 +15,7 @@ struct Footprints {
     Footprint BareWindow;
 };
 
-Footprints MeasureFootprints(const Engine::LaunchOptions& options);
+/// Both offscreen, or both in a window on the display.
+Footprints MeasureFootprints(const Engine::LaunchOptions& options, bool onDisplay);
 
 } // namespace Playtest

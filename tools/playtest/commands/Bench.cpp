@@ -151,7 +151,8 @@ bool Bench(const Invocation& invocation, Value& summary) {
             summary, errors);
         return errors == 0;
     }
-    const auto [launched, bare] = MeasureFootprints(WithFolderWithin(invocation.Options, "sitting"));
+    const auto [launched, bare] =
+        MeasureFootprints(WithFolderWithin(invocation.Options, "sitting"), invocation.OtherFlag);
     std::cout << Format(
         "A sitting: {0:F0} ms to the hub and {1:F0} MB at most; a bare window: {2:F0} ms and {3:F0} MB\n",
         launched.LaunchMs, launched.ResidentMb, bare.LaunchMs, bare.ResidentMb);

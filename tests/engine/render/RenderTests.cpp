@@ -309,6 +309,40 @@ TEST_F(RenderTest, KeepsTheWarmUpsCopyOfAFileForTheTextureThatShowsIt) {
     EXPECT_EQ(At(1160), s_Green);
 }
 
+TEST_F(RenderTest, ALargePictureOfAFileShowsItsColoursAndWhereItIsClearWhatLiesBehind) {
+    // Large enough to be held in fewer bytes where it is opaque.
+    const auto fileOf = [&](const char* name, std::uint8_t alpha) {
+        std::vector<std::byte> pixels;
+        for (int pixel = 0; pixel < 512 * 512; ++pixel) {
+            for (const int channel : {200, 100, 50, static_cast<int>(alpha)}) {
+                pixels.push_back(static_cast<std::byte>(channel));
+            }
+        }
+        const std::filesystem::path file = m_Options.DataFolder / name;
+        std::ofstream(file, std::ios::binary) << PixelFile::Compress(pixels);
+        return Texture::FromFile(file, {512, 512}, 0);
+    };
+    const auto isNear = [](Color shown, Color expected) {
+        return glm::all(glm::lessThan(
+            glm::abs(Vector4(shown.r, shown.g, shown.b, 1) - Vector4(expected.r, expected.g, expected.b, 1)),
+            Vector4(0.02f)));
+    };
+    const Color colour{200 / 255.0f, 100 / 255.0f, 50 / 255.0f};
+    const std::shared_ptr<Texture> opaque = fileOf("opaque.pixels", 255), clear = fileOf("clear.pixels", 0);
+    const std::shared_ptr<Sprite> opaqueSprite = Sprite::Create(opaque), clearSprite = Sprite::Create(clear);
+    AddSquare(Color::White(), {})->SetSprite(opaqueSprite);
+    AddSquare(Color::White(), {2, 0, 0})->SetSprite(clearSprite);
+    Step();
+    const Color shown = At();
+    EXPECT_TRUE(isNear(shown, colour)) << shown.r * 255 << " " << shown.g * 255 << " " << shown.b * 255;
+    EXPECT_EQ(At(1160), s_Black);
+
+    // Edited, it may be clear where it was not.
+    std::ranges::fill(opaque->EditBytes(), 0);
+    Step();
+    EXPECT_EQ(At(), s_Black);
+}
+
 TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCannotUse) {
     const std::filesystem::path folder = m_Options.DataFolder / "programs";
     const auto keptFiles = [&] {

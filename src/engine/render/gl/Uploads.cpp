@@ -13,36 +13,89 @@ constexpr std::size_t s_Budget = 30 << 20;
 constexpr std::size_t s_CoarseBudget = 16 << 20;
 /// A texture up to this size is not worth reading again.
 constexpr int s_SmallPixels = 128 * 128;
+/// From this size on, an opaque picture is worth reading twice to hold it in fewer bytes.
+constexpr int s_LargePixels = 512 * 512;
 
 std::size_t BytesOf(const Texture& texture) {
     const std::size_t largest = static_cast<std::size_t>(texture.Width()) * texture.Height() * texture.BytesPerPixel();
     return texture.MipLevels() ? largest * 4 / 3 : largest;
 }
 
-void Allocate(const Texture& texture) {
-    glTexStorage2D(GL_TEXTURE_2D, texture.MipLevels() + 1,
-                   texture.Format() == TextureFormat::DistanceField ? GL_R8 : GL_RGBA8, texture.Width(),
-                   texture.Height());
+/// Rows of a texture's file, in bands that fit the processor's cache, so that the whole picture is never held beside
+/// the card's copy.
+constexpr int s_BandRows = 32;
+
+bool IsOpaque(std::span<const std::uint8_t> rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the texture is a large picture without smaller levels, as a backdrop is, that covers whatever is behind it
+/// everywhere. Such a one is held in 16 bits a pixel: a software rasteriser then keeps half the bytes, and the colours
+/// are off by less than 2% of their range.
+bool IsPacked(const Texture& texture, const std::vector<std::uint8_t>* readAhead) {
+    if (texture.Format() != TextureFormat::Rgba || texture.MipLevels() > 0 ||
+        texture.Width() * texture.Height() < s_LargePixels || texture.File().empty()) {
+        return false;
+    }
+    if (readAhead) {
+        return IsOpaque(*readAhead);
+    }
+    // Read once more than it is sent: about 10 ms for a backdrop of a window of 1280 by 720.
+    PixelFile file(texture.File());
+    std::vector<std::uint8_t> band;
+    for (int row = 0; row < texture.Height(); row += s_BandRows) {
+        band.resize(static_cast<std::size_t>(texture.Width()) * std::min(s_BandRows, texture.Height() - row) * 4);
+        file.Read(band);
+        if (!IsOpaque(band)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Allocate(const Texture& texture, bool isPacked) {
+    const GLenum format = texture.Format() == TextureFormat::DistanceField ? GL_R8 : isPacked ? GL_RGB565 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, texture.MipLevels() + 1, format, texture.Width(), texture.Height());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.MipLevels() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-/// In bands that fit the processor's cache, so that the whole picture is never held beside the card's copy.
-void SendFile(const Texture& texture) {
-    constexpr int bandRows = 32;
+/// Sends rows of RGBA pixels to a level of the bound texture, packing them first if it holds 16 bits a pixel.
+void SendRows(int level, int row, Vector2Int size, const std::uint8_t* rgba, bool isPacked) {
+    if (!isPacked) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return;
+    }
+    // Each channel to its nearest step: 5 bits of red and blue, 6 of green.
+    const auto nearest = [](std::uint8_t value, int steps) { return (value * steps + 127) / 255; };
+    std::vector<std::uint16_t> packed(static_cast<std::size_t>(size.x) * size.y);
+    for (std::size_t pixel = 0; pixel < packed.size(); ++pixel) {
+        const std::uint8_t* colour = &rgba[pixel * 4];
+        packed[pixel] = static_cast<std::uint16_t>(nearest(colour[0], 31) << 11 | nearest(colour[1], 63) << 5 |
+                                                   nearest(colour[2], 31));
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, size.x, size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed.data());
+}
+
+void SendFile(const Texture& texture, bool isPacked) {
     PixelFile file(texture.File());
     std::vector<std::uint8_t> band;
     for (int level = 0; level <= texture.MipLevels(); ++level) {
         const Vector2Int size = texture.Size() >> level;
-        for (int row = 0; row < size.y; row += bandRows) {
-            const int rows = std::min(bandRows, size.y - row);
+        for (int row = 0; row < size.y; row += s_BandRows) {
+            const int rows = std::min(s_BandRows, size.y - row);
             band.resize(static_cast<std::size_t>(size.x) * rows * 4);
             file.Read(band);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+            SendRows(level, row, {size.x, rows}, band.data(), isPacked);
         }
     }
 }
 
-void Send(const Texture& texture, const std::vector<std::uint8_t>* readAhead) {
+void Send(const Texture& texture, const std::vector<std::uint8_t>* readAhead, bool isPacked) {
     const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -51,14 +104,13 @@ void Send(const Texture& texture, const std::vector<std::uint8_t>* readAhead) {
         std::size_t offset = 0;
         for (int level = 0; level <= texture.MipLevels(); ++level) {
             const Vector2Int size = texture.Size() >> level;
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &(*readAhead)[offset]);
+            SendRows(level, 0, size, &(*readAhead)[offset], isPacked);
             offset += static_cast<std::size_t>(size.x) * size.y * 4;
         }
         return;
     }
     if (!texture.File().empty()) {
-        return SendFile(texture);
+        return SendFile(texture, isPacked);
     }
     // The rows above those in use are never drawn, and sending them would give the card's copy pages for them.
     const int rows = std::min(texture.RowsInUse() + 1, texture.Height());
@@ -86,19 +138,25 @@ void Uploads::BeginFrame(float scale) {
 bool Uploads::Bind(const Texture& original, int unit) {
     const Texture& texture = Fitting(original);
     Upload& upload = UploadOf(texture);
+    // A packed copy takes only the pixels of its file: once they are edited, it is made again.
+    if (upload.IsPacked && texture.File().empty()) {
+        glDeleteTextures(1, &upload.Id);
+        upload = {.LastFrame = upload.LastFrame};
+    }
+    const auto readAhead = texture.File().empty() ? m_ReadAhead.end() : m_ReadAhead.find(texture.File());
+    const std::vector<std::uint8_t>* readPixels = readAhead == m_ReadAhead.end() ? nullptr : &readAhead->second;
     const bool isNew = !upload.Id;
     if (isNew) {
         glGenTextures(1, &upload.Id);
+        Catching("loading a texture", [&] { upload.IsPacked = IsPacked(texture, readPixels); });
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, upload.Id);
     if (isNew) {
-        Allocate(texture);
+        Allocate(texture, upload.IsPacked);
     }
     if (std::exchange(upload.Revision, texture.Revision()) != texture.Revision()) {
-        const auto readAhead = texture.File().empty() ? m_ReadAhead.end() : m_ReadAhead.find(texture.File());
-        Catching("loading a texture",
-                 [&] { Send(texture, readAhead == m_ReadAhead.end() ? nullptr : &readAhead->second); });
+        Catching("loading a texture", [&] { Send(texture, readPixels, upload.IsPacked); });
         if (readAhead != m_ReadAhead.end()) {
             m_ReadAhead.erase(readAhead);
         }

@@ -48,6 +48,7 @@ private:
         GLuint Id = 0;
         std::uint32_t Revision = 0;
         std::int64_t LastFrame = 0;
+        bool IsPacked = false; ///< Held in 16 bits a pixel, as an opaque picture of a file may be.
     };
 
     const Texture& Fitting(const Texture& texture) const { return m_IsCoarse ? texture.Coarse() : texture; }

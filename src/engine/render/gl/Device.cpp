@@ -3,8 +3,6 @@
 #include "engine/app/Stopwatch.h"
 #include "engine/render/Screen.h"
 
-#include <bit>
-
 namespace Engine {
 
 namespace {
@@ -159,7 +157,7 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::
             }
         }
     }
-    for (int slots = 1; slots <= Batch::Slots; slots *= 2) {
+    for (const int slots : {1, Batch::Slots}) {
         m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, slots);
     }
     // For masks, which are mostly plain pictures, as are the graphics that a material's shader draws.
@@ -324,11 +322,13 @@ void Device::DrawBatch(const Batch& batch) {
     const ShaderOutput output = isShape ? ShaderOutput::Shape
                                 : blend ? ShaderOutput::Straight
                                         : ShaderOutput::Premultiplied;
-    // A slot costs time at every pixel, but a program costs a megabyte, so there is none for 0 slots or 3.
-    const int slots = static_cast<int>(std::bit_ceil<unsigned>(batch.TextureCount));
+    // A slot costs time at every pixel, but the driver holds 1.0-1.5 MB for each program as long as it lives, whatever
+    // its size. So a batch of one texture gets a program of one slot, as a large picture always is drawn, and one of
+    // several textures, which are all small pieces, gets one of all slots.
+    const int slots = batch.TextureCount <= 1 ? 1 : Batch::Slots;
     // For the same reason, a batch that needs any of the extras gets them all, as does one of several textures: those
     // are small things, where the extras cost little.
-    const std::uint8_t needs = batch.Needs == 0 && slots <= 1 ? 0 : Programs::AllNeeds;
+    const std::uint8_t needs = batch.Needs == 0 && slots == 1 ? 0 : Programs::AllNeeds;
     const Program& program =
         material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, slots, needs)
                  : m_Programs.Get(nullptr, {}, output, slots, needs);

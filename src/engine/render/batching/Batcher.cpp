@@ -12,7 +12,9 @@ namespace Engine {
 
 namespace {
 
-constexpr float s_LargeShare = 0.08f; ///< Of the screen.
+/// Of the screen. A slot costs a software rasteriser more at each pixel than a draw call costs it at all, once a piece
+/// is larger than about this, so such a piece shares its call with no other texture.
+constexpr float s_LargeShare = 0.01f;
 /// Of the screen, beyond which the quads of a mesh are compared one by one.
 constexpr float s_SpreadShare = 0.05f;
 
@@ -283,16 +285,18 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     for (int side = 0; side < 4; ++side) {
         shared.Clip[side] = static_cast<std::int16_t>(steps[side] + 0.5f);
     }
-    m_List.Batches.back().Needs |= needs;
 
     const Color32 tint = paint.Tint;
     const bool isTinted = tint != Color32();
     const auto base = static_cast<std::uint32_t>(m_List.Vertices.size());
+    std::uint8_t leastAlpha = 255;
+    Box box;
     // A copy, which the compiler need not read again after every vertex that is written.
     const Matrix transform = toClip;
     for (const Vertex& vertex : mesh.Vertices) {
         PackedVertex& packed = m_List.Vertices.emplace_back(shared);
         packed.Position = transform * Vector4(vertex.Position, 1);
+        box.Add(packed.Position);
         packed.Uv = vertex.Uv;
         packed.Tint = vertex.Tint;
         if (isField) {
@@ -307,13 +311,20 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
             packed.Tint.a = Times(vertex.Tint.a, tint.a);
             packed.Outline.a = Times(vertex.Outline.a, tint.a);
         }
+        leastAlpha = std::min(leastAlpha, packed.Tint.a);
     }
+    Batch& batch = m_List.Batches.back();
+    batch.IsSolid &= leastAlpha == 255 && !isField && !paint.Additive;
+    // A piece that lies wholly within its clip, as most rows of a list do, has no pixel to cut away.
+    const bool isWithinClip =
+        glm::all(glm::greaterThanEqual(box.Min, clip.Min)) && glm::all(glm::lessThanEqual(box.Max, clip.Max));
+    batch.Needs |= isWithinClip ? needs & ~Batch::Clips : needs;
 
     const std::size_t first = m_List.Indices.size();
     m_List.Indices.resize(first + mesh.Indices.size());
     std::transform(mesh.Indices.begin(), mesh.Indices.end(), &m_List.Indices[first],
                    [base](std::uint32_t index) { return base + index; });
-    m_List.Batches.back().IndexCount += mesh.Indices.size();
+    batch.IndexCount += mesh.Indices.size();
     if (m_Viewport) {
         AddPiece(mesh, paint, state, base);
     }
@@ -399,8 +410,12 @@ std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture, 
         batches.back().State == BatchState{state.Look, state.MaskDepth, state.Step, true}) {
         return PackedVertex::NoTexture;
     }
+    const bool isSolid = !state.Look && state.Step == MaskStep::None;
     if (batches.empty() || batches.back().State != state) {
-        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size(), .FirstVertex = m_List.Vertices.size()});
+        batches.push_back({.State = state,
+                           .FirstIndex = m_List.Indices.size(),
+                           .FirstVertex = m_List.Vertices.size(),
+                           .IsSolid = isSolid});
     }
     if (!texture) {
         return PackedVertex::NoTexture;
@@ -411,7 +426,10 @@ std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture, 
         }
     }
     if (batches.back().TextureCount == (state.IsLarge ? 1 : Batch::Slots)) {
-        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size(), .FirstVertex = m_List.Vertices.size()});
+        batches.push_back({.State = state,
+                           .FirstIndex = m_List.Indices.size(),
+                           .FirstVertex = m_List.Vertices.size(),
+                           .IsSolid = isSolid});
     }
     Batch& batch = batches.back();
     batch.Textures[batch.TextureCount] = texture;

@@ -24,6 +24,7 @@ public:
     void PushOpacity(float opacity) override { m_Opacities.push_back(m_Opacities.back() * opacity); }
     void PopOpacity() override { m_Opacities.pop_back(); }
     bool IsInView(const Rect& area, const Matrix& toWorld) const override;
+    void BeginPart(std::string_view layer, std::string_view object) override;
 
 private:
     /// The upright box on the screen around what has been added to it.

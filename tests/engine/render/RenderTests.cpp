@@ -1037,7 +1037,7 @@ TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
     large.AddRect({-1, -1, 2, 1}, {0, 0, 1, 1});
     small.AddRect({-0.5f, 0.2f, 0.1f, 0.1f}, {0, 0, 1, 1});
     const auto clipped = [&](Batcher& painter) {
-        painter.PushClip({-1, -1, 1, 2}, Matrix(1));
+        painter.PushClip({-1, -1, 0.55f, 2}, Matrix(1));
         painter.Draw(small, Matrix(1), {});
         painter.PopClip();
     };
@@ -1068,9 +1068,25 @@ TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
              // A large piece after small ones would be drawn by their shader of several slots.
              {[&](Batcher& painter) {
                   painter.Draw(small, Matrix(1), {other.get()});
+                  painter.Draw(small, Matrix(1), {picture.get()});
                   painter.Draw(large, Matrix(1), {});
               },
               2},
+             // Nor does it take a slot or a step more for small pieces after it.
+             {[&](Batcher& painter) {
+                  painter.Draw(large, Matrix(1), {picture.get()});
+                  painter.Draw(small, Matrix(1), {});
+                  painter.Draw(small, Matrix(1), {.Greyed = true});
+              },
+              2},
+             // A small piece of its own texture goes on in its call, and it in theirs.
+             {[&](Batcher& painter) {
+                  painter.Draw(small, Matrix(1), {picture.get()});
+                  painter.Draw(large, Matrix(1), {picture.get()});
+                  painter.Draw(small, Matrix(1), {picture.get()});
+                  painter.Draw(large, Matrix(1), {});
+              },
+              1},
          }) {
         Batcher batcher;
         batcher.Begin(Matrix(1), Rect(0, 0, 100, 100));

@@ -207,8 +207,7 @@ void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) 
         Prefetch(mesh.Vertices);
         Prefetch(mesh.Indices);
         const Matrix toClip = m_WorldToClip * toWorld;
-        Append(mesh, toClip, faded,
-               {.Look = Distinct(paint.Look), .MaskDepth = MaskDepth(), .IsLarge = IsLarge(mesh, toClip)});
+        Append(mesh, toClip, faded, {.Look = Distinct(paint.Look), .MaskDepth = MaskDepth()}, IsLarge(mesh, toClip));
     }
 }
 
@@ -274,7 +273,8 @@ void Batcher::Cover(const Box& box, const BatchState& state) {
     Append(quad, Matrix(1), {}, state);
 }
 
-void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state) {
+void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state,
+                     bool isLarge) {
     const Box& clip = m_Clips.back();
     if (mesh.IsEmpty() || clip.IsEmpty()) {
         return;
@@ -286,7 +286,7 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
         glm::any(glm::greaterThan(clip.Min, Vector2(-1))) || glm::any(glm::lessThan(clip.Max, Vector2(1)));
     const std::uint8_t needs =
         (isField ? Batch::Fields : 0) | (paint.Greyed ? Batch::Greys : 0) | (isClipped ? Batch::Clips : 0);
-    PackedVertex shared{.Slot = Continue(state, paint.Picture, needs)};
+    PackedVertex shared{.Slot = 0};
     shared.Flags = (isField ? PackedVertex::DistanceField : 0) | (paint.Additive ? PackedVertex::Additive : 0) |
                    (paint.Greyed ? PackedVertex::Greyed : 0);
     for (int side = 0; side < 4; ++side) {
@@ -320,12 +320,18 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
         }
         leastAlpha = std::min(leastAlpha, packed.Tint.a);
     }
-    Batch& batch = m_List.Batches.back();
-    batch.IsSolid &= leastAlpha == 255 && !isField && !paint.Additive;
     // A piece that lies wholly within its clip, as most rows of a list do, has no pixel to cut away.
     const bool isWithinClip =
         glm::all(glm::greaterThanEqual(box.Min, clip.Min)) && glm::all(glm::lessThanEqual(box.Max, clip.Max));
-    batch.Needs |= isWithinClip ? needs & ~Batch::Clips : needs;
+    const std::uint8_t used = isWithinClip ? needs & ~Batch::Clips : needs;
+    if (const std::uint8_t slot = Continue(state, isLarge, paint.Picture, used, base); slot != shared.Slot) {
+        for (PackedVertex& packed : std::span(m_List.Vertices).subspan(base)) {
+            packed.Slot = slot;
+        }
+    }
+    Batch& batch = m_List.Batches.back();
+    batch.IsSolid &= leastAlpha == 255 && !isField && !paint.Additive;
+    batch.Needs |= used;
 
     const std::size_t first = m_List.Indices.size();
     m_List.Indices.resize(first + mesh.Indices.size());
@@ -409,38 +415,47 @@ void Batcher::Shift(std::size_t piece, Vector2 pixels) {
     }
 }
 
-std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture, std::uint8_t needs) {
+std::uint8_t Batcher::Continue(const BatchState& state, bool isLarge, const Texture* texture, std::uint8_t needs,
+                               std::size_t firstVertex) {
     std::vector<Batch>& batches = m_List.Batches;
-    // A small piece without a texture or extras, as the dark side of a highlight, costs a large batch nothing at any
-    // pixel: it goes on in it, and a box of damage that meets both draws one call, not two.
-    if (!batches.empty() && !texture && needs == 0 && batches.back().State.IsLarge &&
-        batches.back().State == BatchState{state.Look, state.MaskDepth, state.Step, true}) {
-        return PackedVertex::NoTexture;
-    }
-    const bool isSolid = !state.Look && state.Step == MaskStep::None;
-    if (batches.empty() || batches.back().State != state) {
-        batches.push_back({.State = state,
-                           .FirstIndex = m_List.Indices.size(),
-                           .FirstVertex = m_List.Vertices.size(),
-                           .IsSolid = isSolid});
-    }
-    if (!texture) {
-        return PackedVertex::NoTexture;
-    }
-    for (int slot = 0; slot < batches.back().TextureCount; ++slot) {
-        if (batches.back().Textures[slot] == texture) {
-            return static_cast<std::uint8_t>(slot);
+    const auto add = [](Batch& batch, const Texture* added) {
+        if (!added) {
+            return PackedVertex::NoTexture;
+        }
+        batch.Textures[batch.TextureCount] = added;
+        return static_cast<std::uint8_t>(batch.TextureCount++);
+    };
+    if (!batches.empty() && batches.back().State == state) {
+        Batch& batch = batches.back();
+        const auto end = batch.Textures.begin() + batch.TextureCount;
+        const auto held = std::find(batch.Textures.begin(), end, texture);
+        const bool isHeld = !texture || held != end;
+        const auto slot = [&] {
+            return texture ? static_cast<std::uint8_t>(held - batch.Textures.begin()) : PackedVertex::NoTexture;
+        };
+        if (batch.HoldsLarge || isLarge) {
+            // A large piece costs at each pixel only its own texture and steps: a piece goes on in its call, as a
+            // highlight's dark sides do in the panel's, if it adds neither, and a large one joins a call that holds
+            // no other texture and no step beyond its own.
+            const bool addsNoSlot = isLarge ? batch.TextureCount <= 1 && (isHeld || batch.TextureCount == 0) : isHeld;
+            const bool addsNothing = addsNoSlot && (!batch.HoldsLarge || (needs & ~batch.Needs) == 0) &&
+                                     (!isLarge || (batch.Needs & ~needs) == 0);
+            if (addsNothing) {
+                batch.HoldsLarge |= isLarge;
+                return isHeld ? slot() : add(batch, texture);
+            }
+        } else if (isHeld) {
+            return slot();
+        } else if (batch.TextureCount < Batch::Slots) {
+            return add(batch, texture);
         }
     }
-    if (batches.back().TextureCount == (state.IsLarge ? 1 : Batch::Slots)) {
-        batches.push_back({.State = state,
-                           .FirstIndex = m_List.Indices.size(),
-                           .FirstVertex = m_List.Vertices.size(),
-                           .IsSolid = isSolid});
-    }
-    Batch& batch = batches.back();
-    batch.Textures[batch.TextureCount] = texture;
-    return static_cast<std::uint8_t>(batch.TextureCount++);
+    batches.push_back({.State = state,
+                       .FirstIndex = m_List.Indices.size(),
+                       .FirstVertex = firstVertex,
+                       .HoldsLarge = isLarge,
+                       .IsSolid = !state.Look && state.Step == MaskStep::None});
+    return add(batches.back(), texture);
 }
 
 } // namespace Engine

@@ -39,10 +39,13 @@ private:
 
     Box BoxAround(const Rect& area, const Matrix& toWorld) const;
     bool IsLarge(const Mesh& mesh, const Matrix& toClip) const;
-    void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state);
+    void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state,
+                bool isLarge = false);
     void Cover(const Box& box, const BatchState& state);
-    /// Makes the last batch one of that state which holds the texture, and gives its slot there.
-    std::uint8_t Continue(const BatchState& state, const Texture* texture, std::uint8_t needs);
+    /// Makes the last batch one of that state which holds the texture, for a piece whose vertices begin at
+    /// `firstVertex`, and gives its slot there.
+    std::uint8_t Continue(const BatchState& state, bool isLarge, const Texture* texture, std::uint8_t needs,
+                          std::size_t firstVertex);
     int MaskDepth() const { return static_cast<int>(m_Masks.size()); }
     void AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex);
     /// Gives back what the lists hold beyond their use, once frames have used only a small part of it for a while.

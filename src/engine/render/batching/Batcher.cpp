@@ -434,12 +434,13 @@ std::uint8_t Batcher::Continue(const BatchState& state, bool isLarge, const Text
             return texture ? static_cast<std::uint8_t>(held - batch.Textures.begin()) : PackedVertex::NoTexture;
         };
         if (batch.HoldsLarge || isLarge) {
-            // A large piece costs at each pixel only its own texture and steps: a piece goes on in its call, as a
-            // highlight's dark sides do in the panel's, if it adds neither, and a large one joins a call that holds
-            // no other texture and no step beyond its own.
+            // A large piece costs at each pixel only its texture: a small piece goes on in its call, as a highlight's
+            // dark sides do in the panel's, if it adds no texture and no step, and a large one joins a call that holds
+            // no other texture, and if it holds only small pieces, no step that the large one lacks. Large pieces
+            // share their steps, which cost far less than a slot, as a page and a greyed band over it do.
             const bool addsNoSlot = isLarge ? batch.TextureCount <= 1 && (isHeld || batch.TextureCount == 0) : isHeld;
-            const bool addsNothing = addsNoSlot && (!batch.HoldsLarge || (needs & ~batch.Needs) == 0) &&
-                                     (!isLarge || (batch.Needs & ~needs) == 0);
+            const bool addsNothing = addsNoSlot && (isLarge || (needs & ~batch.Needs) == 0) &&
+                                     (!isLarge || batch.HoldsLarge || (batch.Needs & ~needs) == 0);
             if (addsNothing) {
                 batch.HoldsLarge |= isLarge;
                 return isHeld ? slot() : add(batch, texture);

@@ -51,8 +51,8 @@ struct Batch {
     std::size_t IndexCount = 0;
     std::size_t FirstVertex = 0; ///< Its vertices run from here to the next batch's first.
     std::uint8_t Needs = 0;      ///< Of `Need`.
-    /// Whether it holds a piece of more than a hundredth of the screen. Each slot and step costs time at every pixel,
-    /// so such a piece shares its call with no other texture, and with no piece that needs a step that it lacks.
+    /// Whether it holds a piece of more than a hundredth of the screen. Each slot costs time at every pixel, so such a
+    /// piece shares its call with no other texture, nor with a small piece that needs a step that it lacks.
     bool HoldsLarge = false;
     /// Whether each of its pixels takes the colour of its textures in full, where they are opaque: it has no material,
     /// text, added light or tint that lets through what lies behind.

@@ -87,7 +87,9 @@ TEST_F(BattlePanelsTest, ABarLowInItsRangeIsLaidOutTwiceAsWideAsItIsHighButDrawn
         bar->SetFillAmount(amount);
         EXPECT_FLOAT_EQ(fill->Size().x, width) << amount;
         EXPECT_FLOAT_EQ(fill->OffsetMin().x, 0) << amount;
-        EXPECT_NEAR(fill->GetComponent<Image>()->GetMesh().Bounds.Width, 400 * amount, 0.01) << amount;
+        const auto [leftmost, rightmost] = std::ranges::minmax_element(
+            fill->GetComponent<Image>()->GetMesh().Vertices, {}, [](const Vertex& each) { return each.Position.x; });
+        EXPECT_NEAR(amount > 0 ? rightmost->Position.x - leftmost->Position.x : 0, 400 * amount, 0.01) << amount;
     }
 }
 

@@ -68,6 +68,7 @@ TEST_F(BadgesTest, TheShopAddsUpAndTheLeagueShowsOne) {
 
 TEST_F(BadgesTest, TheQuestBadgesCountWhatWaitsToBeClaimed) {
     Account().AddScore(40);
+    RunSeconds(1.1f);
     for (int won = 0; won < 25; ++won) {
         Service<IBattleProgressService>().LogResult(true);
     }

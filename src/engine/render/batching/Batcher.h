@@ -25,6 +25,7 @@ public:
     void PopOpacity() override { m_Opacities.pop_back(); }
     bool IsInView(const Rect& area, const Matrix& toWorld) const override;
     void BeginPart(std::string_view layer, std::string_view object) override;
+    void BeginPartWithin(int depth, std::string_view object) override;
 
 private:
     /// The upright box on the screen around what has been added to it.
@@ -50,6 +51,9 @@ private:
     void AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex);
     /// Gives back what the lists hold beyond their use, once frames have used only a small part of it for a while.
     void TrimLists();
+
+    /// Begins another part where it differs from the last.
+    void AddPart(const DrawList::Part& part);
 
     DrawList m_List;
     int m_SparseFrames = 0; ///< Drawn in a row while the lists held over four times what they used.

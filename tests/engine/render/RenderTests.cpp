@@ -218,6 +218,65 @@ TEST_F(RenderTest, EachBatchIsDrawnByAVariantWithItsOwnSlotsAndSteps) {
     EXPECT_THAT(At(240, 340), Looks(s_Blue));
 }
 
+TEST_F(RenderTest, AFrameOfManyLargePiecesSharesCallsWhereThatAddsTheLeastWork) {
+    // Large pieces of textures of their own, each of which would take a call: broad ones overlapping along the bottom,
+    // and then smaller ones in rows above them. Beyond 40 calls the smaller ones share theirs two by two, which adds a
+    // slot to the fewest pixels, and the broad ones keep their program of one slot.
+    constexpr int broad = 20;
+    struct Case {
+        int Smaller;
+        int Calls;
+        std::int64_t OfTwoSlots; ///< Pixels filled with a program of two.
+    };
+    for (const auto& [smaller, calls, ofTwoSlots] : {Case{15, 35, 0}, Case{30, 40, 20 * 16 * 16}}) {
+        SCOPED_TRACE(smaller);
+        std::vector<std::shared_ptr<Texture>> textures;
+        for (int index = 0; index < broad + smaller; ++index) {
+            textures.push_back(Plain({static_cast<float>(index) / 50, 0.5f, 1 - static_cast<float>(index) / 50}));
+        }
+        const auto square = [](float x, float y, float side) {
+            Mesh mesh;
+            mesh.AddRect({x, y, side, side}, {0, 0, 1, 1});
+            return mesh;
+        };
+        const Ref<Sketch> sketch = SceneObject::Create("Sketch")->AddComponent<Sketch>();
+        sketch->Strokes = [&](Painter& painter) {
+            for (int index = 0; index < broad; ++index) {
+                painter.Draw(square(static_cast<float>(index) * 70, 0, 400), Matrix(1), {textures[index].get()});
+            }
+            for (int index = 0; index < smaller; ++index) {
+                painter.Draw(
+                    square(static_cast<float>(index % 12) * 160, 600 + static_cast<float>(index / 12) * 160, 160),
+                    Matrix(1), {textures[broad + index].get()});
+            }
+        };
+        m_Renderer.CountFill(true);
+        m_Renderer.Invalidate();
+        Step();
+        ASSERT_EQ(m_Renderer.LastDamage().size(), 1);
+        EXPECT_EQ(m_Renderer.Statistics().DrawCalls, calls);
+        const FillCount& filled = m_Renderer.Statistics().Filled;
+        const auto of = [](const std::map<std::string, std::int64_t>& counts, const std::string& key) {
+            const auto found = counts.find(key);
+            return found == counts.end() ? 0 : found->second;
+        };
+        const auto ofSlots = [&](int slots) {
+            return of(filled.ByProgram, Format("Sprite OUTPUT_PREMULTIPLIED x{0}", slots));
+        };
+        EXPECT_EQ(ofSlots(2), ofTwoSlots);
+        EXPECT_EQ(ofSlots(1) + ofSlots(2), filled.Pixels - of(filled.ByPart, "window"));
+        // Every piece shows its own texture.
+        const std::shared_ptr<Texture> shown = m_Renderer.ReadShown();
+        for (int index = 0; index < smaller; ++index) {
+            EXPECT_THAT(shown->GetPixel(index % 12 * 16 + 8, 60 + index / 12 * 16 + 8),
+                        Looks(textures[broad + index]->GetPixel(0, 0)))
+                << index;
+        }
+        EXPECT_THAT(shown->GetPixel(160, 20), Looks(textures[broad - 1]->GetPixel(0, 0)));
+        sketch->GetSceneObject()->Destroy();
+    }
+}
+
 TEST_F(RenderTest, MasksNestInvertAndEnd) {
     AddSketch([](Painter& painter) {
         painter.Draw(Band(0, 100), Matrix(1), {.Tint = s_Blue});

@@ -176,39 +176,92 @@ void Batcher::AddPart(const DrawList::Part& part) {
 }
 
 void Batcher::End() {
+    for (std::size_t index = 0; index < m_List.Batches.size(); ++index) {
+        SortTextures(index);
+    }
+}
+
+void Batcher::SortTextures(std::size_t index) {
     // Batches meet their textures in any order, and a driver that made ready the code for one order of kinds in the
     // slots makes it anew for another: held in order of kind, the same kinds take the same code, whatever came first.
     std::vector<Batch>& batches = m_List.Batches;
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        Batch& batch = batches[index];
-        std::array<int, Batch::Slots> kinds{};
-        std::array<std::uint8_t, Batch::Slots> order{0, 1, 2, 3};
-        bool isSorted = true;
-        for (int slot = 0; slot < batch.TextureCount; ++slot) {
-            kinds[slot] = SamplingOf(*batch.Textures[slot]);
-            // Of two of one kind, the first met stays first.
-            for (int at = slot; at > 0 && kinds[order[at]] < kinds[order[at - 1]]; --at) {
-                std::swap(order[at], order[at - 1]);
-                isSorted = false;
-            }
-        }
-        if (isSorted) {
-            continue;
-        }
-        std::array<std::uint8_t, Batch::Slots> moved{};
-        std::array<const Texture*, Batch::Slots> textures{};
-        for (int slot = 0; slot < batch.TextureCount; ++slot) {
-            moved[order[slot]] = static_cast<std::uint8_t>(slot);
-            textures[slot] = batch.Textures[order[slot]];
-        }
-        batch.Textures = textures;
-        const std::size_t end = index + 1 < batches.size() ? batches[index + 1].FirstVertex : m_List.Vertices.size();
-        for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(batch.FirstVertex, end - batch.FirstVertex)) {
-            if (vertex.Slot != PackedVertex::NoTexture) {
-                vertex.Slot = moved[vertex.Slot];
-            }
+    Batch& batch = batches[index];
+    std::array<int, Batch::Slots> kinds{};
+    std::array<std::uint8_t, Batch::Slots> order{0, 1, 2, 3};
+    bool isSorted = true;
+    for (int slot = 0; slot < batch.TextureCount; ++slot) {
+        kinds[slot] = SamplingOf(*batch.Textures[slot]);
+        // Of two of one kind, the first met stays first.
+        for (int at = slot; at > 0 && kinds[order[at]] < kinds[order[at - 1]]; --at) {
+            std::swap(order[at], order[at - 1]);
+            isSorted = false;
         }
     }
+    if (isSorted) {
+        return;
+    }
+    std::array<std::uint8_t, Batch::Slots> moved{};
+    std::array<const Texture*, Batch::Slots> textures{};
+    for (int slot = 0; slot < batch.TextureCount; ++slot) {
+        moved[order[slot]] = static_cast<std::uint8_t>(slot);
+        textures[slot] = batch.Textures[order[slot]];
+    }
+    batch.Textures = textures;
+    const std::size_t end = index + 1 < batches.size() ? batches[index + 1].FirstVertex : m_List.Vertices.size();
+    for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(batch.FirstVertex, end - batch.FirstVertex)) {
+        if (vertex.Slot != PackedVertex::NoTexture) {
+            vertex.Slot = moved[vertex.Slot];
+        }
+    }
+}
+
+std::optional<Batch> Batcher::Joined(std::size_t first) const {
+    const std::vector<Batch>& batches = m_List.Batches;
+    if (first + 1 >= batches.size() || batches[first].State != batches[first + 1].State) {
+        return std::nullopt;
+    }
+    Batch joined = batches[first];
+    const Batch& next = batches[first + 1];
+    for (const Texture* texture : std::span(next.Textures).first(next.TextureCount)) {
+        const auto end = joined.Textures.begin() + joined.TextureCount;
+        if (std::find(joined.Textures.begin(), end, texture) != end) {
+            continue;
+        }
+        if (joined.TextureCount == Batch::Slots) {
+            return std::nullopt;
+        }
+        joined.Textures[joined.TextureCount++] = texture;
+    }
+    joined.IndexCount += next.IndexCount;
+    joined.Needs |= next.Needs;
+    joined.HoldsLarge |= next.HoldsLarge;
+    joined.IsSolid &= next.IsSolid;
+    joined.Area = joined.Area.With(next.Area);
+    return joined;
+}
+
+void Batcher::Join(std::size_t first) {
+    std::vector<Batch>& batches = m_List.Batches;
+    const Batch joined = Joined(first).value();
+    const Batch& next = batches.at(first + 1);
+    // Where each of the next batch's textures is held in the call of both.
+    std::array<std::uint8_t, Batch::Slots> slots{};
+    for (int slot = 0; slot < next.TextureCount; ++slot) {
+        slots[slot] = static_cast<std::uint8_t>(
+            std::find(joined.Textures.begin(), joined.Textures.end(), next.Textures[slot]) - joined.Textures.begin());
+    }
+    const std::size_t end = first + 2 < batches.size() ? batches[first + 2].FirstVertex : m_List.Vertices.size();
+    for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(next.FirstVertex, end - next.FirstVertex)) {
+        if (vertex.Slot != PackedVertex::NoTexture) {
+            vertex.Slot = slots[vertex.Slot];
+        }
+    }
+    batches[first] = joined;
+    batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+    for (DrawList::PieceSpan& span : m_List.PieceSpans) {
+        span.Batch -= span.Batch > first ? 1 : 0;
+    }
+    SortTextures(first);
 }
 
 void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {

@@ -15,6 +15,11 @@ public:
     const DrawList& Result() const { return m_List; }
     /// Moves a listed piece by so many pixels of the viewport.
     void Shift(std::size_t piece, Vector2 pixels);
+    /// That batch and the next as one call would draw them, with the textures and steps of both, if they can share
+    /// one: they are of one state, and hold no more textures between them than a call's slots.
+    std::optional<Batch> Joined(std::size_t first) const;
+    /// Draws that batch and the next by one call, as `Joined` gives it. After `End`.
+    void Join(std::size_t first);
 
     void Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) override;
     void PushClip(const Rect& area, const Matrix& toWorld) override;
@@ -52,6 +57,8 @@ private:
     /// Gives back what the lists hold beyond their use, once frames have used only a small part of it for a while.
     void TrimLists();
 
+    /// Orders the batch's textures by how they are sampled.
+    void SortTextures(std::size_t index);
     /// Begins another part where it differs from the last.
     void AddPart(const DrawList::Part& part);
 

@@ -44,7 +44,7 @@ TEST_F(BrokenDataTest, ADamagedFileCostsNoProgressAndIsKept) {
         Restart({}, [&] { Files::Write(m_Options.DataFolder / name, bytes); });
         EXPECT_EQ(Gold().Value(), 4321);
         EXPECT_EQ(IsShown("DamagedSave/Notice"), isSave);
-        EXPECT_EQ(Files::Read(m_Options.DataFolder / (isSave ? "save-damaged-1.db" : name)), bytes);
+        EXPECT_EQ(Files::Read(m_Options.DataFolder / (isSave ? "save-damaged-1.db" : name), 1 << 20), bytes);
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CheckAndFixDependenciesAsync failed")));
 }

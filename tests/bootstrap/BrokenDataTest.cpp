@@ -73,6 +73,13 @@ TEST_F(BrokenDataTest, TheGameStartsWhicheverRecordIsUnreadable) {
     EXPECT_EQ(LocalStore::Get().GetString("Player_Details.unreadable"), "{scrambled");
 }
 
+TEST_F(BrokenDataTest, AnEntryOfAnotherKindThanItsOwnerReadsIsKeptAsideAndGivesTheDefault) {
+    Restart({}, [&] { LocalStore::Get().SetInt(Gold().Key(), 4321); });
+    EXPECT_EQ(Gold().Value(), Gold().BaseValue());
+    EXPECT_EQ(LocalStore::Get().GetString(Gold().Key() + ".unreadable"), "4321");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(Gold().Key())));
+}
+
 TEST_F(BrokenDataTest, AFullDiskShowsABannerUntilTheSaveHasCaughtUp) {
     {
         const Testing::FullDisk full;

@@ -61,8 +61,8 @@ std::string UniqueId() {
         const std::filesystem::path aside = file.string() + ".damaged";
         std::error_code failure;
         std::filesystem::rename(file, aside, failure);
-        Engine::Console::Warning(Engine::Format("The device's id is damaged ({0}). It is kept as {1}.", damage.what(),
-                                                aside.string()));
+        Engine::Console::Warning(Engine::Format("{0} It is no device's id: it is kept as {1}, and another is made.",
+                                                damage.what(), aside.string()));
     }
     const std::string id = std::filesystem::exists(folder / "save.db") ? OlderId(folder) : FreshId();
     try {

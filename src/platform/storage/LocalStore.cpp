@@ -136,12 +136,11 @@ void LocalStore::Open(const fs::path& file) {
     try {
         ReadAll();
     } catch (const DamagedDatabase&) {
-        // What could not be read may well be sound.
-        if (m_Database->HasFailedToRead()) {
-            throw Error(file.string() + " could not be read whole");
+        if (!m_Database->HasFailedToRead()) {
+            throw;
         }
-        throw;
     }
+    // What could not be read may well be sound: only damage found in what was read sets a file aside.
     if (m_Database->HasFailedToRead()) {
         throw Error(file.string() + " could not be read whole");
     }

@@ -155,11 +155,10 @@ void LocalStore::ReadAll() {
         }
     });
     std::vector<std::string> schema;
-    m_Database->Run("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name", {},
-                    [&](const Database::Row& row) {
-                        schema.push_back(Format("{0} {1} on {2}: {3}", row.Text(0), row.Text(1), row.Text(2),
-                                                row.Text(3)));
-                    });
+    m_Database->Run(
+        "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name", {}, [&](const Database::Row& row) {
+            schema.push_back(Format("{0} {1} on {2}: {3}", row.Text(0), row.Text(1), row.Text(2), row.Text(3)));
+        });
     if (schema.empty()) {
         m_Database->Run("PRAGMA journal_mode = WAL");
         m_Database->Run(s_Table.data());

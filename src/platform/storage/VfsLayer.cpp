@@ -30,46 +30,50 @@ const sqlite3_io_methods& VfsLayer::Methods() {
         .iVersion = 3,
         .xClose = [](File* file) { return Down(file)->pMethods->xClose(Down(file)); },
         .xRead = &VfsLayer::ReadThrough,
-        .xWrite = [](File* file, const void* bytes, int size, sqlite3_int64 offset) {
-            return Down(file)->pMethods->xWrite(Down(file), bytes, size, offset);
-        },
+        .xWrite = [](File* file, const void* bytes, int size,
+                     sqlite3_int64 offset) { return Down(file)->pMethods->xWrite(Down(file), bytes, size, offset); },
         .xTruncate = [](File* file, sqlite3_int64 size) { return Down(file)->pMethods->xTruncate(Down(file), size); },
         .xSync = [](File* file, int flags) { return Down(file)->pMethods->xSync(Down(file), flags); },
         .xFileSize = [](File* file, sqlite3_int64* size) { return Down(file)->pMethods->xFileSize(Down(file), size); },
         .xLock = [](File* file, int lock) { return Down(file)->pMethods->xLock(Down(file), lock); },
         .xUnlock = [](File* file, int lock) { return Down(file)->pMethods->xUnlock(Down(file), lock); },
-        .xCheckReservedLock = [](File* file, int* held) {
-            return Down(file)->pMethods->xCheckReservedLock(Down(file), held);
-        },
-        .xFileControl = [](File* file, int operation, void* argument) {
-            return Down(file)->pMethods->xFileControl(Down(file), operation, argument);
-        },
+        .xCheckReservedLock = [](File* file,
+                                 int* held) { return Down(file)->pMethods->xCheckReservedLock(Down(file), held); },
+        .xFileControl =
+            [](File* file, int operation, void* argument) {
+                return Down(file)->pMethods->xFileControl(Down(file), operation, argument);
+            },
         .xSectorSize = [](File* file) { return Down(file)->pMethods->xSectorSize(Down(file)); },
         .xDeviceCharacteristics = [](File* file) { return Down(file)->pMethods->xDeviceCharacteristics(Down(file)); },
-        .xShmMap = [](File* file, int page, int pageSize, int extend, void volatile** memory) {
-            return Has(file, 2) ? Down(file)->pMethods->xShmMap(Down(file), page, pageSize, extend, memory)
-                                : SQLITE_IOERR_SHMMAP;
-        },
-        .xShmLock = [](File* file, int offset, int count, int flags) {
-            return Has(file, 2) ? Down(file)->pMethods->xShmLock(Down(file), offset, count, flags)
-                                : SQLITE_IOERR_SHMLOCK;
-        },
+        .xShmMap =
+            [](File* file, int page, int pageSize, int extend, void volatile** memory) {
+                return Has(file, 2) ? Down(file)->pMethods->xShmMap(Down(file), page, pageSize, extend, memory)
+                                    : SQLITE_IOERR_SHMMAP;
+            },
+        .xShmLock =
+            [](File* file, int offset, int count, int flags) {
+                return Has(file, 2) ? Down(file)->pMethods->xShmLock(Down(file), offset, count, flags)
+                                    : SQLITE_IOERR_SHMLOCK;
+            },
         .xShmBarrier =
             [](File* file) {
                 if (Has(file, 2)) {
                     Down(file)->pMethods->xShmBarrier(Down(file));
                 }
             },
-        .xShmUnmap = [](File* file, int remove) {
-            return Has(file, 2) ? Down(file)->pMethods->xShmUnmap(Down(file), remove) : SQLITE_OK;
-        },
-        .xFetch = [](File* file, sqlite3_int64 offset, int size, void** memory) {
-            *memory = nullptr;
-            return Has(file, 3) ? Down(file)->pMethods->xFetch(Down(file), offset, size, memory) : SQLITE_OK;
-        },
-        .xUnfetch = [](File* file, sqlite3_int64 offset, void* memory) {
-            return Has(file, 3) ? Down(file)->pMethods->xUnfetch(Down(file), offset, memory) : SQLITE_OK;
-        },
+        .xShmUnmap =
+            [](File* file, int remove) {
+                return Has(file, 2) ? Down(file)->pMethods->xShmUnmap(Down(file), remove) : SQLITE_OK;
+            },
+        .xFetch =
+            [](File* file, sqlite3_int64 offset, int size, void** memory) {
+                *memory = nullptr;
+                return Has(file, 3) ? Down(file)->pMethods->xFetch(Down(file), offset, size, memory) : SQLITE_OK;
+            },
+        .xUnfetch =
+            [](File* file, sqlite3_int64 offset, void* memory) {
+                return Has(file, 3) ? Down(file)->pMethods->xUnfetch(Down(file), offset, memory) : SQLITE_OK;
+            },
     };
     return methods;
 }
@@ -103,15 +107,16 @@ VfsLayer::VfsLayer(std::string name) : m_Name(std::move(name)), m_Below(sqlite3_
         .xCurrentTime = [](sqlite3_vfs* vfs, double* days) { return BelowOf(vfs)->xCurrentTime(BelowOf(vfs), days); },
         .xGetLastError = [](sqlite3_vfs* vfs, int size,
                             char* message) { return BelowOf(vfs)->xGetLastError(BelowOf(vfs), size, message); },
-        .xCurrentTimeInt64 = [](sqlite3_vfs* vfs, sqlite3_int64* milliseconds) {
-            if (BelowOf(vfs)->iVersion >= 2 && BelowOf(vfs)->xCurrentTimeInt64) {
-                return BelowOf(vfs)->xCurrentTimeInt64(BelowOf(vfs), milliseconds);
-            }
-            double days = 0;
-            const int status = BelowOf(vfs)->xCurrentTime(BelowOf(vfs), &days);
-            *milliseconds = static_cast<sqlite3_int64>(days * 86'400'000.0);
-            return status;
-        },
+        .xCurrentTimeInt64 =
+            [](sqlite3_vfs* vfs, sqlite3_int64* milliseconds) {
+                if (BelowOf(vfs)->iVersion >= 2 && BelowOf(vfs)->xCurrentTimeInt64) {
+                    return BelowOf(vfs)->xCurrentTimeInt64(BelowOf(vfs), milliseconds);
+                }
+                double days = 0;
+                const int status = BelowOf(vfs)->xCurrentTime(BelowOf(vfs), &days);
+                *milliseconds = static_cast<sqlite3_int64>(days * 86'400'000.0);
+                return status;
+            },
     };
     sqlite3_vfs_register(&m_Vfs, 0);
 }

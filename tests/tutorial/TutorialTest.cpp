@@ -3,8 +3,10 @@
 #include "battle/units/DoreviUnitBase.h"
 #include "economy/RewardEvents.h"
 #include "economy/rewards/RewardAmounts.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
@@ -16,6 +18,9 @@
 #include "tutorial/ITutorialManager.h"
 #include "ui/cards/CardInfoPopup.h"
 #include "ui/cards/CardManagmentScreen.h"
+#include "ui/cards/details/CardDetailPanel.h"
+#include "ui/cards/details/HeroDetails.h"
+#include "ui/cards/details/HeroStatsPanel.h"
 #include "ui/cards/management/CardArmyPanel.h"
 #include "ui/cards/management/FightDetailNavigationPanel.h"
 #include "ui/cards/management/SpellsPanel.h"
@@ -239,6 +244,35 @@ TEST_F(TutorialTest, HolesTakeTheShapesOfWhatTheyShow) {
     RunSeconds(1);
     EXPECT_TRUE(tutorial->Completed());
     EXPECT_NE(Screens().CurrentScreen(), popup);
+}
+
+TEST_F(TutorialTest, ThePlusThatTheLevelUpLessonAsksForSpendsItsPoint) {
+    ASSERT_TRUE(Begins("Welcome"));
+    Escape();
+    Roster().AddHero(*Content::Get<Hero>("Aldric"));
+    Screens().ShowScreen<CardManagmentScreen>();
+    ASSERT_TRUE(Begins("HeroCard"));
+    while (Running() == Lesson("HeroCard")) {
+        TapHighlight();
+    }
+    ASSERT_TRUE(Begins("HeroStats"));
+    while (Running()->LastStep() < 6) {
+        TapHighlight();
+    }
+    RunSeconds(0.5f);
+    const Ref<CardInfoPopup> popup = Screens().CurrentScreen().As<CardInfoPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<RectTransform> plus =
+        popup->CardDetailPanel()->HeroDetails()->LevelUpStats()->StatModificationPanel()->Buttons().front()->GetRect();
+    const int points = Roster().PlayerHero()->StatsToDistribute();
+
+    const Vector2 finger = LocalToScreen(*plus, Vector3(plus->LocalRect().Center(), 0));
+    Input::FeedPointerDown(finger);
+    Input::FeedPointerUp(finger);
+    Step(3);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Roster().PlayerHero()->StatsToDistribute(), points - 1)
+        << "the tap that closes the lesson spends a point";
 }
 
 TEST_F(TutorialTest, AnOlderRecordIsTakenOverStepByStep) {

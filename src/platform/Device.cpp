@@ -50,6 +50,18 @@ std::string AdvertisingId() {
     return Settings::Get().Text("Device.AdvertisingId");
 }
 
+std::string Language() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            const std::string_view locale(value);
+            const std::string_view language = locale.substr(0, locale.find_first_of(".@"));
+            return language == "C" || language == "POSIX" ? "" : std::string(language);
+        }
+    }
+    return {};
+}
+
 bool IsAppInstalled(std::string_view appId) {
     const std::string list = Files::Read(Engine::Application::DataFolder() / "installed-apps").value_or("");
     return !appId.empty() && Engine::Contains(Engine::Split(list, '\n'), appId);

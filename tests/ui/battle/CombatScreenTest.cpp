@@ -4,16 +4,21 @@
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/assets/IdTables.h"
+#include "platform/cloud/CloudDatabase.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
+#include "roster/heroes/Hero.h"
+#include "services/cloud/Bookkeeping.h"
+#include "services/cloud/CloudRecord.h"
 #include "support/GameTest.h"
 #include "ui/battle/panels/BattleLog.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
@@ -29,6 +34,8 @@
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
+
+#include <gmock/gmock.h>
 
 using namespace Engine;
 using namespace Zelkra;
@@ -101,6 +108,22 @@ TEST_F(CombatScreenTest, AWinPaysBeforeTheResultAndIsAnnouncedAfterIt) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].PlayerOneResult.Win);
     EXPECT_EQ(results[0].Result.BattleStats.Speed, 3);
+}
+
+TEST_F(CombatScreenTest, TheCloudHasTheWinOnceTheResultOpens) {
+    StartArenaFight();
+    RunSeconds(6);
+    const auto cloud = [this] {
+        return UserData::Parse(Await(Platform::CloudDatabase::Get().Read(Bookkeeping::DataId())).value_or(""));
+    };
+    const std::int64_t before = cloud().Counter;
+    DestroyEnemies();
+    AwaitView<CombatFinishedPopup>();
+    RunSeconds(0.5f);
+    const UserData record = cloud();
+    EXPECT_GT(record.Counter, before);
+    EXPECT_THAT(record.Values(),
+                testing::Contains(testing::Pair("Battle_Progress", testing::HasSubstr(R"("BattlesWon":1,)"))));
 }
 
 TEST_F(CombatScreenTest, ThePracticeFightsTheOpponentShownAndLeavesNoTrace) {
@@ -288,6 +311,19 @@ TEST_F(CombatScreenTest, AUnitThatDiesInViewKeepsItsPlaceUntilItsIconHasFallen) 
     EXPECT_EQ(CountOf(row->Children()), places);
     RunSeconds(1);
     EXPECT_EQ(CountOf(row->Children()), places - 1);
+}
+
+TEST_F(CombatScreenTest, EachPortraitShowsItsHerosFaceOnce) {
+    StartArenaFight();
+    std::set<const Sprite*> faces;
+    for (const Ref<Hero>& hero : Content::All<Hero>()) {
+        faces.insert({hero->Icon().Get(), hero->Avatar.Get()});
+    }
+    for (const char* side : {"OwnHero", "EnemyHero"}) {
+        const auto images = m_Screen->GetTransform()->Find(side)->GetComponentsInChildren<Image>();
+        EXPECT_EQ(std::ranges::count_if(images, [&](const auto& image) { return faces.contains(image->GetSprite().Get()); }), 1)
+            << side;
+    }
 }
 
 TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {

@@ -1,9 +1,9 @@
 #include "economy/quests/DoreviQuestSystem.h"
 #include "economy/shop/IShopCardOffersService.h"
-#include "profile/progress/IBattleProgressService.h"
 #include "profile/cards/PlayerCardsChangedEvent.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
 #include "profile/player/ProfileFixture.h"
+#include "profile/progress/IBattleProgressService.h"
 #include "ui/NavigationEvents.h"
 #include "ui/badges/MiniNotificationService.h"
 

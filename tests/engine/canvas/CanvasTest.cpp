@@ -150,8 +150,8 @@ TEST_F(CanvasTest, ASlicedBarShowsALowShareAsShortAndKeepsItsRoundStart) {
     const Ref<Image> bar = At<Image>("Bar");
     for (const float share : {1 / 28.0f, 0.03f, 0.5f, 1.0f}) {
         bar->SetFillAmount(share);
-        const auto [leftmost, rightmost] =
-            std::ranges::minmax_element(bar->GetMesh().Vertices, {}, [](const Vertex& each) { return each.Position.x; });
+        const auto [leftmost, rightmost] = std::ranges::minmax_element(
+            bar->GetMesh().Vertices, {}, [](const Vertex& each) { return each.Position.x; });
         EXPECT_NEAR(rightmost->Position.x - leftmost->Position.x, 250 * share, 0.01) << share;
         // The start is the sprite's own, however little is shown.
         EXPECT_EQ(leftmost->Uv.x, Content::Get<Sprite>("skin/fill-green")->UvRect().X) << share;

@@ -321,7 +321,9 @@ TEST_F(CombatScreenTest, EachPortraitShowsItsHerosFaceOnce) {
     }
     for (const char* side : {"OwnHero", "EnemyHero"}) {
         const auto images = m_Screen->GetTransform()->Find(side)->GetComponentsInChildren<Image>();
-        EXPECT_EQ(std::ranges::count_if(images, [&](const auto& image) { return faces.contains(image->GetSprite().Get()); }), 1)
+        EXPECT_EQ(
+            std::ranges::count_if(images, [&](const auto& image) { return faces.contains(image->GetSprite().Get()); }),
+            1)
             << side;
     }
 }

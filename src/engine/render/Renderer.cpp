@@ -29,6 +29,13 @@ void Fill(Texture& texture, Color32 color) {
 
 } // namespace
 
+void FillCount::Add(const std::string& program, const std::string& part, std::string_view object, std::int64_t pixels) {
+    Pixels += pixels;
+    ByProgram[program] += pixels;
+    ByPart[part] += pixels;
+    ByObject[object.empty() ? part : Format("{0}/{1}", part, object)] += pixels;
+}
+
 Renderer::Renderer(Window& window, Drawing drawing)
     : m_Window(window),
       m_Drawing(drawing),
@@ -118,6 +125,10 @@ void Renderer::KeepProgramsIn(std::filesystem::path folder) {
     m_Device->KeepProgramsIn(std::move(folder));
 }
 
+void Renderer::CountFill(bool counts) {
+    m_Device->CountFill(counts);
+}
+
 void Renderer::Invalidate() {
     m_DrawnChanges.reset();
     m_Damage.Invalidate();
@@ -151,6 +162,7 @@ void Renderer::Draw() {
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
     m_Kept->CopyToWindow(*m_Device, ChangedSinceShown());
+    m_Statistics.Filled = m_Device->Statistics().Filled;
     m_Window.Present();
     m_Statistics.DriverSeconds += presenting.Seconds();
 
@@ -265,7 +277,12 @@ void Renderer::Submit(const std::vector<const Camera*>& cameras) {
     // The last screen's textures go before those of the next come.
     m_Device->ForgetUnused();
     for (std::size_t view = 0; view < cameras.size(); ++view) {
-        m_Device->Draw(m_Batchers[view].Result(), cameras[view] ? cameras[view]->Background() : Color::Clear());
+        const Camera* camera = cameras[view];
+        const Scene* scene = camera ? camera->GetSceneObject()->GetScene().Get() : nullptr;
+        m_Device->Draw(m_Batchers[view].Result(), camera ? camera->Background() : Color::Clear(),
+                       !camera ? "overlay"
+                       : scene ? Format("{0}:{1}", scene->Name(), camera->GetSceneObject()->Name())
+                               : camera->GetSceneObject()->Name());
     }
 }
 

@@ -28,6 +28,7 @@ public:
     bool IsInView(const Rect& area, const Matrix& toWorld) const override;
     std::optional<Rect> TargetPixels() const override { return m_Viewport ? m_Viewport : m_Target; }
     bool DrawsWindow() const override { return m_Viewport.has_value(); }
+    void BeginPart(std::string_view layer, std::string_view object) override;
 
 private:
     /// The upright box on the screen around what has been added to it.

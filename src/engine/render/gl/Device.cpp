@@ -237,7 +237,7 @@ void Device::Expect(const DrawList& list) {
     }
 }
 
-void Device::Draw(const DrawList& list, Color background) {
+void Device::Draw(const DrawList& list, Color background, std::string_view view) {
     Stopwatch driver;
     const bool usesStencil = std::ranges::any_of(list.Batches, [](const Batch& each) {
         return each.State.Step != MaskStep::None || (each.State.Look && each.State.Look->GetCutOut() != CutOut::None);
@@ -268,16 +268,19 @@ void Device::Draw(const DrawList& list, Color background) {
     // A box that holds the whole picture keeps every triangle that the driver would not clip away anyway.
     const bool isWhole = !m_Damage || m_Damage->Holds(picture);
     std::vector<Batch> batches;
+    std::vector<const Batch*> drawn; ///< What each of them was in the list.
     m_Within.clear();
     for (const Batch& batch : list.Batches) {
         if (isWhole) {
             batches.push_back(batch);
+            drawn.push_back(&batch);
         } else if (batch.Area.Overlaps(*m_Damage)) {
             Batch within = batch;
             within.FirstIndex = m_Within.size();
             within.IndexCount = AppendTrianglesWithin(list, batch, *m_Damage, m_Viewport, m_Within);
             if (within.IndexCount > 0) {
                 batches.push_back(within);
+                drawn.push_back(&batch);
             }
         }
     }
@@ -287,12 +290,35 @@ void Device::Draw(const DrawList& list, Color background) {
         glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     }
-    for (const Batch& batch : batches) {
-        DrawBatch(batch);
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Program& program = DrawBatch(batches[index]);
         ++m_Statistics.DrawCalls;
+        if (m_CountsFill) {
+            CountFill(list, *drawn[index], program, view);
+        }
     }
     m_Statistics.Vertices += static_cast<int>(list.Vertices.size());
     m_Statistics.DriverSeconds += driver.Seconds();
+}
+
+void Device::CountFill(const DrawList& list, const Batch& batch, const Program& program, std::string_view view) {
+    const PixelBox picture{{m_Viewport.x, m_Viewport.y},
+                           glm::ivec2(m_Viewport.x, m_Viewport.y) + glm::ivec2(m_Viewport.z, m_Viewport.w)};
+    const PixelBox box = m_Damage ? picture.Within(*m_Damage) : picture;
+    // The batch's triangles, each counted with the part of the view that it was drawn for.
+    const std::size_t end = batch.FirstIndex + batch.IndexCount;
+    auto part = std::ranges::upper_bound(list.Parts, batch.FirstIndex, {}, &DrawList::Part::FirstIndex);
+    for (std::size_t from = batch.FirstIndex; from < end;) {
+        const std::size_t to = part == list.Parts.end() ? end : std::min(end, part->FirstIndex);
+        const DrawList::Part drawn = part == list.Parts.begin() ? DrawList::Part() : *std::prev(part);
+        const auto pixels = static_cast<std::int64_t>(
+            std::llround(AreaWithin(list, std::span(list.Indices).subspan(from, to - from), box, m_Viewport)));
+        m_Statistics.Filled.Add(program.Name,
+                                drawn.Layer.empty() ? std::string(view) : Format("{0}/{1}", view, drawn.Layer),
+                                drawn.Object, pixels);
+        from = to;
+        part += part == list.Parts.end() ? 0 : 1;
+    }
 }
 
 void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes) {
@@ -326,9 +352,16 @@ void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& 
     glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(quads.Indices).size_bytes(), quads.Indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    if (m_CountsFill) {
+        std::int64_t pixels = 0;
+        for (const PixelBox& box : boxes) {
+            pixels += box.Within({{}, size}).Area();
+        }
+        m_Statistics.Filled.Add(program.Name, "window", {}, pixels);
+    }
 }
 
-void Device::DrawBatch(const Batch& batch) {
+const Program& Device::DrawBatch(const Batch& batch) {
     const Material* material = batch.State.Look;
     const CutOut cutOut = material ? material->GetCutOut() : CutOut::None;
     const auto blend = material ? material->Blend() : std::nullopt;
@@ -373,6 +406,7 @@ void Device::DrawBatch(const Batch& batch) {
                         GL_ZERO, GL_ONE);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+    return program;
 }
 
 void Device::SetProperties(const Program& program, const Material& material) {
@@ -440,7 +474,7 @@ void Device::DrawQueued(DrawnPicture& picture) {
         glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
         glEnable(GL_SCISSOR_TEST);
         glScissor(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
-        Draw(drawing.List, drawing.Background);
+        Draw(drawing.List, drawing.Background, "kept picture");
     }
     const Stopwatch back;
     m_Viewport = viewport;

@@ -27,8 +27,8 @@ public:
     void DrawInto(Texture& target, const std::function<void()>& draw, std::optional<Rect> viewport = {});
     /// Call for every view of the frame before the first is drawn. `ForgetUnused` can then make room for its textures.
     void Expect(const DrawList& list);
-    /// One view, on its background unless that is clear.
-    void Draw(const DrawList& list, Color background);
+    /// One view, on its background unless that is clear. `view` names it in the count of pixels filled.
+    void Draw(const DrawList& list, Color background, std::string_view view = "view");
 
     /// See `Renderer::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::span<const Material* const> looks);
@@ -48,11 +48,16 @@ public:
     void Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes);
 
     const FrameStatistics& Statistics() const { return m_Statistics; }
+    /// See `Renderer::CountFill`.
+    void CountFill(bool counts) { m_CountsFill = counts; }
     /// Whether a shader of this frame moves by itself.
     bool ShowedTime() const { return m_ShowedTime; }
 
 private:
-    void DrawBatch(const Batch& batch);
+    /// Gives the program that drew it.
+    const Program& DrawBatch(const Batch& batch);
+    /// Adds what the batch of that list fills within the box that draws are confined to.
+    void CountFill(const DrawList& list, const Batch& batch, const Program& program, std::string_view view);
     void SetProperties(const Program& program, const Material& material);
     /// Without a texture, plain white.
     void Bind(const Texture* texture, int unit);
@@ -80,6 +85,7 @@ private:
     std::unordered_map<Ref<const Texture>, DrawnCopy> m_Drawn;
     FrameStatistics m_Statistics;
     bool m_ShowedTime = false;
+    bool m_CountsFill = false;
 };
 
 } // namespace Engine

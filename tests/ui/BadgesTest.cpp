@@ -1,4 +1,6 @@
+#include "economy/quests/DoreviQuestSystem.h"
 #include "economy/shop/IShopCardOffersService.h"
+#include "profile/progress/IBattleProgressService.h"
 #include "profile/cards/PlayerCardsChangedEvent.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
 #include "profile/player/ProfileFixture.h"
@@ -62,6 +64,30 @@ TEST_F(BadgesTest, TheShopAddsUpAndTheLeagueShowsOne) {
     EXPECT_EQ(Count("BadgeLeague"), 1);
     Skip(TimeSpan::FromDays(8));
     EXPECT_EQ(Count("BadgeLeague"), 0);
+}
+
+TEST_F(BadgesTest, TheQuestBadgesCountWhatWaitsToBeClaimed) {
+    Account().AddScore(40);
+    RunSeconds(1.1f);
+    for (int won = 0; won < 25; ++won) {
+        Service<IBattleProgressService>().LogResult(true);
+    }
+    RunSeconds(1.1f);
+    const auto counts = [] {
+        return std::vector{Count("BadgeQuests"), Count("BadgeDailyQuests"), Count("BadgeWeeklyQuests")};
+    };
+    EXPECT_THAT(counts(), testing::ElementsAre(2, 1, 1)) << "The wins of the day and of the week";
+
+    // Each claim leaves the other counted, on the hub's button too.
+    const auto claimWins = [](const Ref<IDoreviQuestSystem>& quests) {
+        ASSERT_TRUE(quests->ClaimGoal(*quests->ActiveGoals().at(1)));
+    };
+    claimWins(Service<IDoreviQuestSystemService>().DailyQuests());
+    EXPECT_THAT(counts(), testing::ElementsAre(1, 0, 1));
+    Restart();
+    EXPECT_THAT(counts(), testing::ElementsAre(1, 0, 1));
+    claimWins(Service<IDoreviQuestSystemService>().WeeklyQuests());
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 0, 0));
 }
 
 } // namespace

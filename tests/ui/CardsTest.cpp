@@ -1,8 +1,11 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/render/Sprite.h"
 #include "framework/screens/IScreenManager.h"
 #include "profile/heroes/LevelConfiguartion.h"
+#include "roster/cards/UnitType.h"
+#include "roster/heroes/Hero.h"
 #include "profile/player/ProfileFixture.h"
 #include "ui/cards/CardInfoPopup.h"
 #include "ui/cards/CardManagmentScreen.h"
@@ -61,6 +64,29 @@ TEST_F(Cards, TheCollectionHidesWhileEveryCardIsInTheArmy) {
     EXPECT_FALSE(OpenArmy().UnitCards()->GetSceneObject()->IsActiveSelf());
     Units().AddDoreviCard(IdOf("Centaur"), 1);
     EXPECT_TRUE(OpenArmy().UnitCards()->GetSceneObject()->IsActiveSelf());
+}
+
+TEST_F(Cards, TheLargeCardBearsItsNameAndEachCountSaysWhatItCounts) {
+    const CardInfoPopup& unit = OpenDetail("Footman");
+    EXPECT_EQ(TextAt(unit, "Panel/Title/Label"), "Footman");
+    EXPECT_EQ(TextAt(unit, "Panel/Content/Card/Face/Name"), "Footman");
+    EXPECT_EQ(TextAt(unit, "Panel/Content/Card/Kind/Type"), "Melee");
+    const auto sprite = [&](std::string_view path) {
+        const Ref<Transform> icon = unit.GetTransform()->Find(path);
+        return icon && icon->GetSceneObject()->IsActive() ? icon->GetComponent<Image>()->GetSprite() : nullptr;
+    };
+    // A reach that a sword has too, and the cards that the next level takes beside the troops that the stack holds.
+    EXPECT_NE(sprite("Panel/Content/Unit/Stats/Range/Icon"), Content::Get<UnitType>("TypeRanged")->Icon);
+    EXPECT_EQ(sprite("Panel/Content/Unit/Upgrade/Bar/Icon"), Content::Get<Sprite>("icons/cards"));
+    EXPECT_TRUE(sprite("Panel/Content/Unit/Troops/Icon"));
+
+    const auto hero = Screens().ShowScreen<CardInfoPopup>();
+    hero->WithParams(Roster().PlayerHero());
+    RunSeconds(1);
+    const std::string name = Roster().PlayerHero()->Hero()->Name();
+    EXPECT_EQ(TextAt(*hero, "Panel/Title/Label"), name);
+    EXPECT_EQ(TextAt(*hero, "Panel/Content/Card/Face/Name"), name);
+    EXPECT_EQ(TextAt(*hero, "Panel/Content/Card/Kind/Type"), Roster().PlayerHero()->Hero()->Type()->Name());
 }
 
 TEST_F(Cards, AnUpgradeThatCannotBePaidChangesNothingAndLeavesNoListener) {

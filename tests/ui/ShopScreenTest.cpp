@@ -2,11 +2,17 @@
 
 #include "economy/offers/DoreviSpecialOffersAggregator.h"
 #include "economy/offers/OfferEvents.h"
+#include "economy/shop/IShopCardOffersService.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Sprite.h"
 #include "framework/currencies/GameCurrency.h"
 #include "platform/commerce/Placeholder.h"
+#include "profile/player/IPlayerDetails.h"
 #include "support/GameTest.h"
 #include "ui/shop/popups/CurrencyConfirmPopup.h"
 #include "ui/shop/popups/OfferwallRewardPopup.h"
+#include "ui/shop/widgets/CardPurchaseSlots.h"
 #include "ui/shop/widgets/SpecialOfferPrefabs.h"
 
 using namespace Engine;
@@ -50,6 +56,22 @@ TEST_F(ShopScreenTest, AnOfferCountsAsBoughtOnlyOnceItIsPaid) {
     EXPECT_TRUE(offers.GetActive().empty());
     EXPECT_EQ(bought.size(), 1u);
     EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(ShopScreenTest, ABoughtCardOfferNoLongerShowsItsPriceOnAButton) {
+    Service<IPlayerDetails>().AddScore(40);
+    auto& cards = Service<IShopCardOffersService>();
+    const auto shop = Screens().ShowScreen<ShopScreen>();
+    RunSeconds(1);
+    ShopCardOffer& offer = *cards.GetOffers().at(0);
+    cards.OnOfferPurchased(offer);
+    for (const Ref<CardPurchaseSlot>& slot : shop->GetComponentsInChildren<CardPurchaseSlot>()) {
+        slot->Refresh();
+        const Ref<Image> plate = slot->GetTransform()->Find("Price")->GetComponent<Image>();
+        const bool sold = slot->Offer().get() == &offer;
+        EXPECT_EQ(plate->GetOverrideSprite() == Content::Get<Sprite>("skin/well"), sold);
+        EXPECT_EQ(slot->GetTransform()->Find("Price/Label")->GetComponent<Text>()->PlainText() == "Purchased", sold);
+    }
 }
 
 TEST_F(ShopScreenTest, APriceThatCannotBePaidLeadsToTheShop) {

@@ -32,6 +32,37 @@ float ShareOfEnds(FillMode mode, const SpriteBorder& border, const Rect& area) {
     return upright ? (border.Top + border.Bottom) / area.Height : (border.Left + border.Right) / area.Width;
 }
 
+/// Cuts what a sliced sprite added from `first` on to `kept`, each picture point moving with its corner, so that a bar's
+/// end keeps its round where the cut leaves it and the rest ends straight.
+void CutSliced(Mesh& mesh, std::size_t first, const Rect& kept) {
+    for (int axis = 0; axis < 2; ++axis) {
+        // The sliced grid has four lines an axis; the vertices of one line share their place and picture point.
+        const auto line = [&](int index) -> Vertex& { return mesh.Vertices[first + (axis == 0 ? index : index * 4)]; };
+        const auto pictureAt = [&](float place) {
+            for (int index = 1; index < 4; ++index) {
+                const float from = line(index - 1).Position[axis], to = line(index).Position[axis];
+                if (place <= to || index == 3) {
+                    const float share = to > from ? (place - from) / (to - from) : 0;
+                    return LerpUnclamped(line(index - 1).Uv[axis], line(index).Uv[axis], Clamp01(share));
+                }
+            }
+            return line(3).Uv[axis];
+        };
+        const float low = kept.Min()[axis], high = kept.Max()[axis];
+        const float lowPicture = pictureAt(low), highPicture = pictureAt(high);
+        for (std::size_t index = first; index < mesh.Vertices.size(); ++index) {
+            Vertex& vertex = mesh.Vertices[index];
+            if (vertex.Position[axis] < low) {
+                vertex.Position[axis] = low;
+                vertex.Uv[axis] = lowPicture;
+            } else if (vertex.Position[axis] > high) {
+                vertex.Position[axis] = high;
+                vertex.Uv[axis] = highPicture;
+            }
+        }
+    }
+}
+
 Rect Fitted(const Rect& area, Vector2 proportions) {
     const Vector2 size = proportions * std::min(area.Width / proportions.x, area.Height / proportions.y);
     return Rect::Between(area.Center() - size / 2.0f, area.Center() + size / 2.0f);
@@ -121,12 +152,16 @@ void Image::BuildMesh(GraphicMesh& mesh) {
     if (sprite) {
         mesh.Picture = sprite->GetTexture();
         if (m_Sliced && sprite->HasBorder() && !radial) {
-            // Even a little is drawn as a short bar, a thickness longer than its two ends, and not as a dot.
-            const bool upright = m_Fill == FillMode::FromBottom || m_Fill == FillMode::FromTop;
-            const float thickness = upright ? area.Width / area.Height : area.Height / area.Width;
-            const float least = ShareOfEnds(m_Fill, sprite->Border(), area) * m_BorderScale + thickness;
-            const float shown = m_Fill == FillMode::None ? amount : std::max(amount, least);
-            return mesh.AddSliced(PartOf(area, FilledShare(m_Fill, std::min(shown, 1.0f))), *sprite, m_BorderScale);
+            // A bar too short for its two ends is drawn as long as they are and cut at its share, so that a little
+            // shows as little, with a round start, and neither as a squashed dot nor as a third.
+            const float least = ShareOfEnds(m_Fill, sprite->Border(), area) * m_BorderScale;
+            const float drawn = m_Fill == FillMode::None ? amount : std::min(std::max(amount, least), 1.0f);
+            const std::size_t first = mesh.Vertices.size();
+            mesh.AddSliced(PartOf(area, FilledShare(m_Fill, drawn)), *sprite, m_BorderScale);
+            if (drawn > amount) {
+                CutSliced(mesh, first, PartOf(area, FilledShare(m_Fill, amount)));
+            }
+            return;
         }
         uv = sprite->UvRect();
         area = m_KeepAspect ? Fitted(area, sprite->Size()) : area;

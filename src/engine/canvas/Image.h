@@ -29,6 +29,7 @@ public:
     const Ref<Sprite>& GetSprite() const { return m_Sprite; }
     void SetSprite(Ref<Sprite> sprite);
     /// Shown in place of its sprite while it is set.
+    const Ref<Sprite>& GetOverrideSprite() const { return m_OverrideSprite; }
     void SetOverrideSprite(Ref<Sprite> sprite);
 
     /// Whether a sprite's borders keep their size.

@@ -19,7 +19,8 @@ void AnchorFiller::SetFillAmount(float amount) {
     if (m_FillerImage) {
         const Ref<RectTransform> filler = m_FillerImage->GetRect();
         filler->SetAnchorMax({m_FillAmount, filler->AnchorMax().y});
-        // Narrower than twice its height, the fill's round ends would meet as a dot.
+        // Narrower than twice its height, the fill's round ends would meet as a dot: it is laid out that wide, and
+        // drawn only as far as its share reaches.
         const Vector2 least = filler->OffsetMin();
         Vector2 most = filler->OffsetMax() - Vector2(std::exchange(m_Widening, 0.0f), 0);
         filler->SetOffsets(least, most);
@@ -29,6 +30,8 @@ void AnchorFiller::SetFillAmount(float amount) {
             most.x += m_Widening;
             filler->SetOffsets(least, most);
         }
+        m_FillerImage->SetFillMode(FillMode::FromLeft);
+        m_FillerImage->SetFillAmount(m_Widening > 0 ? size.x / (size.x + m_Widening) : 1);
     }
 }
 

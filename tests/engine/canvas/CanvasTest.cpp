@@ -8,6 +8,7 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 #include "support/TreeChanges.h"
 
 namespace Testing {
@@ -142,6 +143,19 @@ TEST_F(CanvasTest, FilledImagesShowTheirShare) {
     EXPECT_NEAR(glm::distance(bar->GetMesh().Bounds.Max(), {0, 50}), 0, 0.01);
     bar->SetFillAmount(NAN);
     EXPECT_TRUE(bar->GetMesh().IsEmpty());
+}
+
+TEST_F(CanvasTest, ASlicedBarShowsALowShareAsShortAndKeepsItsRoundStart) {
+    Show("{Bar: {rect: {size: [250, 34]}, Image: {Sprite: skin/fill-green, Fill: FromLeft}}}");
+    const Ref<Image> bar = At<Image>("Bar");
+    for (const float share : {1 / 28.0f, 0.03f, 0.5f, 1.0f}) {
+        bar->SetFillAmount(share);
+        const auto [leftmost, rightmost] =
+            std::ranges::minmax_element(bar->GetMesh().Vertices, {}, [](const Vertex& each) { return each.Position.x; });
+        EXPECT_NEAR(rightmost->Position.x - leftmost->Position.x, 250 * share, 0.01) << share;
+        // The start is the sprite's own, however little is shown.
+        EXPECT_EQ(leftmost->Uv.x, Content::Get<Sprite>("skin/fill-green")->UvRect().X) << share;
+    }
 }
 
 TEST_F(CanvasTest, ACanvasCoversTheScreenOnlyWhileNoOtherHoldsIt) {

@@ -1,3 +1,5 @@
+#include "engine/canvas/GraphicMesh.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "support/EngineTest.h"
 #include "ui/battle/panels/UnitTargettingPanel.h"
@@ -75,7 +77,7 @@ TEST_F(BattlePanelsTest, ATooltipStaysOnTheScreenAndReplacesItsPanel) {
     EXPECT_EQ(window->Size(), textSize);
 }
 
-TEST_F(BattlePanelsTest, ABarLowInItsRangeIsTwiceAsWideAsItIsHighAndEmptyAtNothing) {
+TEST_F(BattlePanelsTest, ABarLowInItsRangeIsLaidOutTwiceAsWideAsItIsHighButDrawnAsFarAsItsShare) {
     Content::AddFile("prefabs/Bar.yaml", "rect: {size: [400, 26]}\nAnchorFiller: {FillerImage: Fill}\n"
                                          "children: {Fill: {rect: {anchor: stretch}, Image: {}}}");
     const auto bar = Show<AnchorFiller>("Bar");
@@ -85,6 +87,9 @@ TEST_F(BattlePanelsTest, ABarLowInItsRangeIsTwiceAsWideAsItIsHighAndEmptyAtNothi
         bar->SetFillAmount(amount);
         EXPECT_FLOAT_EQ(fill->Size().x, width) << amount;
         EXPECT_FLOAT_EQ(fill->OffsetMin().x, 0) << amount;
+        const auto [leftmost, rightmost] = std::ranges::minmax_element(
+            fill->GetComponent<Image>()->GetMesh().Vertices, {}, [](const Vertex& each) { return each.Position.x; });
+        EXPECT_NEAR(amount > 0 ? rightmost->Position.x - leftmost->Position.x : 0, 400 * amount, 0.01) << amount;
     }
 }
 

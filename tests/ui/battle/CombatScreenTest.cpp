@@ -4,6 +4,7 @@
 #include "battle/units/IUnit.h"
 #include "economy/RewardEvents.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
+#include "roster/heroes/Hero.h"
 #include "support/GameTest.h"
 #include "ui/battle/panels/BattleLog.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
@@ -288,6 +290,19 @@ TEST_F(CombatScreenTest, AUnitThatDiesInViewKeepsItsPlaceUntilItsIconHasFallen) 
     EXPECT_EQ(CountOf(row->Children()), places);
     RunSeconds(1);
     EXPECT_EQ(CountOf(row->Children()), places - 1);
+}
+
+TEST_F(CombatScreenTest, EachPortraitShowsItsHerosFaceOnce) {
+    StartArenaFight();
+    std::set<const Sprite*> faces;
+    for (const Ref<Hero>& hero : Content::All<Hero>()) {
+        faces.insert({hero->Icon().Get(), hero->Avatar.Get()});
+    }
+    for (const char* side : {"OwnHero", "EnemyHero"}) {
+        const auto images = m_Screen->GetTransform()->Find(side)->GetComponentsInChildren<Image>();
+        EXPECT_EQ(std::ranges::count_if(images, [&](const auto& image) { return faces.contains(image->GetSprite().Get()); }), 1)
+            << side;
+    }
 }
 
 TEST_F(CombatScreenTest, TheLogKeepsEveryLineOfTheBattleAndShowsTheLast) {

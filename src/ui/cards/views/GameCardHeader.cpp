@@ -57,17 +57,20 @@ void GameCardHeader::Show(const IGameCard& card, const GameCardDynamicStats* sta
 void CardDetail::Describe(Class<CardDetail>& type) {
     type.Required("CardHeader", &CardDetail::m_CardHeader)
         .Required("LevelPanel", &CardDetail::m_LevelPanel)
-        .Field("Description", &CardDetail::m_Description);
+        .Field("Description", &CardDetail::m_Description)
+        .Field("Title", &CardDetail::m_Title);
 }
 ENGINE_CLASS(CardDetail, Component);
 
 void CardDetail::SetCard(const IConcreteCard& card) {
+    ShowText(m_Title, card.Name());
     m_CardHeader->Show(card, &card.CurrentState());
     m_LevelPanel->Show(card);
     SetDescription(card.Description());
 }
 
 void CardDetail::SetCard(const IGameCard& card) {
+    ShowText(m_Title, card.Name());
     m_CardHeader->Show(card);
     m_LevelPanel->SetLevel(*card.Rarity());
     SetDescription(card.Description());

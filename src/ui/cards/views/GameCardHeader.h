@@ -50,6 +50,7 @@ private:
     Engine::Ref<GameCardHeader> m_CardHeader;
     Engine::Ref<UnitLevelPanel> m_LevelPanel;
     Engine::Ref<Engine::Text> m_Description;
+    Engine::Ref<Engine::Text> m_Title; ///< Optional: the card's name over the whole detail, as its face has it too.
 };
 
 /// Tints several objects alike.

@@ -4,6 +4,7 @@
 #include "engine/canvas/Showing.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "framework/core/time/DateTimeHelper.h"
 #include "framework/currencies/GameCurrency.h"
@@ -25,6 +26,8 @@ void CardPurchaseSlot::Describe(Class<CardPurchaseSlot>& type) {
         .Required("PurchasedPanel", &CardPurchaseSlot::m_PurchasedPanel)
         .Field("LockedLevelText", &CardPurchaseSlot::m_LockedLevelText)
         .Field("UnlockCostText", &CardPurchaseSlot::m_UnlockCostText)
+        .Field("PricePlate", &CardPurchaseSlot::m_PricePlate)
+        .Field("SoldPlate", &CardPurchaseSlot::m_SoldPlate)
         .Method("Click", &CardPurchaseSlot::Click);
 }
 ENGINE_CLASS(CardPurchaseSlot, Component);
@@ -52,6 +55,9 @@ void CardPurchaseSlot::SetTexts(const ShopCardOffer& offer) {
     m_CountText->SetText(Localization::FormatText("{0}x", offer.Count));
     m_PurchaseButton->SetInteractable(!purchased);
     m_PurchasedPanel->SetActive(purchased);
+    if (m_PricePlate) {
+        m_PricePlate->SetOverrideSprite(purchased ? m_SoldPlate : nullptr);
+    }
 }
 
 void CardPurchaseSlot::SetLocked(bool locked, int unlockLevel, int unlockCost) {

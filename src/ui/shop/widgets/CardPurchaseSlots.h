@@ -36,6 +36,10 @@ private:
     Engine::Ref<Engine::SceneObject> m_PurchasedPanel;
     Engine::Ref<Engine::Text> m_LockedLevelText; ///< Optional.
     Engine::Ref<Engine::Text> m_UnlockCostText;  ///< Optional.
+    /// Optional: the plate under the price, which a bought offer shows as `SoldPlate`, so that it no longer looks like
+    /// a button to buy with.
+    Engine::Ref<Engine::Image> m_PricePlate;
+    Engine::Ref<Engine::Sprite> m_SoldPlate;
 
     std::shared_ptr<ShopCardOffer> m_Offer;
 };

@@ -93,8 +93,13 @@ void KeptTilemaps::Draw(Painter& painter) {
         m_Picture = std::make_unique<DrawnPicture>(size);
         m_Held.reset();
     }
+    // What was queued for a frame that was never drawn points at what that frame drew with: it is drawn anew.
+    if (m_Picture->HasQueued()) {
+        static_cast<void>(m_Picture->TakeQueued());
+        m_Held.reset();
+    }
     if (const std::uint64_t fingerprint = Fingerprint(scale, background);
-        std::exchange(m_Fingerprint, fingerprint) != fingerprint || (!m_Picture->IsKept() && !m_Picture->HasQueued())) {
+        std::exchange(m_Fingerprint, fingerprint) != fingerprint || !m_Picture->IsKept()) {
         m_Held.reset();
     }
     // The screen's pixel x shows the world's pixel x - snapped.

@@ -34,8 +34,19 @@ public:
     virtual void PushOpacity(float opacity) = 0;
     virtual void PopOpacity() = 0;
 
+    /// What follows is drawn for that object, in that sorting layer (none for overlays), for counting what each part of
+    /// a view costs. The names must last as long as the frame.
+    virtual void BeginPart(std::string_view layer, std::string_view object) {
+        static_cast<void>(layer);
+        static_cast<void>(object);
+    }
+
     /// Whether any of `area` could be seen, within the view and the clip. For skipping work.
     virtual bool IsInView(const Rect& area, const Matrix& toWorld) const = 0;
+    /// Where the view lies in its target, in the target's pixels, if that is known.
+    virtual std::optional<Rect> TargetPixels() const { return std::nullopt; }
+    /// Whether it draws a frame of the window, which follows the frame before, rather than a capture.
+    virtual bool DrawsWindow() const { return false; }
 
 protected:
     ~Painter() = default;

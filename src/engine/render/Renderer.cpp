@@ -29,6 +29,13 @@ void Fill(Texture& texture, Color32 color) {
 
 } // namespace
 
+void FillCount::Add(const std::string& program, const std::string& part, std::string_view object, std::int64_t pixels) {
+    Pixels += pixels;
+    ByProgram[program] += pixels;
+    ByPart[part] += pixels;
+    ByObject[object.empty() ? part : Format("{0}/{1}", part, object)] += pixels;
+}
+
 Renderer::Renderer(Window& window, Drawing drawing)
     : m_Window(window),
       m_Drawing(drawing),
@@ -50,9 +57,10 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
         Fill(*picture, camera ? camera->Background().WithAlpha(1) : Color::Black());
         return picture;
     }
+    const Rect target = Rect::Between({}, size);
     renderer->m_Device->DrawInto(*picture, [&] {
         if (!camera) {
-            return renderer->DrawScreen();
+            return renderer->DrawScreen(target);
         }
         std::vector<const Camera*> cameras;
         for (const Ref<Camera>& earlier : Camera::All()) {
@@ -61,7 +69,7 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
             }
         }
         cameras.push_back(camera);
-        renderer->DrawViews(cameras);
+        renderer->DrawViews(cameras, target);
     });
     renderer->m_Statistics = renderer->m_Device->Statistics();
     return picture;
@@ -74,7 +82,8 @@ std::shared_ptr<Texture> Renderer::CaptureWindow(Vector2Int size) {
         Fill(*picture, Color::Black());
         return picture;
     }
-    renderer->m_Device->DrawInto(*picture, [&] { renderer->DrawScreen(); }, Screen::FitInto(size));
+    const Rect target = Screen::FitInto(size);
+    renderer->m_Device->DrawInto(*picture, [&] { renderer->DrawScreen(target); }, target);
     renderer->m_Statistics = renderer->m_Device->Statistics();
     return picture;
 }
@@ -116,6 +125,10 @@ void Renderer::KeepProgramsIn(std::filesystem::path folder) {
     m_Device->KeepProgramsIn(std::move(folder));
 }
 
+void Renderer::CountFill(bool counts) {
+    m_Device->CountFill(counts);
+}
+
 void Renderer::Invalidate() {
     m_DrawnChanges.reset();
     m_Damage.Invalidate();
@@ -149,6 +162,7 @@ void Renderer::Draw() {
     m_Statistics = m_Device->Statistics();
     const Stopwatch presenting;
     m_Kept->CopyToWindow(*m_Device, ChangedSinceShown());
+    m_Statistics.Filled = m_Device->Statistics().Filled;
     m_Window.Present();
     m_Statistics.DriverSeconds += presenting.Seconds();
 
@@ -235,21 +249,22 @@ std::vector<const Camera*> Renderer::ScreenViews() {
     return cameras;
 }
 
-void Renderer::DrawScreen() {
-    DrawViews(ScreenViews());
+void Renderer::DrawScreen(const Rect& target) {
+    DrawViews(ScreenViews(), target);
 }
 
-void Renderer::DrawViews(const std::vector<const Camera*>& cameras) {
-    Batch(cameras);
+void Renderer::DrawViews(const std::vector<const Camera*>& cameras, const Rect& target) {
+    Batch(cameras, std::nullopt, target);
     Submit(cameras);
 }
 
-void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport) {
+void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport,
+                     std::optional<Rect> target) {
     constexpr float overlayDepth = 100'000;
     const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -overlayDepth, overlayDepth);
     m_Batchers.resize(std::max(m_Batchers.size(), cameras.size()));
     for (std::size_t view = 0; view < cameras.size(); ++view) {
-        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport);
+        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport, target);
         m_Order.Draw(m_Batchers[view], cameras[view]);
         m_Batchers[view].End();
     }
@@ -262,7 +277,12 @@ void Renderer::Submit(const std::vector<const Camera*>& cameras) {
     // The last screen's textures go before those of the next come.
     m_Device->ForgetUnused();
     for (std::size_t view = 0; view < cameras.size(); ++view) {
-        m_Device->Draw(m_Batchers[view].Result(), cameras[view] ? cameras[view]->Background() : Color::Clear());
+        const Camera* camera = cameras[view];
+        const Scene* scene = camera ? camera->GetSceneObject()->GetScene().Get() : nullptr;
+        m_Device->Draw(m_Batchers[view].Result(), camera ? camera->Background() : Color::Clear(),
+                       !camera ? "overlay"
+                       : scene ? Format("{0}:{1}", scene->Name(), camera->GetSceneObject()->Name())
+                               : camera->GetSceneObject()->Name());
     }
 }
 

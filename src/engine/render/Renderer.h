@@ -18,12 +18,29 @@ class Shader;
 class Texture;
 class Window;
 
+/// The pixels that a frame's draws filled, each once for every triangle of a draw that covers it within the box that
+/// the draw was confined to: what a rasteriser runs a program for. Clearing is left out.
+struct FillCount {
+    std::int64_t Pixels = 0;
+    /// By the program's `Name`.
+    std::map<std::string, std::int64_t> ByProgram;
+    /// By view and sorting layer, as "Map_1:Camera/Ground" (the camera's scene and object), or "overlay"; and "window"
+    /// for the kept picture's boxes copied to it.
+    std::map<std::string, std::int64_t> ByPart;
+    /// By part and the object drawn, as "Map_1:Camera/Ground/Roads" or "overlay/Canvas": each at the top of its view's
+    /// order, with all that it draws below it.
+    std::map<std::string, std::int64_t> ByObject;
+
+    void Add(const std::string& program, const std::string& part, std::string_view object, std::int64_t pixels);
+};
+
 /// What the last frame that was drawn cost.
 struct FrameStatistics {
     int DrawCalls = 0;
     int Vertices = 0;
     int TexturesSent = 0;     ///< To the graphics card, new or changed.
     double DriverSeconds = 0; ///< Of the main thread's processor time, spent in the graphics driver.
+    FillCount Filled;         ///< Only while `Renderer::CountFill` is on; else empty.
 };
 
 /// Draws the scenes into a window, whenever they have changed, and then only the pixels that changed: the picture is
@@ -60,6 +77,9 @@ public:
     /// Keeps the driver's programs in that folder for later sittings. Call before the warm-up.
     void KeepProgramsIn(std::filesystem::path folder);
 
+    /// Has each frame count the pixels that it fills, in `Statistics().Filled`. Off, it costs nothing; on, a little for
+    /// every triangle drawn.
+    void CountFill(bool counts);
     std::int64_t FramesDrawn() const { return m_FramesDrawn; }
     const FrameStatistics& Statistics() const { return m_Statistics; }
     /// The pixels of the window that the last frame drew again, in boxes that do not overlap; the rest kept what they
@@ -75,13 +95,16 @@ public:
     void Reset() override { m_Order = {}; }
 
 private:
-    void DrawScreen();
+    /// Into a target in which the screen takes those pixels.
+    void DrawScreen(const Rect& target);
     /// Every camera, and then the overlays.
     static std::vector<const Camera*> ScreenViews();
     /// In that order. None stands for the overlays.
-    void DrawViews(const std::vector<const Camera*>& cameras);
-    /// Lists what they show; with the viewport in the target's pixels, also how each mesh looks there.
-    void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport = std::nullopt);
+    void DrawViews(const std::vector<const Camera*>& cameras, const Rect& target);
+    /// Lists what they show; with the viewport in the window's pixels, also how each mesh looks there. Without, the
+    /// views take `target` of a capture.
+    void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport,
+               std::optional<Rect> target = std::nullopt);
     void Submit(const std::vector<const Camera*>& cameras);
     /// Notes the damage of the frame about to be shown, and gives what the window's own picture lacks of the kept
     /// one: none if that is not known.

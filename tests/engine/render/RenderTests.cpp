@@ -18,6 +18,7 @@
 #include "support/TreeChanges.h"
 
 #include <fstream>
+#include <numeric>
 #include <set>
 
 using namespace Engine;
@@ -498,6 +499,55 @@ TEST_F(RenderTest, DrawsAgainOnlyThePixelsThatChanged) {
     EXPECT_TRUE(onRight->Holds(*gone));
     EXPECT_EQ(gone->Max, onRight->Max);
     EXPECT_GT(gone->Min.x, onRight->Min.x);
+}
+
+TEST_F(RenderTest, CountsThePixelsThatEachDrawFillsWithinItsBoxByProgramAndPart) {
+    // A square of 10 by 10 pixels in the middle, another on the ground half over it, and a band over the left quarter.
+    const Ref<SpriteRenderer> square = AddSquare(s_Red, {});
+    AddSquare(s_Green, {0.5f, 0, 0})->SetSortingLayer(SortingLayer::Ground);
+    AddSketch([](Painter& painter) { painter.Draw(Band(0, 480), Matrix(1), {}); });
+    const PixelBox ground{{96, 49}, {106, 59}};
+    const std::string view = m_Camera->GetSceneObject()->GetScene()->Name() + ":Camera/";
+    Step();
+    EXPECT_TRUE(m_Renderer.Statistics().Filled.ByPart.empty());
+
+    m_Renderer.CountFill(true);
+    m_Renderer.Invalidate();
+    Step();
+    FillCount filled = m_Renderer.Statistics().Filled;
+    const auto sum = [](const std::map<std::string, std::int64_t>& parts) {
+        return std::accumulate(parts.begin(), parts.end(), std::int64_t{0},
+                               [](std::int64_t total, const auto& part) { return total + part.second; });
+    };
+    EXPECT_EQ(filled.ByPart[view + "Default"], 100);
+    EXPECT_EQ(filled.ByPart[view + "Ground"], 100);
+    EXPECT_EQ(filled.ByPart["overlay"], 48 * 108);
+    EXPECT_EQ(filled.ByObject["overlay/Sketch"], 48 * 108);
+    EXPECT_EQ(filled.ByObject[view + "Ground/Square"], 100);
+    EXPECT_EQ(sum(filled.ByProgram), filled.Pixels);
+    EXPECT_EQ(sum(filled.ByPart), filled.Pixels);
+    EXPECT_EQ(sum(filled.ByObject), filled.Pixels);
+    EXPECT_EQ(filled.Pixels - filled.ByPart["window"], 100 + 100 + 48 * 108);
+    EXPECT_TRUE(filled.ByProgram.contains("Sprite OUTPUT_PREMULTIPLIED x1"));
+
+    // Drawn again in the box around the red square only: the ground square counts as far as it lies within it.
+    square->SetColor(s_Blue);
+    Step();
+    filled = m_Renderer.Statistics().Filled;
+    std::int64_t groundWithin = 0;
+    for (const PixelBox& box : m_Renderer.LastDamage()) {
+        groundWithin += ground.Within(box).Area();
+    }
+    EXPECT_GT(groundWithin, 0);
+    EXPECT_LT(groundWithin, 100);
+    EXPECT_EQ(filled.ByPart[view + "Default"], 100);
+    EXPECT_EQ(filled.ByPart[view + "Ground"], groundWithin);
+    EXPECT_FALSE(filled.ByPart.contains("overlay"));
+
+    m_Renderer.CountFill(false);
+    square->SetColor(s_Red);
+    Step();
+    EXPECT_EQ(m_Renderer.Statistics().Filled.Pixels, 0);
 }
 
 TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeFrameWould) {

@@ -1,6 +1,8 @@
 #include "engine/canvas/Text.h"
+#include "engine/render/Screen.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
+#include "playtest/bench/Fill.h"
 
 #include <iostream>
 
@@ -48,8 +50,19 @@ void Dump(Game&, const Arguments&) {
     std::cout.flush();
 }
 
+/// What a frame drawn whole fills, by program and by part of the views: while a camera or a list moves, much of the
+/// window is drawn again in every frame.
+void Fill(Game& game, const Arguments&) {
+    Renderer& renderer = *Runtime::Find<Renderer>();
+    renderer.CountFill(true);
+    static_cast<void>(game.Picture());
+    renderer.CountFill(false);
+    PrintFill(std::cout, renderer.Statistics().Filled, 1, Screen::WindowSize(), "");
+    std::cout.flush();
+}
+
 const Added s_Steps(Step{"expect-text", "PATH TEXT", ExpectText}, Step{"expect-error", "TEXT", ExpectError},
-                    Step{"shot", "FILE", Shot}, Step{"dump", "", Dump});
+                    Step{"shot", "FILE", Shot}, Step{"dump", "", Dump}, Step{"fill", "", Fill});
 
 } // namespace
 } // namespace Playtest

@@ -140,18 +140,26 @@ void Batcher::TrimLists() {
     trim(m_List.PieceSpans);
 }
 
-void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport) {
+void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport, std::optional<Rect> target) {
     TrimLists();
     m_List.Vertices.clear();
     m_List.Indices.clear();
     m_List.Batches.clear();
     m_List.Pieces.clear();
     m_List.PieceSpans.clear();
+    m_List.Parts.clear();
     m_Viewport = viewport;
+    m_Target = target;
     m_WorldToClip = worldToClip;
     m_Clips.assign(1, {Vector2(-1), Vector2(1)});
     m_Masks.clear();
     m_Opacities.assign(1, 1);
+}
+
+void Batcher::BeginPart(std::string_view layer, std::string_view object) {
+    if (m_List.Parts.empty() || m_List.Parts.back().Layer != layer || m_List.Parts.back().Object != object) {
+        m_List.Parts.push_back({m_List.Indices.size(), layer, object});
+    }
 }
 
 void Batcher::End() {

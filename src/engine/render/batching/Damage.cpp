@@ -257,6 +257,58 @@ std::vector<PixelBox> DamageTracker::Compare() {
     return damage;
 }
 
+double AreaWithin(const DrawList& list, std::span<const std::uint32_t> corners, const PixelBox& box,
+                  const glm::ivec4& viewport) {
+    const Vector2 origin(viewport.x, viewport.y), half = Vector2(viewport.z, viewport.w) / 2.f;
+    // Each side of the box in turn cuts away what lies beyond it, as (axis, bound, keeps what is below).
+    const std::array<std::tuple<int, float, bool>, 4> sides{{{0, static_cast<float>(box.Min.x), false},
+                                                             {0, static_cast<float>(box.Max.x), true},
+                                                             {1, static_cast<float>(box.Min.y), false},
+                                                             {1, static_cast<float>(box.Max.y), true}}};
+    double area = 0;
+    // A triangle cut by four sides has at most seven corners.
+    std::array<Vector2, 8> shape{}, cut{};
+    for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
+        std::size_t count = 3;
+        bool placed = true;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vector4& at = list.Vertices[corners[first + corner]].Position;
+            placed = placed && at.w > 0;
+            shape[corner] = origin + (Vector2(at) / at.w + 1.f) * half;
+        }
+        if (!placed) {
+            continue;
+        }
+        for (const auto& [axis, bound, keepsBelow] : sides) {
+            const auto inside = [&](const Vector2& point) {
+                return keepsBelow ? point[axis] <= bound : point[axis] >= bound;
+            };
+            std::size_t kept = 0;
+            for (std::size_t corner = 0; corner < count; ++corner) {
+                const Vector2& from = shape[corner];
+                const Vector2& to = shape[(corner + 1) % count];
+                if (inside(from)) {
+                    cut[kept++] = from;
+                }
+                if (inside(from) != inside(to)) {
+                    const float along = (bound - from[axis]) / (to[axis] - from[axis]);
+                    cut[kept++] = from + (to - from) * along;
+                }
+            }
+            count = kept;
+            std::copy_n(cut.begin(), count, shape.begin());
+        }
+        double twice = 0;
+        for (std::size_t corner = 0; corner < count; ++corner) {
+            const Vector2& from = shape[corner];
+            const Vector2& to = shape[(corner + 1) % count];
+            twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+        }
+        area += std::abs(twice) / 2;
+    }
+    return area;
+}
+
 std::size_t AppendTrianglesWithin(const DrawList& list, const Batch& batch, const PixelBox& box,
                                   const glm::ivec4& viewport, std::vector<std::uint32_t>& indices) {
     const std::size_t before = indices.size();

@@ -70,7 +70,19 @@ struct DrawList {
         std::size_t VertexCount = 0;
     };
     std::vector<PieceSpan> PieceSpans;
+    /// Where the triangles that were drawn for one object begin, in order, and that object and its sorting layer.
+    struct Part {
+        std::size_t FirstIndex = 0;
+        std::string_view Layer;
+        std::string_view Object;
+    };
+    std::vector<Part> Parts;
 };
+
+/// The pixels that those triangles of the list cover within `box`, each triangle counted whole, as a rasteriser fills
+/// them. `viewport` as below.
+double AreaWithin(const DrawList& list, std::span<const std::uint32_t> corners, const PixelBox& box,
+                  const glm::ivec4& viewport);
 
 /// Appends the triangles of `batch` that may touch `box` to `indices`, and tells how many indices it added. `viewport`
 /// (left, bottom, width, height) is where clip space lies in the target's pixels. A batch is drawn once for each box of

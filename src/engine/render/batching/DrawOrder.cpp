@@ -1,6 +1,7 @@
 #include "engine/render/batching/DrawOrder.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/QuickCast.h"
 
 namespace Engine {
@@ -39,7 +40,7 @@ void DrawOrder::Draw(Painter& painter, const Camera* camera) {
         }
     }
     std::sort(placed.begin(), placed.end());
-    DrawGroup(painter, placed, None);
+    DrawGroup(painter, placed, None, camera ? Parts::Layers : Parts::Canvases);
 }
 
 void DrawOrder::Refresh() {
@@ -152,11 +153,17 @@ bool DrawOrder::IsDrawnByHolder(const Entry& entry) const {
     return !holder || holder->DrawsDescendants();
 }
 
-void DrawOrder::DrawGroup(Painter& painter, std::span<const Placed> sorted, int group) const {
+void DrawOrder::DrawGroup(Painter& painter, std::span<const Placed> sorted, int group, Parts parts) const {
     const auto first =
         std::partition_point(sorted.begin(), sorted.end(), [&](const Placed& each) { return each.Group < group; });
     for (auto member = first; member != sorted.end() && member->Group == group; ++member) {
         Drawable& item = *m_Entries[member->Index].Item;
+        if (parts == Parts::Layers) {
+            painter.BeginPart(NamesOfEnum(SortingLayer{}).Names.at(static_cast<std::size_t>(member->Layer)),
+                              item.GetSceneObject()->Name());
+        } else if (parts == Parts::Canvases) {
+            painter.BeginPart({}, item.GetSceneObject()->Name());
+        }
         if (IsGroup(item)) {
             DrawGroup(painter, sorted, member->Index);
         } else {

@@ -54,7 +54,9 @@ private:
     /// Takes what was listed for the object and all below it, if none of it changed.
     bool Reuse(const SceneObject& object, int holder, Listing& before, std::size_t at, const Scene& home);
     bool IsDrawnByHolder(const Entry& entry) const;
-    void DrawGroup(Painter& painter, std::span<const Placed> sorted, int group) const;
+    /// What the parts of a view that the painter is told of are.
+    enum class Parts { Unnamed, Layers, Canvases };
+    void DrawGroup(Painter& painter, std::span<const Placed> sorted, int group, Parts parts = Parts::Unnamed) const;
 
     std::vector<Entry> m_Entries; ///< In the order of the hierarchy.
     std::vector<Visit> m_Visits;  ///< In the same order.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include "engine/app/Stopwatch.h"
+#include "engine/render/DrawnPicture.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -103,6 +104,15 @@ Device::Device() {
 }
 
 Device::~Device() {
+    for (const auto& [texture, copy] : m_Drawn) {
+        if (texture) {
+            if (DrawnPicture* picture = DrawnPicture::Of(*texture)) {
+                picture->SetKept(false);
+            }
+        }
+        glDeleteFramebuffers(1, &copy.Framebuffer);
+        glDeleteTextures(1, &copy.Texture);
+    }
     glDeleteTextures(1, &m_White);
     glDeleteTextures(1, &m_Backdrop);
     glDeleteBuffers(m_Buffers.size(), m_Buffers.data());
@@ -209,7 +219,11 @@ void Device::DrawInto(Texture& target, const std::function<void()>& draw, std::o
 void Device::Expect(const DrawList& list) {
     for (const Batch& batch : list.Batches) {
         for (int slot = 0; slot < batch.TextureCount; ++slot) {
-            m_Uploads.Expect(*batch.Textures[slot]);
+            if (DrawnPicture* picture = DrawnPicture::Of(*batch.Textures[slot])) {
+                DrawQueued(*picture);
+            } else {
+                m_Uploads.Expect(*batch.Textures[slot]);
+            }
         }
         const Material* material = batch.State.Look;
         if (!material || !material->GetShader()) {
@@ -223,7 +237,7 @@ void Device::Expect(const DrawList& list) {
     }
 }
 
-void Device::Draw(const DrawList& list, Color background) {
+void Device::Draw(const DrawList& list, Color background, std::string_view view) {
     Stopwatch driver;
     const bool usesStencil = std::ranges::any_of(list.Batches, [](const Batch& each) {
         return each.State.Step != MaskStep::None || (each.State.Look && each.State.Look->GetCutOut() != CutOut::None);
@@ -254,16 +268,19 @@ void Device::Draw(const DrawList& list, Color background) {
     // A box that holds the whole picture keeps every triangle that the driver would not clip away anyway.
     const bool isWhole = !m_Damage || m_Damage->Holds(picture);
     std::vector<Batch> batches;
+    std::vector<const Batch*> drawn; ///< What each of them was in the list.
     m_Within.clear();
     for (const Batch& batch : list.Batches) {
         if (isWhole) {
             batches.push_back(batch);
+            drawn.push_back(&batch);
         } else if (batch.Area.Overlaps(*m_Damage)) {
             Batch within = batch;
             within.FirstIndex = m_Within.size();
             within.IndexCount = AppendTrianglesWithin(list, batch, *m_Damage, m_Viewport, m_Within);
             if (within.IndexCount > 0) {
                 batches.push_back(within);
+                drawn.push_back(&batch);
             }
         }
     }
@@ -273,12 +290,35 @@ void Device::Draw(const DrawList& list, Color background) {
         glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     }
-    for (const Batch& batch : batches) {
-        DrawBatch(batch);
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Program& program = DrawBatch(batches[index]);
         ++m_Statistics.DrawCalls;
+        if (m_CountsFill) {
+            CountFill(list, *drawn[index], program, view);
+        }
     }
     m_Statistics.Vertices += static_cast<int>(list.Vertices.size());
     m_Statistics.DriverSeconds += driver.Seconds();
+}
+
+void Device::CountFill(const DrawList& list, const Batch& batch, const Program& program, std::string_view view) {
+    const PixelBox picture{{m_Viewport.x, m_Viewport.y},
+                           glm::ivec2(m_Viewport.x, m_Viewport.y) + glm::ivec2(m_Viewport.z, m_Viewport.w)};
+    const PixelBox box = m_Damage ? picture.Within(*m_Damage) : picture;
+    // The batch's triangles, each counted with the part of the view that it was drawn for.
+    const std::size_t end = batch.FirstIndex + batch.IndexCount;
+    auto part = std::ranges::upper_bound(list.Parts, batch.FirstIndex, {}, &DrawList::Part::FirstIndex);
+    for (std::size_t from = batch.FirstIndex; from < end;) {
+        const std::size_t to = part == list.Parts.end() ? end : std::min(end, part->FirstIndex);
+        const DrawList::Part drawn = part == list.Parts.begin() ? DrawList::Part() : *std::prev(part);
+        const auto pixels = static_cast<std::int64_t>(
+            std::llround(AreaWithin(list, std::span(list.Indices).subspan(from, to - from), box, m_Viewport)));
+        m_Statistics.Filled.Add(program.Name,
+                                drawn.Layer.empty() ? std::string(view) : Format("{0}/{1}", view, drawn.Layer),
+                                drawn.Object, pixels);
+        from = to;
+        part += part == list.Parts.end() ? 0 : 1;
+    }
 }
 
 void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes) {
@@ -312,9 +352,16 @@ void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& 
     glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(quads.Indices).size_bytes(), quads.Indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    if (m_CountsFill) {
+        std::int64_t pixels = 0;
+        for (const PixelBox& box : boxes) {
+            pixels += box.Within({{}, size}).Area();
+        }
+        m_Statistics.Filled.Add(program.Name, "window", {}, pixels);
+    }
 }
 
-void Device::DrawBatch(const Batch& batch) {
+const Program& Device::DrawBatch(const Batch& batch) {
     const Material* material = batch.State.Look;
     const CutOut cutOut = material ? material->GetCutOut() : CutOut::None;
     const auto blend = material ? material->Blend() : std::nullopt;
@@ -359,6 +406,7 @@ void Device::DrawBatch(const Batch& batch) {
                         GL_ZERO, GL_ONE);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+    return program;
 }
 
 void Device::SetProperties(const Program& program, const Material& material) {
@@ -380,12 +428,77 @@ void Device::SetProperties(const Program& program, const Material& material) {
 }
 
 void Device::Bind(const Texture* texture, int unit) {
+    if (const auto drawn = texture ? m_Drawn.find(*texture) : m_Drawn.end(); drawn != m_Drawn.end()) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, drawn->second.Texture);
+        return;
+    }
     if (texture) {
         m_Statistics.TexturesSent += m_Uploads.Bind(*texture, unit) ? 1 : 0;
         return;
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_White);
+}
+
+void Device::DrawQueued(DrawnPicture& picture) {
+    std::vector<DrawnPicture::Drawing> queued = picture.TakeQueued();
+    if (queued.empty()) {
+        return;
+    }
+    const Stopwatch driver;
+    DrawnCopy& copy = m_Drawn[picture.GetTexture()];
+    if (!copy.Texture) {
+        glGenTextures(1, &copy.Texture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, copy.Texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture.Size().x, picture.Size().y);
+        // Shown pixel for pixel, and beyond its edges as a repeat of it.
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_REPEAT);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenFramebuffers(1, &copy.Framebuffer);
+    }
+    GLint shown = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.Texture, 0);
+    const glm::ivec4 viewport = m_Viewport;
+    const std::optional<PixelBox> damage = m_Damage;
+    m_Statistics.DriverSeconds += driver.Seconds();
+    for (const DrawnPicture::Drawing& drawing : queued) {
+        m_Viewport = {drawing.Box.Min, drawing.Box.Size()};
+        m_Damage = drawing.Box;
+        glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        Draw(drawing.List, drawing.Background, "kept picture");
+    }
+    const Stopwatch back;
+    m_Viewport = viewport;
+    m_Damage = damage;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+    glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+    if (m_Damage) {
+        glScissor(m_Damage->Min.x, m_Damage->Min.y, m_Damage->Size().x, m_Damage->Size().y);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    picture.SetKept(true);
+    m_Statistics.DriverSeconds += back.Seconds();
+}
+
+void Device::ForgetDrawn() {
+    std::erase_if(m_Drawn, [](const auto& entry) {
+        if (entry.first) {
+            return false;
+        }
+        glDeleteFramebuffers(1, &entry.second.Framebuffer);
+        glDeleteTextures(1, &entry.second.Texture);
+        return true;
+    });
 }
 
 void Device::CopyBackdrop() {

@@ -8,6 +8,8 @@
 namespace Engine {
 
 /// Carries out draw lists with OpenGL ES 3. It lives while a window's context is current.
+class DrawnPicture;
+
 class Device {
 public:
     Device();
@@ -25,8 +27,8 @@ public:
     void DrawInto(Texture& target, const std::function<void()>& draw, std::optional<Rect> viewport = {});
     /// Call for every view of the frame before the first is drawn. `ForgetUnused` can then make room for its textures.
     void Expect(const DrawList& list);
-    /// One view, on its background unless that is clear.
-    void Draw(const DrawList& list, Color background);
+    /// One view, on its background unless that is clear. `view` names it in the count of pixels filled.
+    void Draw(const DrawList& list, Color background, std::string_view view = "view");
 
     /// See `Renderer::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::span<const Material* const> looks);
@@ -37,21 +39,39 @@ public:
     /// For one texture, no keywords and none of the extras of a batch, as its materials mostly draw.
     void Compile(const Shader& shader);
     void KeepProgramsIn(std::filesystem::path folder) { m_Programs.KeepIn(std::move(folder)); }
-    void ForgetUnused() { m_Uploads.ForgetUnused(); }
+    void ForgetUnused() {
+        ForgetDrawn();
+        m_Uploads.ForgetUnused();
+    }
     /// Draws those boxes of a texture of the bound target's size onto it, pixel for pixel. A software rasteriser
     /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.
     void Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes);
 
     const FrameStatistics& Statistics() const { return m_Statistics; }
+    /// See `Renderer::CountFill`.
+    void CountFill(bool counts) { m_CountsFill = counts; }
     /// Whether a shader of this frame moves by itself.
     bool ShowedTime() const { return m_ShowedTime; }
 
 private:
-    void DrawBatch(const Batch& batch);
+    /// Gives the program that drew it.
+    const Program& DrawBatch(const Batch& batch);
+    /// Adds what the batch of that list fills within the box that draws are confined to.
+    void CountFill(const DrawList& list, const Batch& batch, const Program& program, std::string_view view);
     void SetProperties(const Program& program, const Material& material);
     /// Without a texture, plain white.
     void Bind(const Texture* texture, int unit);
     void CopyBackdrop();
+    /// Draws what is queued for the picture into the card's copy of it.
+    void DrawQueued(DrawnPicture& picture);
+    /// Lets go of the copies of pictures that are gone.
+    void ForgetDrawn();
+
+    /// The graphics card's copy of a `DrawnPicture`.
+    struct DrawnCopy {
+        GLuint Texture = 0;
+        GLuint Framebuffer = 0;
+    };
 
     Programs m_Programs;
     Uploads m_Uploads;
@@ -62,8 +82,10 @@ private:
     glm::ivec4 m_Viewport;
     std::optional<PixelBox> m_Damage;
     std::vector<std::uint32_t> m_Within; ///< The indices of the triangles that reach into the box.
+    std::unordered_map<Ref<const Texture>, DrawnCopy> m_Drawn;
     FrameStatistics m_Statistics;
     bool m_ShowedTime = false;
+    bool m_CountsFill = false;
 };
 
 } // namespace Engine

@@ -119,6 +119,17 @@ std::string MacrosOf(const std::vector<std::string>& keywords, ShaderOutput outp
     return macros;
 }
 
+/// The shader, its macros without "#define" and its slots, on one line.
+std::string NameOf(const Shader* shader, std::string_view macros, int slots) {
+    std::string name = shader ? shader->AssetName() : "Sprite";
+    for (std::size_t at = 0; (at = macros.find("#define ", at)) != std::string_view::npos;) {
+        at += std::string_view("#define ").size();
+        const std::size_t end = std::min(macros.find('\n', at), macros.size());
+        name.append(" ").append(macros.substr(at, end - at));
+    }
+    return name + Format(" x{0}", slots);
+}
+
 std::string FragmentSource(std::string_view shade, const std::string& macros, int slots) {
     std::string source = "#version 300 es\n" + macros;
     source += Format("#define SCREEN_SIZE uScreenSize\n#define CLIP_STEPS {0:F1}\n#define SLOTS {1}\n",
@@ -226,15 +237,18 @@ const Program& Programs::Get(const Shader* shader, const std::vector<std::string
     }
     m_HasCompiled = true;
     m_FramesSinceCompiling = 0;
+    Program* built = nullptr;
     try {
-        return m_Compiled[key] = Build(m_Store, shader, macros, slots);
+        built = &(m_Compiled[key] = Build(m_Store, shader, macros, slots));
     } catch (const Error& error) {
         if (!shader) {
             throw;
         }
         Console::Error(Format("content/shaders/{0}.glsl does not compile: {1}", shader->AssetName(), error.what()));
-        return m_Compiled[key] = Build(m_Store, nullptr, macros, slots);
+        built = &(m_Compiled[key] = Build(m_Store, nullptr, macros, slots));
     }
+    built->Name = NameOf(shader, macros, slots);
+    return *built;
 }
 
 } // namespace Engine

@@ -17,6 +17,8 @@ struct Program {
     static constexpr int BackdropUnit = 15;
 
     GLuint Id = 0;
+    /// Its shader, variant and slots, as "Sprite OUTPUT_PREMULTIPLIED x1": what the count of pixels filled goes by.
+    std::string Name;
     GLint Viewport = -1;
     GLint ScreenSize = -1;
     GLint Time = -1; ///< -1 unless it is used, as for the next.

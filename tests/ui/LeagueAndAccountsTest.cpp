@@ -6,6 +6,7 @@
 #include "profile/player/IPlayerDetails.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "services/cloud/IFirebaseDBService.h"
+#include "support/CouponReplies.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "ui/league/LeaderboardLeagueEndedPopup.h"
@@ -174,41 +175,46 @@ TEST_F(LeagueAndAccountsTest, ATypedCouponIsPaidThroughTheRewardPopup) {
     EXPECT_FALSE(popup.GetSceneObject()->IsActive());
 }
 
-TEST_F(LeagueAndAccountsTest, ACouponThatOffersTooMuchOrALossIsRefusedWhole) {
+TEST_F(LeagueAndAccountsTest, ACouponGivesWhatItsReplyListsBeforeAnUnreadableEntryAndNothingOutOfBounds) {
     Testing::LoopbackServer server;
-    const std::string gold = R"({"type": "addGold", "value": "500"})";
-    const std::pair<const char*, std::string> replies[] = {
-        {"/LOSS", gold + R"(, {"type": "addGold", "value": "-1000000"})"},
-        {"/HOARD", gold + R"(, {"type": "addGems", "value": "2147483647"})"},
-        {"/LIMIT", R"({"type": "addGems", "value": "41"})"},
-        {"/HALF", gold + R"(, {"type": "addGems", "value": "2.5"})"},
-        {"/LOVE", gold + R"(, {"type": "addLove", "value": "1"})"}};
-    for (const auto& [path, entries] : replies) {
-        const std::string reply = EasyCrypt::Encrypt(R"({"status": "success", "result": [)" + entries + "]}", "key");
-        server->Post(path, [reply](const auto&, auto& response) { response.body = reply; });
+    const std::vector<Testing::CouponReply> replies = Testing::CouponReplies();
+    for (std::size_t index = 0; index < replies.size(); ++index) {
+        const std::string reply =
+            EasyCrypt::Encrypt(R"({"status": "success", "result": [)" + replies[index].Entries + "]}", "key");
+        server->Post(Format("/C{0}", index), [reply](const auto&, auto& response) { response.body = reply; });
     }
     std::ofstream(m_Home / "settings.json")
-        << R"({"Coupon.Key": "key", "Coupon.MaxGems": 40, "Coupon.Address": ")" << server.Address("/") << R"("})";
+        << R"({"Coupon.Key": "key", "Coupon.MaxGold": )" << Testing::CouponMaxGold << R"(, "Coupon.MaxGems": )"
+        << Testing::CouponMaxGems << R"(, "Coupon.Address": ")" << server.Address("/") << R"("})";
     EnterHub();
-    const auto gems = Content::Get<GameCurrency>("Gems");
-    const int goldBefore = Gold(), gemsBefore = gems->Value();
+    const auto gems = [] { return Content::Get<GameCurrency>("Gems")->Value(); };
+    int goldOwed = Gold(), gemsOwed = gems();
 
-    auto& popup = Open<PromoCodePopup>();
-    const auto error = popup.GetTransform()->Find("Panel/Content/Error");
-    for (const auto& [path, entries] : replies) {
-        popup.GetComponentInChildren<InputField>()->SetText(path + 1);
+    for (std::size_t index = 0; index < replies.size(); ++index) {
+        const auto& [entries, accepted, gifts] = replies[index];
+        auto& popup = Service<IScreenManager>().CurrentScreen().As<PromoCodePopup>() ? AwaitView<PromoCodePopup>()
+                                                                                     : Open<PromoCodePopup>();
+        const auto error = popup.GetTransform()->Find("Panel/Content/Error");
+        popup.GetComponentInChildren<InputField>()->SetText(Format("C{0}", index));
         popup.OnUseClicked();
         RunSeconds(2);
-        EXPECT_EQ(Service<IScreenManager>().CurrentScreen().As<PromoCodePopup>().Get(), &popup) << path;
-        EXPECT_TRUE(error->GetSceneObject()->IsActive()) << path;
-        EXPECT_EQ(error->GetComponent<Text>()->GetText(), "This code is not valid, or could not be checked.") << path;
+        for (const auto& [currency, amount] : gifts) {
+            (currency == "Gold" ? goldOwed : gemsOwed) += amount;
+        }
+        if (!accepted) {
+            EXPECT_EQ(Service<IScreenManager>().CurrentScreen().As<PromoCodePopup>().Get(), &popup) << entries;
+            EXPECT_TRUE(error->GetSceneObject()->IsActive()) << entries;
+            EXPECT_EQ(error->GetComponent<Text>()->GetText(), "This code is not valid, or could not be checked.")
+                << entries;
+        } else if (!gifts.empty()) {
+            AwaitView<ChestRewardPopup>().Back();
+            RunSeconds(1);
+        }
+        EXPECT_EQ(accepted, !popup.GetSceneObject()->IsActive()) << entries;
+        EXPECT_EQ(std::pair(Gold(), gems()), std::pair(goldOwed, gemsOwed)) << entries;
     }
-    RunSeconds(1);
-    EXPECT_EQ(Gold(), goldBefore);
-    EXPECT_EQ(gems->Value(), gemsBefore);
     EnterHub();
-    EXPECT_EQ(Gold(), goldBefore);
-    EXPECT_EQ(Content::Get<GameCurrency>("Gems")->Value(), gemsBefore);
+    EXPECT_EQ(std::pair(Gold(), gems()), std::pair(goldOwed, gemsOwed));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "economy/coupons/EasyCrypt.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/render/Screen.h"
 #include "framework/currencies/GameCurrency.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
 #include "profile/player/IPlayerDetails.h"
@@ -109,6 +111,20 @@ TEST_F(LeagueAndAccountsTest, TheTrophyScreenCopesWithAShortTable) {
     Open<TrophyScreen>();
     RunSeconds(2);
     EXPECT_EQ(TakeErrors().size(), 0u);
+}
+
+TEST_F(LeagueAndAccountsTest, TheTrophyScreensPanelsKeepTogetherOnEveryShapeOfScreen) {
+    EnterHub();
+    const TrophyScreen& screen = Open<TrophyScreen>();
+    const auto area = [&](const char* panel) { return ScreenRect(*screen.GetTransform()->Find(panel)->GetRect()); };
+    for (const Vector2Int& window : {Vector2Int(1920, 1080), Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window);
+        Step(2);
+        EXPECT_NEAR(area("League").Min().x - area("Best").Max().x, 20, 1) << "the gap between the two columns";
+        EXPECT_NEAR(area("Record").Min().x, Screen::Size().x - area("League").Max().x, 1) << "the margins";
+    }
+    Screen::SetWindowSize({1920, 1080});
 }
 
 TEST_F(LeagueAndAccountsTest, ASecondDeviceTakesOverTheAccountAndOnlyTheFirstAnswerCounts) {

@@ -66,6 +66,20 @@ struct BenchScene {
     void (*Settle)(Game& game) = nullptr;
 };
 
+/// Something that moves while `bench` measures its frames, as a finger drags the map or a list, or a unit walks.
+struct BenchMoment {
+    const char* Name;
+    /// Gets a newly launched game, and brings it to where the motion begins.
+    void (*Open)(Game& game);
+    /// Before each frame, `seconds` after the motion began: moves the finger, or gives the orders that set something
+    /// moving. The frames that it runs itself are not measured.
+    void (*Prepare)(Game& game, double seconds);
+    /// After each frame: whether it moved as the player follows it. Only such frames are measured.
+    bool (*Moved)() = [] { return true; };
+    /// Ends what `Prepare` set going, as a finger lifts.
+    void (*End)(Game& game) = nullptr;
+};
+
 /// How to ask the game about its screens and popups.
 struct ViewSource {
     /// Empty while there is none, or while it is still on its way in.

@@ -152,11 +152,14 @@ void CanvasTree::Look::Add(const Control& control) {
     }
 }
 
-void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look) const {
+void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look, int depth) const {
     PrefetchAfter(index);
     const Node& node = m_Nodes[index];
     if (IsFlat(*node.Place) || (node.Group && node.Group->Alpha() <= 0)) {
         return;
+    }
+    if (depth > 0 && depth <= Painter::PartDepth) {
+        painter.BeginPartWithin(depth, node.Place->GetSceneObject()->Name());
     }
     if (node.Operable) {
         look.Add(*node.Operable);
@@ -181,7 +184,7 @@ void CanvasTree::DrawNode(Painter& painter, std::size_t index, Look look) const 
         guest->Draw(painter);
     }
     for (std::size_t child = index + 1; child < node.End; child = m_Nodes[child].End) {
-        DrawNode(painter, child, look);
+        DrawNode(painter, child, look, depth + 1);
     }
     if (masks) {
         painter.PopMask();

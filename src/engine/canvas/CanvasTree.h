@@ -53,7 +53,8 @@ private:
     void Add(const Ref<Transform>& transform, std::vector<Node>& old, std::size_t at);
     /// Waiting for scattered objects is most of the drawing, so those of the next nodes are asked for early.
     void PrefetchAfter(std::size_t index) const;
-    void DrawNode(Painter& painter, std::size_t index, Look look) const;
+    /// `depth` counts from the canvas itself, at 0.
+    void DrawNode(Painter& painter, std::size_t index, Look look, int depth = 0) const;
     static void DrawGraphic(Painter& painter, Graphic& graphic, const Matrix& toWorld, const Look& look);
 
     std::vector<Node> m_Nodes;

@@ -34,10 +34,17 @@ public:
     virtual void PushOpacity(float opacity) = 0;
     virtual void PopOpacity() = 0;
 
+    /// How deep below a drawable that draws its descendants, as a canvas does, its parts are told apart.
+    static constexpr int PartDepth = 2;
     /// What follows is drawn for that object, in that sorting layer (none for overlays), for counting what each part of
     /// a view costs. The names must last as long as the frame.
     virtual void BeginPart(std::string_view layer, std::string_view object) {
         static_cast<void>(layer);
+        static_cast<void>(object);
+    }
+    /// Within that part, for an object so many levels below it, up to `PartDepth`.
+    virtual void BeginPartWithin(int depth, std::string_view object) {
+        static_cast<void>(depth);
         static_cast<void>(object);
     }
 

@@ -1,8 +1,10 @@
 #include "engine/app/Stopwatch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
+#include "playtest/bench/Fill.h"
 #include "playtest/bench/Footprint.h"
 
 #include <malloc.h>
@@ -106,6 +108,111 @@ FrameCost MeasureFrames(const BenchScene& scene, Game& game) {
     return cost;
 }
 
+/// Seconds of motion: before it is measured, while its frames' cost is, and then while what they fill is counted.
+constexpr double s_MovingWarmUp = 1;
+constexpr double s_MovingMeasured = 5;
+constexpr double s_MovingFilled = 2;
+
+struct MovingCost {
+    double FramesPerSecond = 0; ///< Drawn while it moved.
+    double CpuMedianMs = 0;     ///< The whole process's, every thread counted, for a frame drawn.
+    double CpuP99Ms = 0;
+    int FramesFilled = 0;
+    FillCount Filled; ///< Over those frames.
+};
+
+/// The frames of a moment while it moves, once it has moved for a while: their rate and cost, and what they fill.
+MovingCost MeasureMoment(const BenchMoment& moment, Game& game) {
+    Renderer& renderer = *Runtime::Find<Renderer>();
+    MovingCost cost;
+    std::vector<double> times;
+    double moved = 0, measured = 0;
+    int drawn = 0;
+    // Real time, which the finger follows, and in which frames a second are counted.
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    };
+    for (bool first = true; moved < s_MovingWarmUp + s_MovingMeasured + s_MovingFilled; first = false) {
+        if (since(start) > Game::LongestWait + s_MovingWarmUp + s_MovingMeasured + s_MovingFilled) {
+            throw Error(Format("it moved for only {0:F1} s in {1:F0} s", moved, since(start)));
+        }
+        moment.Prepare(game, first ? 0 : since(start));
+        const bool counts = moved >= s_MovingWarmUp + s_MovingMeasured;
+        renderer.CountFill(counts);
+        const std::int64_t drawnBefore = renderer.FramesDrawn();
+        const double cpuBefore = ProcessCpuSeconds();
+        const auto frame = std::chrono::steady_clock::now();
+        game.Step();
+        const double seconds = since(frame), cpu = ProcessCpuSeconds() - cpuBefore;
+        const bool isDrawn = renderer.FramesDrawn() > drawnBefore;
+        if (!moment.Moved()) {
+            continue;
+        }
+        if (counts && isDrawn) {
+            AddFill(cost.Filled, renderer.Statistics().Filled);
+            ++cost.FramesFilled;
+        } else if (moved >= s_MovingWarmUp && !counts) {
+            measured += seconds;
+            drawn += isDrawn ? 1 : 0;
+            if (isDrawn) {
+                times.push_back(cpu * 1000);
+            }
+        }
+        moved += seconds;
+    }
+    renderer.CountFill(false);
+    if (moment.End) {
+        moment.End(game);
+    }
+    if (times.empty()) {
+        throw Error("no frame was drawn while it moved");
+    }
+    std::ranges::sort(times);
+    cost.FramesPerSecond = drawn / measured;
+    cost.CpuMedianMs = times[times.size() / 2];
+    cost.CpuP99Ms = times[std::max<std::size_t>(times.size() * 99 / 100, 1) - 1];
+    return cost;
+}
+
+/// Each chosen moment that moves, with the worst of them in the summary.
+template <class Chosen>
+void MeasureMoments(const Invocation& invocation, const Chosen& isChosen, Value& summary, std::size_t& errors) {
+    std::optional<MovingCost> worst;
+    std::string dearest, slowest;
+    const Game::Mode mode = invocation.OtherFlag ? Game::Mode::Windowed : Game::Mode::RealTime;
+    for (const BenchMoment& moment : All<BenchMoment>()) {
+        if (!isChosen(moment.Name)) {
+            continue;
+        }
+        Game game(WithFolderWithin(invocation.Options, moment.Name), mode);
+        Catching(moment.Name, [&] {
+            moment.Open(game);
+            const MovingCost cost = MeasureMoment(moment, game);
+            std::cout << Format(
+                "{0}: {1:F0} frames a second, {2:F1} ms of the whole process's CPU a frame at the median "
+                "and {3:F1} ms at the 99th percentile\n",
+                moment.Name, cost.FramesPerSecond, cost.CpuMedianMs, cost.CpuP99Ms);
+            PrintFill(std::cout, cost.Filled, cost.FramesFilled, Screen::WindowSize());
+            std::cout.flush();
+            dearest = !worst || cost.CpuP99Ms >= worst->CpuP99Ms ? moment.Name : dearest;
+            slowest = !worst || cost.FramesPerSecond <= worst->FramesPerSecond ? moment.Name : slowest;
+            worst =
+                MovingCost{.FramesPerSecond = std::min(worst ? worst->FramesPerSecond : INFINITY, cost.FramesPerSecond),
+                           .CpuP99Ms = std::max(worst ? worst->CpuP99Ms : 0, cost.CpuP99Ms)};
+        });
+        errors += game.Errors().size();
+    }
+    if (!worst) {
+        return;
+    }
+    std::cout << Format("While moving, the most is {0:F1} ms of CPU a frame, at {1}, and the fewest {2:F0} frames a "
+                        "second, at {3}\n",
+                        worst->CpuP99Ms, dearest, worst->FramesPerSecond, slowest);
+    summary.Set("moving_cpu_ms_p99", RoundTo(worst->CpuP99Ms, 1));
+    summary.Set("moving_fps_min", RoundTo(worst->FramesPerSecond, 1));
+}
+
 /// Each chosen screen's frames and rest, with the worst of them in the summary.
 template <class Chosen>
 void MeasureScenes(const Invocation& invocation, const Chosen& isChosen, Value& summary, std::size_t& errors) {
@@ -135,6 +242,9 @@ void MeasureScenes(const Invocation& invocation, const Chosen& isChosen, Value& 
         errors += game.Errors().size();
     }
 
+    if (restless.empty()) {
+        return;
+    }
     std::cout << Format("At rest, the most is {0:F0}% of a core, at {1}\n", worst.IdleCpuPercent, restless);
     summary.Set("frame_cpu_p99_ms", RoundTo(worst.CpuP99Ms, 2));
     summary.Set("draw_calls_max", worst.MostDrawCalls);
@@ -145,10 +255,11 @@ bool Bench(const Invocation& invocation, Value& summary) {
     std::size_t errors = 0;
     // Screens named in part are measured alone, for a quick look at their frames.
     if (const std::string& only = invocation.Argument; !only.empty()) {
-        MeasureScenes(
-            invocation,
-            [&](const BenchScene& scene) { return std::string_view(scene.Name).find(only) != std::string_view::npos; },
-            summary, errors);
+        const auto names = [&](std::string_view name) { return name.find(only) != std::string_view::npos; };
+        MeasureScenes(invocation, [&](const BenchScene& scene) { return names(scene.Name); }, summary, errors);
+        // `moving` names them all.
+        MeasureMoments(
+            invocation, [&](std::string_view name) { return only == "moving" || names(name); }, summary, errors);
         return errors == 0;
     }
     const auto [launched, bare] =
@@ -166,6 +277,7 @@ bool Bench(const Invocation& invocation, Value& summary) {
     }
 
     MeasureScenes(invocation, [](const BenchScene&) { return true; }, summary, errors);
+    MeasureMoments(invocation, [](std::string_view) { return true; }, summary, errors);
     summary.Set("heap_growth_kb", RoundToInt(MeasureGrowth(invocation.Options, errors)));
     return errors == 0;
 }

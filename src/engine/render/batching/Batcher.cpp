@@ -157,8 +157,20 @@ void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport, std
 }
 
 void Batcher::BeginPart(std::string_view layer, std::string_view object) {
-    if (m_List.Parts.empty() || m_List.Parts.back().Layer != layer || m_List.Parts.back().Object != object) {
-        m_List.Parts.push_back({m_List.Indices.size(), layer, object});
+    AddPart({.Layer = layer, .Objects = {object}});
+}
+
+void Batcher::BeginPartWithin(int depth, std::string_view object) {
+    DrawList::Part part = m_List.Parts.empty() ? DrawList::Part() : m_List.Parts.back();
+    part.Objects.at(depth) = object;
+    std::fill(part.Objects.begin() + depth + 1, part.Objects.end(), std::string_view());
+    AddPart(part);
+}
+
+void Batcher::AddPart(const DrawList::Part& part) {
+    if (m_List.Parts.empty() || !(m_List.Parts.back() == part)) {
+        m_List.Parts.push_back(part);
+        m_List.Parts.back().FirstIndex = m_List.Indices.size();
     }
 }
 

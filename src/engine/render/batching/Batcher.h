@@ -29,6 +29,7 @@ public:
     std::optional<Rect> TargetPixels() const override { return m_Viewport ? m_Viewport : m_Target; }
     bool DrawsWindow() const override { return m_Viewport.has_value(); }
     void BeginPart(std::string_view layer, std::string_view object) override;
+    void BeginPartWithin(int depth, std::string_view object) override;
 
 private:
     /// The upright box on the screen around what has been added to it.
@@ -51,6 +52,9 @@ private:
     void AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex);
     /// Gives back what the lists hold beyond their use, once frames have used only a small part of it for a while.
     void TrimLists();
+
+    /// Begins another part where it differs from the last.
+    void AddPart(const DrawList::Part& part);
 
     DrawList m_List;
     int m_SparseFrames = 0; ///< Drawn in a row while the lists held over four times what they used.

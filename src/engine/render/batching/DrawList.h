@@ -70,11 +70,14 @@ struct DrawList {
         std::size_t VertexCount = 0;
     };
     std::vector<PieceSpan> PieceSpans;
-    /// Where the triangles that were drawn for one object begin, in order, and that object and its sorting layer.
+    /// Where the triangles that were drawn for one object begin, in order, with its sorting layer and the object at
+    /// the top of the view's order that it belongs to, followed by those between them (see `Painter::BeginPart`).
     struct Part {
         std::size_t FirstIndex = 0;
         std::string_view Layer;
-        std::string_view Object;
+        std::array<std::string_view, 3> Objects;
+
+        bool operator==(const Part& other) const { return Layer == other.Layer && Objects == other.Objects; }
     };
     std::vector<Part> Parts;
 };

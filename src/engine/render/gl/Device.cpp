@@ -313,9 +313,13 @@ void Device::CountFill(const DrawList& list, const Batch& batch, const Program& 
         const DrawList::Part drawn = part == list.Parts.begin() ? DrawList::Part() : *std::prev(part);
         const auto pixels = static_cast<std::int64_t>(
             std::llround(AreaWithin(list, std::span(list.Indices).subspan(from, to - from), box, m_Viewport)));
+        std::string object;
+        for (const std::string_view name : drawn.Objects) {
+            object.append(object.empty() || name.empty() ? "" : "/").append(name);
+        }
         m_Statistics.Filled.Add(program.Name,
-                                drawn.Layer.empty() ? std::string(view) : Format("{0}/{1}", view, drawn.Layer),
-                                drawn.Object, pixels);
+                                drawn.Layer.empty() ? std::string(view) : Format("{0}/{1}", view, drawn.Layer), object,
+                                pixels);
         from = to;
         part += part == list.Parts.end() ? 0 : 1;
     }

@@ -73,6 +73,11 @@ TEST_F(CouponsTest, AReplyGivesTheEntriesBeforeOneItCannotReadAndNothingWhenOneI
         EXPECT_EQ(Redeem(Serve(EasyCrypt::Encrypt(reply, Key))), std::vector{accepted}) << entries;
 
         ASSERT_EQ(heard.size(), expected.empty() ? 0u : 1u) << entries;
+        if (!heard.empty()) {
+            EXPECT_EQ(std::tuple(heard[0].Source, heard[0].SourceId, heard[0].SourceName),
+                      std::tuple(RewardSource::Shop, 0, "Player_Gift"))
+                << entries;
+        }
         std::vector<std::pair<std::string, int>> gifts;
         for (const auto& gift : heard.empty() ? Zelkra::RewardList() : heard[0].Rewards) {
             const auto& line = dynamic_cast<const CurrencyRewardAmount&>(*gift);

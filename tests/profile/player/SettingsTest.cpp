@@ -90,6 +90,13 @@ TEST_F(SettingsTest, AFirstStartSpeaksTheLanguageOfTheLocaleAndThenTheStoredChoi
     Restart();
     EXPECT_EQ(Localization::Language(), "en");
 
+    // An erased profile begins anew as on a first start, at once and not only at the next launch.
+    Settings().ClearPlayerProfile();
+    AwaitNewGame();
+    EXPECT_EQ(Localization::Language(), "de");
+    Restart();
+    EXPECT_EQ(Localization::Language(), "de");
+
     for (std::size_t index = 0; index < before.size(); ++index) {
         before[index] ? (void)setenv(Variables[index], before[index]->c_str(), 1) : (void)unsetenv(Variables[index]);
     }

@@ -41,7 +41,7 @@ void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
 
 std::optional<int> ReadCommandLine(int count, char** arguments, LaunchOptions& options) {
     CLI::App parser("Dorevi, a tactical card battle game.", "dorevi");
-    parser.footer("The game saves in $XDG_DATA_HOME/dorevi unless told otherwise.");
+    parser.footer("The game saves in $XDG_DATA_HOME/dorevi unless told otherwise. " + std::string(FirstLanguageHelp));
     AddGameOptions(parser, options);
     try {
         parser.parse(count, arguments);

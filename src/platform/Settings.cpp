@@ -20,8 +20,11 @@ Value ParseSettings(std::string_view text, std::string_view file) {
     throw FormatError(Format("The settings file {0} must hold one JSON object.", file));
 }
 
+/// Far more than every setting with a long value: the shipped file holds under 1 KB.
+constexpr std::size_t s_MostBytes = 1 << 20;
+
 std::string ReadText(const std::filesystem::path& file) {
-    const auto text = Files::Read(file);
+    const auto text = Files::Read(file, s_MostBytes);
     return text ? *text : throw Error("Cannot read the settings file " + file.string() + ".");
 }
 

@@ -4,6 +4,7 @@
 #include "battle/turns/input/CellGridState.h"
 #include "battle/units/DoreviCardUnit.h"
 #include "battle/units/IUnitTemplate.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -11,6 +12,7 @@
 #include "framework/tutorial/TutorialStep.h"
 #include "roster/cards/UnitType.h"
 #include "ui/battle/CombatScreen.h"
+#include "ui/battle/panels/BattleLog.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
 #include "ui/battle/panels/UnitTurnOrderPanel.h"
 #include "ui/cards/views/GameCardHeader.h"
@@ -53,6 +55,20 @@ public:
 
 protected:
     ICombatStateMachine& Battle() const { return *TriggerScreen().CombatStateMachine(); }
+
+    /// The units, and the log of what they did.
+    std::vector<Rect> InSight() const override {
+        std::vector<Rect> areas;
+        for (const Ref<IUnit>& unit : Battle().Units()) {
+            if (const auto shown = unit.As<DoreviUnitBase>(); shown && shown->GetSceneObject()->IsActive()) {
+                areas.push_back(ScreenRect(*shown->Frame()));
+            }
+        }
+        if (const Ref<BattleLog>& log = TriggerScreen().Log(); log && log->GetSceneObject()->IsActive()) {
+            areas.push_back(ScreenRect(*log->GetRect()));
+        }
+        return areas;
+    }
 
     void HoldInput() {
         m_HoldsInput = true;

@@ -1,9 +1,11 @@
 // The steps of the hub, the navigation bar, the card popup and the popup before a fight. Only content names these
 // classes.
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/input/Input.h"
 #include "framework/tutorial/OnBoardingGuidePrefab.h"
 #include "framework/tutorial/Tutorial.h"
 #include "ui/cards/CardInfoPopup.h"
@@ -110,16 +112,31 @@ Ref<Button> UpgradeButtonOf(const CardInfoPopup& popup) {
 
 } // namespace
 
-/// At the positions 1 to 5 of its tutorial, the hero's stat of that number; elsewhere all five.
+/// At the positions 1 to 5 of its tutorial, the hero's stat of that number; elsewhere all five. A tap on a plus that
+/// it shows spends that point as well, as the lesson asks.
 class SelectHeroStatsTutorialStep final : public TutorialStep<CardInfoPopup> {
+    Ref<HeroLevelUpStatsPanel> Panel() const {
+        return TriggerScreen().CardDetailPanel()->HeroDetails()->LevelUpStats();
+    }
     void StartStep() override {
         constexpr int Stats = 5;
-        const Ref<HeroLevelUpStatsPanel> panel = TriggerScreen().CardDetailPanel()->HeroDetails()->LevelUpStats();
         const int position = Tutorial()->LastStep();
         if (position >= 1 && position <= Stats) {
-            Highlight(panel->StatText(position));
+            Highlight(Panel()->StatText(position));
         } else {
-            Highlight(panel);
+            Highlight(Panel());
+        }
+    }
+    void OnTargetClick() override {
+        const Vector2 finger = Input::PointerPosition();
+        const auto buttons = Panel()->StatModificationPanel()->Buttons();
+        const auto* pressed = FindIf(buttons, [&](const Ref<Button>& button) {
+            return button->IsActiveAndEnabled() && button->AcceptsInput() &&
+                   button->TouchAreaContains(ScreenToLocal(*button->GetTransform(), finger));
+        });
+        Complete();
+        if (pressed) {
+            ClickOn(**pressed);
         }
     }
 };

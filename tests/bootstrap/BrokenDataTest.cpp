@@ -44,7 +44,7 @@ TEST_F(BrokenDataTest, ADamagedFileCostsNoProgressAndIsKept) {
         Restart({}, [&] { Files::Write(m_Options.DataFolder / name, bytes); });
         EXPECT_EQ(Gold().Value(), 4321);
         EXPECT_EQ(IsShown("DamagedSave/Notice"), isSave);
-        EXPECT_EQ(Files::Read(m_Options.DataFolder / (isSave ? "save-damaged-1.db" : name)), bytes);
+        EXPECT_EQ(Files::Read(m_Options.DataFolder / (isSave ? "save-damaged-1.db" : name), 1 << 20), bytes);
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CheckAndFixDependenciesAsync failed")));
 }
@@ -71,6 +71,13 @@ TEST_F(BrokenDataTest, TheGameStartsWhicheverRecordIsUnreadable) {
         EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr(key)));
     }
     EXPECT_EQ(LocalStore::Get().GetString("Player_Details.unreadable"), "{scrambled");
+}
+
+TEST_F(BrokenDataTest, AnEntryOfAnotherKindThanItsOwnerReadsIsKeptAsideAndGivesTheDefault) {
+    Restart({}, [&] { LocalStore::Get().SetInt(Gold().Key(), 4321); });
+    EXPECT_EQ(Gold().Value(), Gold().BaseValue());
+    EXPECT_EQ(LocalStore::Get().GetString(Gold().Key() + ".unreadable"), "4321");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(Gold().Key())));
 }
 
 TEST_F(BrokenDataTest, AFullDiskShowsABannerUntilTheSaveHasCaughtUp) {

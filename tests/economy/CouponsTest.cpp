@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardAmounts.h"
 #include "framework/currencies/GameCurrency.h"
 #include "platform/Settings.h"
+#include "support/CouponReplies.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -63,38 +64,26 @@ TEST_F(CouponsTest, TheCipherReadsWhatTheServerWrites) {
               "Grüß");
 }
 
-TEST_F(CouponsTest, AReplyIsGrantedWholeOrRefusedWhole) {
-    Platform::Settings::Get().Override("Coupon.MaxGold", 1000);
-    const std::string gold = R"({"type": "addGold", "value": "500"})", gems = R"({"type": "addGems", "value": "20"})";
-    const auto gift = [](std::string type, std::string value) {
-        return R"(, {"type": ")" + type + R"(", "value": ")" + value + R"("})";
-    };
-    const std::tuple<std::string, bool, std::vector<std::string>> cases[] = {
-        {gold + "," + gems, true, {"Gold 500", "Gems 20"}},
-        {gems + gift("addGold", "1000") + gift("addGold", "0"), true, {"Gems 20", "Gold 1000", "Gold 0"}},
-        {"", true, {}},
-        {gold + gift("addLove", "1") + "," + gems, false, {}},
-        {gold + gift("addGold", "1001"), false, {}},
-        // The maximum holds for the whole reply, however many entries share it.
-        {gold + gift("addGold", "500") + gift("addGold", "1"), false, {}},
-        {gold + gift("addGold", "-1000000"), false, {}},
-        {gold + gift("addGems", "2147483647"), false, {}},
-        {gold + gift("addGems", "99999999999999999999"), false, {}},
-        {gold + gift("addGold", "many"), false, {}},
-        {gold + gift("addGold", "2.5"), false, {}},
-        {gold + gift("addGold", ""), false, {}}};
-    for (const auto& [entries, accepted, expected] : cases) {
+TEST_F(CouponsTest, AReplyGivesTheEntriesBeforeOneItCannotReadAndNothingWhenOneIsOutOfBounds) {
+    Platform::Settings::Get().Override("Coupon.MaxGold", Testing::CouponMaxGold);
+    Platform::Settings::Get().Override("Coupon.MaxGems", Testing::CouponMaxGems);
+    for (const auto& [entries, accepted, expected] : Testing::CouponReplies()) {
         const auto& heard = Heard<RewardsAcquiredEvent>();
         const std::string reply = R"({"status": "success", "key": "x", "result": [)" + entries + "]}";
         EXPECT_EQ(Redeem(Serve(EasyCrypt::Encrypt(reply, Key))), std::vector{accepted}) << entries;
 
         ASSERT_EQ(heard.size(), expected.empty() ? 0u : 1u) << entries;
-        std::vector<std::string> gifts;
+        if (!heard.empty()) {
+            EXPECT_EQ(std::tuple(heard[0].Source, heard[0].SourceId, heard[0].SourceName),
+                      std::tuple(RewardSource::Shop, 0, "Player_Gift"))
+                << entries;
+        }
+        std::vector<std::pair<std::string, int>> gifts;
         for (const auto& gift : heard.empty() ? Zelkra::RewardList() : heard[0].Rewards) {
             const auto& line = dynamic_cast<const CurrencyRewardAmount&>(*gift);
-            gifts.push_back(Format("{0} {1}", line.Currency->AssetName(), line.Amount));
+            gifts.emplace_back(line.Currency->AssetName(), line.Amount);
         }
-        EXPECT_EQ(gifts, expected);
+        EXPECT_EQ(gifts, expected) << entries;
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(MapServiceTest, FogThatWasNeverReadIsNotWrittenOver) {
     Platform::Files::Write(file, "damaged");
     Await(Maps().LoadMap(1));
     Await(Maps().LoadMap(2));
-    EXPECT_EQ(Platform::Files::Read(file), "damaged");
+    EXPECT_EQ(Platform::Files::Read(file, 100), "damaged");
 
     Await(Maps().LoadMap(1));
     OpenMap();

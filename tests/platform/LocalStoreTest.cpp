@@ -3,6 +3,7 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/FailingRead.h"
 #include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,91 @@ TEST_F(LocalStoreTest, AFullDiskAtLaunchIsNotTakenForADamagedSave) {
     EXPECT_EQ(Store().GetInt("gold"), 100);
 }
 
+TEST_F(LocalStoreTest, AReadThatFailsAtLaunchIsAFailedOpenThatSetsNothingAside) {
+    for (int index = 0; index < 30; ++index) {
+        Store().SetString(Format("record {0}", index), std::string(3000, static_cast<char>('a' + index)));
+    }
+    Relaunch();
+    int reads = 0;
+    {
+        const Testing::FailingRead counting("save.db", 0);
+        Store();
+        reads = counting.Reads();
+        Relaunch();
+    }
+    ASSERT_GT(reads, 10);
+
+    for (int failing = 1; failing <= reads; ++failing) {
+        SCOPED_TRACE(failing);
+        {
+            const Testing::FailingRead fault("save.db", failing);
+            EXPECT_THAT([] { Store(); }, testing::ThrowsMessage<Error>(HasSubstr("Nothing is lost")));
+            Relaunch();
+        }
+        EXPECT_FALSE(Store().DamagedFile());
+        EXPECT_EQ(Store().Keys().size(), 30u);
+        EXPECT_EQ(Store().GetString("record 29"), std::string(3000, 'a' + 29));
+        Relaunch();
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Options.DataFolder / "save-damaged-1.db"));
+}
+
+TEST_F(LocalStoreTest, ASaveSetAsideIsToldOfAtTheNextLaunchIfNoFreshOneCouldBeMade) {
+    Store().SetString("profile", "twelve dragons");
+    Relaunch();
+    Files::Write(File(), "no database at all");
+    const auto openWithoutRoom = [] {
+        const Testing::FullDisk full(100);
+        Store();
+    };
+    EXPECT_THAT(openWithoutRoom, testing::ThrowsMessage<Error>(HasSubstr("Nothing is lost")));
+
+    EXPECT_TRUE(Store().DamagedFile());
+    EXPECT_EQ(Files::Read(m_Options.DataFolder / "save-damaged-1.db", 100), "no database at all");
+    Relaunch();
+    EXPECT_FALSE(Store().DamagedFile());
+}
+
+TEST_F(LocalStoreTest, ASaveOfAnotherShapeIsFoundAtLaunchAndSetAside) {
+    const char* shapes[]{
+        "ALTER TABLE entries ADD COLUMN note TEXT",
+        "CREATE VIEW everything AS SELECT * FROM entries",
+        "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        "CREATE TABLE more (key TEXT)",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        Store().SetString("profile", "twelve dragons");
+        Relaunch();
+        Database(File()).Run(shape);
+
+        EXPECT_TRUE(Store().DamagedFile());
+        EXPECT_FALSE(Store().HasKey("profile"));
+        Store().SetInt("fresh", 1);
+        Relaunch();
+        EXPECT_EQ(Store().GetInt("fresh"), 1);
+        EXPECT_FALSE(Store().IsFailing());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+TEST_F(LocalStoreTest, AnEntryReadAsAnotherKindIsSetAsideAsOneThatFailsItsCheck) {
+    Store().SetInt("gold", 4332);
+    Store().SetString("name", "Ada");
+    Store().SetFloat("counter", 12);
+    Relaunch();
+
+    EXPECT_EQ(Store().GetString("gold", "none"), "none");
+    EXPECT_EQ(Store().GetFloat("name", -1), -1);
+    EXPECT_EQ(Store().GetInt("counter", -1), -1);
+    EXPECT_THAT(Store().SetAside(), ElementsAre("gold", "name", "counter"));
+    Relaunch();
+    EXPECT_THAT(Store().Keys(), ElementsAre("counter.unreadable", "gold.unreadable", "name.unreadable"));
+    EXPECT_EQ(Store().GetString("gold.unreadable"), "4332");
+    EXPECT_EQ(Store().GetString("name.unreadable"), "Ada");
+    EXPECT_EQ(Store().GetString("counter.unreadable"), "12");
+}
+
 TEST_F(LocalStoreTest, RefusesASecondGameOnTheFolder) {
     Store();
     EXPECT_THAT([] { LocalStore second; }, testing::ThrowsMessage<Error>(HasSubstr("already running")));
@@ -91,7 +177,7 @@ TEST_F(LocalStoreTest, RefusesASecondGameOnTheFolder) {
 TEST_F(LocalStoreTest, KeepsEveryDamagedFileAsideUntouched) {
     Store().SetString("profile", "twelve dragons");
     Relaunch();
-    const std::string sound = *Files::Read(File());
+    const std::string sound = *Files::Read(File(), 1 << 20);
     const std::vector<std::string> damaged{"no database at all", sound.substr(0, sound.size() / 2),
                                            ReplaceAll(sound, "kind", "kine")};
 
@@ -107,7 +193,7 @@ TEST_F(LocalStoreTest, KeepsEveryDamagedFileAsideUntouched) {
         Relaunch();
     }
     for (std::size_t index = 0; index < kept.size(); ++index) {
-        EXPECT_TRUE(Files::Read(kept[index]) == damaged[index]) << kept[index];
+        EXPECT_TRUE(Files::Read(kept[index], 1 << 20) == damaged[index]) << kept[index];
     }
 }
 
@@ -116,7 +202,7 @@ TEST_F(LocalStoreTest, AnEntryThatFailsItsCheckIsSetAsideByItself) {
     Store().SetString("profile.unreadable", "an older copy");
     Store().SetInt("gold", 100);
     Relaunch();
-    Files::Write(File(), ReplaceAll(ReplaceAll(*Files::Read(File()), "twelve", "twelvd"), "older", "oldes"));
+    Files::Write(File(), ReplaceAll(ReplaceAll(*Files::Read(File(), 1 << 20), "twelve", "twelvd"), "older", "oldes"));
 
     for (int launch = 0; launch < 2; ++launch) {
         EXPECT_FALSE(Store().DamagedFile());

@@ -16,6 +16,8 @@ std::filesystem::path MakeTemporaryFolder() {
 } // namespace
 
 EngineTest::EngineTest(Shipped content) : m_Folder(MakeTemporaryFolder()) {
+    // A first start takes the language of the system's locale: every test begins in English, on any machine.
+    setenv("LC_ALL", "C.UTF-8", 1);
     Console::SetSink([this](Console::Level level, std::string_view message) {
         if (level == Console::Level::Error) {
             m_Errors.emplace_back(message);

@@ -3,19 +3,27 @@
 #include "battle/units/DoreviUnitBase.h"
 #include "economy/RewardEvents.h"
 #include "economy/rewards/RewardAmounts.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "framework/components/FocusedRectView.h"
+#include "framework/components/motion/FollowComponent.h"
 #include "framework/tutorial/OnBoardingGuidePrefab.h"
 #include "platform/storage/LocalStore.h"
 #include "profile/player/ProfileFixture.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "tutorial/ITutorialManager.h"
+#include "ui/battle/CombatScreen.h"
+#include "ui/battle/panels/BattleLog.h"
 #include "ui/cards/CardInfoPopup.h"
 #include "ui/cards/CardManagmentScreen.h"
+#include "ui/cards/details/CardDetailPanel.h"
+#include "ui/cards/details/HeroDetails.h"
+#include "ui/cards/details/HeroStatsPanel.h"
 #include "ui/cards/management/CardArmyPanel.h"
 #include "ui/cards/management/FightDetailNavigationPanel.h"
 #include "ui/cards/management/SpellsPanel.h"
@@ -239,6 +247,73 @@ TEST_F(TutorialTest, HolesTakeTheShapesOfWhatTheyShow) {
     RunSeconds(1);
     EXPECT_TRUE(tutorial->Completed());
     EXPECT_NE(Screens().CurrentScreen(), popup);
+}
+
+TEST_F(TutorialTest, TheBubblesOfTheFirstBattleStandBesideWhatTheyShowAndOffTheUnitsAndTheLog) {
+    ReachFirstBattleStep(1);
+    const Ref<CombatScreen> screen = Screens().CurrentScreen().As<CombatScreen>();
+    ASSERT_TRUE(screen);
+    int described = 0;
+    // Up to the step that waits for the player to bring a sword in reach, which these taps do not.
+    for (int taps = 0; Running() == Lesson("FirstBattle") && Running()->LastStep() < 8 && taps < 100; ++taps) {
+        RunSeconds(0.5f);
+        const Ref<OnBoardingGuidePrefab> guide = Running()->OnBoardingGuide();
+        const Ref<Text> label = guide->GetComponentInChildren<Text>();
+        if (guide->IsActiveAndEnabled() && label && guide->TutorialView() && guide->TutorialView()->ClickAbleArea()) {
+            const Rect bubble = ScreenRect(*label->GetTransform()->Parent()->GetRect());
+            const std::string step = Running()->Steps().at(Running()->LastStep())->Definition().StepType.Name();
+            std::vector<std::pair<std::string, Rect>> shown{
+                {"the highlight", ScreenRect(*guide->TutorialView()->ClickAbleArea()->GetRect())}};
+            if (screen->Log()->GetSceneObject()->IsActive()) {
+                shown.emplace_back("the log", ScreenRect(*screen->Log()->GetRect()));
+            }
+            for (const Ref<Image>& hand :
+                 guide->GetComponentInChildren<FollowComponent>()->GetComponentsInChildren<Image>()) {
+                shown.emplace_back("the hand", ScreenRect(*hand->GetRect()));
+            }
+            for (const Ref<IUnit>& unit : Service<ICombatStateMachine>().Units()) {
+                if (unit->MonoObject()->GetSceneObject()->IsActive()) {
+                    shown.emplace_back(unit->Name(), ScreenRect(*unit.As<DoreviUnitBase>()->Frame()));
+                }
+            }
+            for (const auto& [what, area] : shown) {
+                EXPECT_FALSE(bubble.Overlaps(area)) << step << " covers " << what;
+            }
+            ++described;
+        }
+        guide->Click();
+    }
+    EXPECT_EQ(Running()->LastStep(), 8);
+    EXPECT_EQ(described, 6);
+}
+
+TEST_F(TutorialTest, ThePlusThatTheLevelUpLessonAsksForSpendsItsPoint) {
+    ASSERT_TRUE(Begins("Welcome"));
+    Escape();
+    Roster().AddHero(*Content::Get<Hero>("Aldric"));
+    Screens().ShowScreen<CardManagmentScreen>();
+    ASSERT_TRUE(Begins("HeroCard"));
+    while (Running() == Lesson("HeroCard")) {
+        TapHighlight();
+    }
+    ASSERT_TRUE(Begins("HeroStats"));
+    while (Running()->LastStep() < 6) {
+        TapHighlight();
+    }
+    RunSeconds(0.5f);
+    const Ref<CardInfoPopup> popup = Screens().CurrentScreen().As<CardInfoPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<RectTransform> plus =
+        popup->CardDetailPanel()->HeroDetails()->LevelUpStats()->StatModificationPanel()->Buttons().front()->GetRect();
+    const int points = Roster().PlayerHero()->StatsToDistribute();
+
+    const Vector2 finger = LocalToScreen(*plus, Vector3(plus->LocalRect().Center(), 0));
+    Input::FeedPointerDown(finger);
+    Input::FeedPointerUp(finger);
+    Step(3);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Roster().PlayerHero()->StatsToDistribute(), points - 1)
+        << "the tap that closes the lesson spends a point";
 }
 
 TEST_F(TutorialTest, AnOlderRecordIsTakenOverStepByStep) {

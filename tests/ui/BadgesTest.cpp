@@ -1,9 +1,9 @@
 #include "economy/quests/DoreviQuestSystem.h"
 #include "economy/shop/IShopCardOffersService.h"
-#include "profile/progress/IBattleProgressService.h"
 #include "profile/cards/PlayerCardsChangedEvent.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
 #include "profile/player/ProfileFixture.h"
+#include "profile/progress/IBattleProgressService.h"
 #include "ui/NavigationEvents.h"
 #include "ui/badges/MiniNotificationService.h"
 
@@ -66,7 +66,7 @@ TEST_F(BadgesTest, TheShopAddsUpAndTheLeagueShowsOne) {
     EXPECT_EQ(Count("BadgeLeague"), 0);
 }
 
-TEST_F(BadgesTest, TheQuestBadgesCountWhatWaitsToBeClaimed) {
+TEST_F(BadgesTest, TheHubsQuestBadgeTellsOfWhatFinishedSinceAClaimAndTheTabsCountWhatWaits) {
     Account().AddScore(40);
     RunSeconds(1.1f);
     for (int won = 0; won < 25; ++won) {
@@ -78,12 +78,12 @@ TEST_F(BadgesTest, TheQuestBadgesCountWhatWaitsToBeClaimed) {
     };
     EXPECT_THAT(counts(), testing::ElementsAre(2, 1, 1)) << "The wins of the day and of the week";
 
-    // Each claim leaves the other counted, on the hub's button too.
+    // A claim clears the hub's badge though the week's wins still wait, as its tab says; a start counts them again.
     const auto claimWins = [](const Ref<IDoreviQuestSystem>& quests) {
         ASSERT_TRUE(quests->ClaimGoal(*quests->ActiveGoals().at(1)));
     };
     claimWins(Service<IDoreviQuestSystemService>().DailyQuests());
-    EXPECT_THAT(counts(), testing::ElementsAre(1, 0, 1));
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 0, 1));
     Restart();
     EXPECT_THAT(counts(), testing::ElementsAre(1, 0, 1));
     claimWins(Service<IDoreviQuestSystemService>().WeeklyQuests());

@@ -47,7 +47,7 @@ protected:
             [&] {
                 Remains now;
                 for (const char* name : {"save.db", "save.db-wal"}) {
-                    now[name] = Platform::Files::Read(m_Options.DataFolder / name).value_or("");
+                    now[name] = Platform::Files::Read(m_Options.DataFolder / name, 1 << 30).value_or("");
                 }
                 if (states.empty() || states.back() != now) {
                     states.push_back(std::move(now));

@@ -1,11 +1,14 @@
 #include "economy/coupons/EasyCrypt.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/render/Screen.h"
 #include "framework/currencies/GameCurrency.h"
 #include "profile/league/IPlayerLeaderBoardService.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/settings/IPlayerSettingsService.h"
 #include "services/cloud/IFirebaseDBService.h"
+#include "support/CouponReplies.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "ui/league/LeaderboardLeagueEndedPopup.h"
@@ -110,6 +113,20 @@ TEST_F(LeagueAndAccountsTest, TheTrophyScreenCopesWithAShortTable) {
     EXPECT_EQ(TakeErrors().size(), 0u);
 }
 
+TEST_F(LeagueAndAccountsTest, TheTrophyScreensPanelsKeepTogetherOnEveryShapeOfScreen) {
+    EnterHub();
+    const TrophyScreen& screen = Open<TrophyScreen>();
+    const auto area = [&](const char* panel) { return ScreenRect(*screen.GetTransform()->Find(panel)->GetRect()); };
+    for (const Vector2Int& window : {Vector2Int(1920, 1080), Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window);
+        Step(2);
+        EXPECT_NEAR(area("League").Min().x - area("Best").Max().x, 20, 1) << "the gap between the two columns";
+        EXPECT_NEAR(area("Record").Min().x, Screen::Size().x - area("League").Max().x, 1) << "the margins";
+    }
+    Screen::SetWindowSize({1920, 1080});
+}
+
 TEST_F(LeagueAndAccountsTest, ASecondDeviceTakesOverTheAccountAndOnlyTheFirstAnswerCounts) {
     BeginOnDevice("Ada");
     SignIn();
@@ -174,41 +191,46 @@ TEST_F(LeagueAndAccountsTest, ATypedCouponIsPaidThroughTheRewardPopup) {
     EXPECT_FALSE(popup.GetSceneObject()->IsActive());
 }
 
-TEST_F(LeagueAndAccountsTest, ACouponThatOffersTooMuchOrALossIsRefusedWhole) {
+TEST_F(LeagueAndAccountsTest, ACouponGivesWhatItsReplyListsBeforeAnUnreadableEntryAndNothingOutOfBounds) {
     Testing::LoopbackServer server;
-    const std::string gold = R"({"type": "addGold", "value": "500"})";
-    const std::pair<const char*, std::string> replies[] = {
-        {"/LOSS", gold + R"(, {"type": "addGold", "value": "-1000000"})"},
-        {"/HOARD", gold + R"(, {"type": "addGems", "value": "2147483647"})"},
-        {"/LIMIT", R"({"type": "addGems", "value": "41"})"},
-        {"/HALF", gold + R"(, {"type": "addGems", "value": "2.5"})"},
-        {"/LOVE", gold + R"(, {"type": "addLove", "value": "1"})"}};
-    for (const auto& [path, entries] : replies) {
-        const std::string reply = EasyCrypt::Encrypt(R"({"status": "success", "result": [)" + entries + "]}", "key");
-        server->Post(path, [reply](const auto&, auto& response) { response.body = reply; });
+    const std::vector<Testing::CouponReply> replies = Testing::CouponReplies();
+    for (std::size_t index = 0; index < replies.size(); ++index) {
+        const std::string reply =
+            EasyCrypt::Encrypt(R"({"status": "success", "result": [)" + replies[index].Entries + "]}", "key");
+        server->Post(Format("/C{0}", index), [reply](const auto&, auto& response) { response.body = reply; });
     }
     std::ofstream(m_Home / "settings.json")
-        << R"({"Coupon.Key": "key", "Coupon.MaxGems": 40, "Coupon.Address": ")" << server.Address("/") << R"("})";
+        << R"({"Coupon.Key": "key", "Coupon.MaxGold": )" << Testing::CouponMaxGold << R"(, "Coupon.MaxGems": )"
+        << Testing::CouponMaxGems << R"(, "Coupon.Address": ")" << server.Address("/") << R"("})";
     EnterHub();
-    const auto gems = Content::Get<GameCurrency>("Gems");
-    const int goldBefore = Gold(), gemsBefore = gems->Value();
+    const auto gems = [] { return Content::Get<GameCurrency>("Gems")->Value(); };
+    int goldOwed = Gold(), gemsOwed = gems();
 
-    auto& popup = Open<PromoCodePopup>();
-    const auto error = popup.GetTransform()->Find("Panel/Content/Error");
-    for (const auto& [path, entries] : replies) {
-        popup.GetComponentInChildren<InputField>()->SetText(path + 1);
+    for (std::size_t index = 0; index < replies.size(); ++index) {
+        const auto& [entries, accepted, gifts] = replies[index];
+        auto& popup = Service<IScreenManager>().CurrentScreen().As<PromoCodePopup>() ? AwaitView<PromoCodePopup>()
+                                                                                     : Open<PromoCodePopup>();
+        const auto error = popup.GetTransform()->Find("Panel/Content/Error");
+        popup.GetComponentInChildren<InputField>()->SetText(Format("C{0}", index));
         popup.OnUseClicked();
         RunSeconds(2);
-        EXPECT_EQ(Service<IScreenManager>().CurrentScreen().As<PromoCodePopup>().Get(), &popup) << path;
-        EXPECT_TRUE(error->GetSceneObject()->IsActive()) << path;
-        EXPECT_EQ(error->GetComponent<Text>()->GetText(), "This code is not valid, or could not be checked.") << path;
+        for (const auto& [currency, amount] : gifts) {
+            (currency == "Gold" ? goldOwed : gemsOwed) += amount;
+        }
+        if (!accepted) {
+            EXPECT_EQ(Service<IScreenManager>().CurrentScreen().As<PromoCodePopup>().Get(), &popup) << entries;
+            EXPECT_TRUE(error->GetSceneObject()->IsActive()) << entries;
+            EXPECT_EQ(error->GetComponent<Text>()->GetText(), "This code is not valid, or could not be checked.")
+                << entries;
+        } else if (!gifts.empty()) {
+            AwaitView<ChestRewardPopup>().Back();
+            RunSeconds(1);
+        }
+        EXPECT_EQ(accepted, !popup.GetSceneObject()->IsActive()) << entries;
+        EXPECT_EQ(std::pair(Gold(), gems()), std::pair(goldOwed, gemsOwed)) << entries;
     }
-    RunSeconds(1);
-    EXPECT_EQ(Gold(), goldBefore);
-    EXPECT_EQ(gems->Value(), gemsBefore);
     EnterHub();
-    EXPECT_EQ(Gold(), goldBefore);
-    EXPECT_EQ(Content::Get<GameCurrency>("Gems")->Value(), gemsBefore);
+    EXPECT_EQ(std::pair(Gold(), gems()), std::pair(goldOwed, gemsOwed));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "economy/RewardEvents.h"
 #include "economy/chests/DoreviRewardChest.h"
 #include "economy/rewards/RewardTypes.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Masks.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "framework/components/motion/PoolablePointGraphic.h"
 #include "framework/core/screen/CanvasScalerCustom.h"
 #include "framework/currencies/GameCurrency.h"
@@ -164,6 +167,40 @@ TEST_F(RewardPopupsTest, ANewArenaPaysOnceOnAnyCloseAndNoOtherMoveDoes) {
         AwaitTop<BattleScreen>();
         RunSeconds(1);
         EXPECT_EQ(Gold(), shownGold);
+    }
+}
+
+TEST_F(RewardPopupsTest, TheRowsOfANewArenaShowOnlyWholeCardsBeforeAndAfterTheyPan) {
+    const auto cutCards = [](const NewArenaPopup& popup) {
+        std::vector<std::string> cut;
+        for (const Ref<ScrollView>& row : popup.GetComponentsInChildren<ScrollView>()) {
+            const Rect window = row->GetComponent<RectMask>()->Window();
+            const Transform& place = *row->GetTransform();
+            const float left = LocalToScreen(place, Vector3(window.Min(), 0)).x;
+            const float right = LocalToScreen(place, Vector3(window.Max(), 0)).x;
+            for (const Ref<Transform>& card : row->GetContent()->Children()) {
+                const Rect area = ScreenRect(*card->GetRect());
+                const bool whole = area.Min().x >= left - 0.5f && area.Max().x <= right + 0.5f;
+                const bool hidden = area.Max().x <= left + 0.5f || area.Min().x >= right - 0.5f;
+                if (card->GetSceneObject()->IsActive() && !whole && !hidden) {
+                    cut.push_back(card->GetSceneObject()->Name());
+                }
+            }
+        }
+        return cut;
+    };
+    // The first arena unlocks more cards than a row shows, a late one gives more rewards.
+    for (const int arena : {1, 9}) {
+        SCOPED_TRACE(arena);
+        Trigger(PlayerMovedArenaRankEvent{.MovedTo = arena, .IsNewArena = true});
+        const Ref<NewArenaPopup> popup = AwaitTop<NewArenaPopup>();
+        ASSERT_TRUE(popup);
+        RunSeconds(1);
+        EXPECT_EQ(cutCards(*popup), std::vector<std::string>()) << "at rest";
+        RunSeconds(8);
+        EXPECT_EQ(cutCards(*popup), std::vector<std::string>()) << "once panned";
+        popup->Back();
+        AwaitTop<BattleScreen>();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/Control.h"
 #include "engine/input/Colliders.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "playtest/Registry.h"
 
@@ -112,6 +113,21 @@ bool Lands(const SceneObject& object, Vector2 point) {
         return receiver == &object;
     }
     return IsWithin(hit, object) || IsWithin(receiver, object) || Holds(hit, object) || Holds(receiver, object);
+}
+
+/// Whether the canvas that draws `lower` is drawn before the one that draws `upper`, as the battlefield is before the
+/// battle's controls: what takes the finger there then lies beneath, and it is no view laid over `upper`.
+bool LiesBeneath(const SceneObject& lower, const SceneObject& upper) {
+    const Ref<Canvas> below = Canvas::Of(*lower.GetTransform()), above = Canvas::Of(*upper.GetTransform());
+    if (!below || !above) {
+        return false;
+    }
+    const auto rank = [](const Canvas& canvas) {
+        const Ref<Camera> camera = canvas.GetCamera();
+        return std::tuple(canvas.IsOverlay(), camera ? camera->Depth() : 0, canvas.GetSortingLayer(),
+                          canvas.SortingOrder());
+    };
+    return rank(*below) < rank(*above);
 }
 
 /// The screen or popup that it is a part of; its root if none.
@@ -275,7 +291,7 @@ std::optional<Vector2> TouchExtent(const SceneObject& object, Vector2 enough) {
         }
         const Ref<SceneObject> receiver = Input::TapReceiverAt(at);
         const Ref<SceneObject> cover = receiver ? receiver : Input::ObjectAt(at);
-        return receiver == &object || (cover && ViewOf(*cover) != view);
+        return receiver == &object || (cover && ViewOf(*cover) != view && !LiesBeneath(*cover, object));
     };
     // Counted in whole units of the screen outwards from a point, until there is enough or the finger misses.
     const auto run = [&](Vector2 from, Vector2 step, float most) {

@@ -29,6 +29,7 @@ int main(int count, char** arguments) {
     Invocation invocation;
     std::uint64_t seed = 1;
     CLI::App parser("Plays Dorevi offscreen; see docs/playtest.md.", "playtest");
+    parser.footer(std::string(Dorevi::FirstLanguageHelp) + " The gallery is in English unless it is given --german.");
     parser.require_subcommand(1)->fallthrough();
     Dorevi::AddGameOptions(parser, invocation.Options);
     parser.add_option("--seed", seed, "Fixes every random number")->capture_default_str();

@@ -27,6 +27,29 @@ void Obstacle::Describe(Class<Obstacle>& type) {
 }
 ENGINE_CLASS(Obstacle, Asset);
 
+void ObstaclePrefab::StandInRows(const std::function<Ref<Transform>(const Cell& cell)>& rowOf) {
+    for (const Ref<Image>& image : m_Images) {
+        const Vector3 foot = image->GetTransform()->Position();
+        const auto distance = [&](const Ref<Cell>& cell) {
+            return glm::distance(cell->GetTransform()->Position(), foot);
+        };
+        const auto nearest = std::ranges::min_element(m_OccupiedCells, {}, distance);
+        if (nearest == m_OccupiedCells.end()) {
+            return;
+        }
+        image->GetTransform()->SetParent(rowOf(**nearest));
+        image->GetTransform()->SetAsFirstSibling();
+    }
+}
+
+void ObstaclePrefab::WhenDestroyed() {
+    for (const Ref<Image>& image : m_Images) {
+        if (image && !image->GetTransform()->IsChildOf(*GetTransform())) {
+            image->GetSceneObject()->Destroy();
+        }
+    }
+}
+
 int Obstacle::CellSize() const {
     if (!m_IsSizeRange) {
         return CountOf(m_ConcreteOcupiedCoordinates) + 1;

@@ -16,11 +16,18 @@ public:
 
     /// Shows the picture, once on every cell that the obstacle takes.
     void SetGraphic(Engine::Ref<Engine::Sprite> graphic);
+    const std::vector<Engine::Ref<Engine::Image>>& Images() const { return m_Images; }
+    /// Moves each picture into the row of the cell that it stands on, ahead of all that stands there already, so that
+    /// what stands lower is drawn over it, and what stands higher beneath. They go with the obstacle when it is
+    /// destroyed.
+    void StandInRows(const std::function<Engine::Ref<Engine::Transform>(const Cell& cell)>& rowOf);
     /// The cells that it blocks.
     const CellList& OccupiedCells() const { return m_OccupiedCells; }
     void SetOccupiedCells(CellList cells) { m_OccupiedCells = std::move(cells); }
 
 private:
+    void WhenDestroyed() override;
+
     std::vector<Engine::Ref<Engine::Image>> m_Images;
     CellList m_OccupiedCells;
 };

@@ -42,17 +42,33 @@ struct GiftKind {
 constexpr GiftKind GiftKinds[] = {{"addGold", "Coupon.MaxGold", &CurrencySettings::Gold},
                                   {"addGems", "Coupon.MaxGems", &CurrencySettings::Gems}};
 
-/// Every entry, or none at all when any of them names a kind that the game does not know or an amount that is no
-/// whole number from 0, or when the entries of one kind together come to more than that kind's maximum: the server is
-/// not trusted to be right about the others either.
+/// Whether the text is a whole number as the server writes one: digits, after a minus sign for less than 0.
+bool IsWhole(std::string_view text) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+/// The entries in order, up to the first that names a kind that the game does not know or an amount that is no whole
+/// number: the entries before it are given, and it and those after it are not read. None at all when an entry that is
+/// read gives less than nothing, or when the entries of one kind together come to more than that kind's maximum: the
+/// server is not trusted to be right about the others either.
 std::optional<RewardList> GiftsOf(const CouponVo& coupon, const CurrencySettings& currencies) {
     RewardList gifts;
     std::int64_t given[std::size(GiftKinds)] = {};
     for (const auto& [type, text] : coupon.Result) {
         const auto kind = std::ranges::find(GiftKinds, type, &GiftKind::Type);
+        if (kind == std::end(GiftKinds) || !IsWhole(text)) {
+            Console::Warning(Format("A coupon's reply offers {0} \"{1}\", which the game cannot read. It gives what "
+                                    "came before, and nothing that follows.",
+                                    type, text));
+            break;
+        }
+        // A number too long for 64 bits is more than any maximum, or less than 0.
         const std::optional<std::int64_t> amount = ParseInt64(text);
         const auto index = static_cast<std::size_t>(kind - std::begin(GiftKinds));
-        if (kind == std::end(GiftKinds) || !amount || *amount < 0 ||
+        if (!amount || *amount < 0 ||
             *amount > std::min<double>(Platform::Settings::Get().Number(kind->MaximumSetting), INT32_MAX) -
                           static_cast<double>(given[index])) {
             Console::Warning(

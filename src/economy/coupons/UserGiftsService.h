@@ -37,8 +37,9 @@ public:
     void Initialize(IDoreviGameContext& context) override;
     void ActivateCoupon(const std::string& code, std::function<void(bool)> onComplete) override;
 
-    /// The gifts of a reply of the coupon server, enciphered with `key`; none for a refused coupon or a reply that
-    /// cannot be read.
+    /// The gifts of a reply of the coupon server, enciphered with `key`: its entries up to the first that the game
+    /// cannot read. None for a refused coupon, one that offers less than nothing or more than the maximum, or a reply
+    /// that cannot be read.
     static std::optional<std::vector<std::shared_ptr<Zelkra::RewardAmount>>>
     ReadReply(const std::string& reply, const std::string& key, const CurrencySettings& currencies);
 

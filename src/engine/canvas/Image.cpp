@@ -32,8 +32,8 @@ float ShareOfEnds(FillMode mode, const SpriteBorder& border, const Rect& area) {
     return upright ? (border.Top + border.Bottom) / area.Height : (border.Left + border.Right) / area.Width;
 }
 
-/// Cuts what a sliced sprite added from `first` on to `kept`, each picture point moving with its corner, so that a bar's
-/// end keeps its round where the cut leaves it and the rest ends straight.
+/// Cuts what a sliced sprite added from `first` on to `kept`, each picture point moving with its corner, so that a
+/// bar's end keeps its round where the cut leaves it and the rest ends straight.
 void CutSliced(Mesh& mesh, std::size_t first, const Rect& kept) {
     for (int axis = 0; axis < 2; ++axis) {
         // The sliced grid has four lines an axis; the vertices of one line share their place and picture point.

@@ -50,6 +50,10 @@ public:
 
     /// Whether any of `area` could be seen, within the view and the clip. For skipping work.
     virtual bool IsInView(const Rect& area, const Matrix& toWorld) const = 0;
+    /// Where the view lies in its target, in the target's pixels, if that is known.
+    virtual std::optional<Rect> TargetPixels() const { return std::nullopt; }
+    /// Whether it draws a frame of the window, which follows the frame before, rather than a capture.
+    virtual bool DrawsWindow() const { return false; }
 
 protected:
     ~Painter() = default;

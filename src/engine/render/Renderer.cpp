@@ -64,9 +64,10 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
         Fill(*picture, camera ? camera->Background().WithAlpha(1) : Color::Black());
         return picture;
     }
+    const Rect target = Rect::Between({}, size);
     renderer->m_Device->DrawInto(*picture, [&] {
         if (!camera) {
-            return renderer->DrawScreen();
+            return renderer->DrawScreen(target);
         }
         std::vector<const Camera*> cameras;
         for (const Ref<Camera>& earlier : Camera::All()) {
@@ -75,7 +76,7 @@ std::shared_ptr<Texture> Renderer::Capture(Vector2Int size, const Camera* camera
             }
         }
         cameras.push_back(camera);
-        renderer->DrawViews(cameras);
+        renderer->DrawViews(cameras, target);
     });
     renderer->m_Statistics = renderer->m_Device->Statistics();
     return picture;
@@ -88,7 +89,8 @@ std::shared_ptr<Texture> Renderer::CaptureWindow(Vector2Int size) {
         Fill(*picture, Color::Black());
         return picture;
     }
-    renderer->m_Device->DrawInto(*picture, [&] { renderer->DrawScreen(); }, Screen::FitInto(size));
+    const Rect target = Screen::FitInto(size);
+    renderer->m_Device->DrawInto(*picture, [&] { renderer->DrawScreen(target); }, target);
     renderer->m_Statistics = renderer->m_Device->Statistics();
     return picture;
 }
@@ -308,21 +310,22 @@ std::vector<const Camera*> Renderer::ScreenViews() {
     return cameras;
 }
 
-void Renderer::DrawScreen() {
-    DrawViews(ScreenViews());
+void Renderer::DrawScreen(const Rect& target) {
+    DrawViews(ScreenViews(), target);
 }
 
-void Renderer::DrawViews(const std::vector<const Camera*>& cameras) {
-    Batch(cameras);
+void Renderer::DrawViews(const std::vector<const Camera*>& cameras, const Rect& target) {
+    Batch(cameras, std::nullopt, target);
     Submit(cameras);
 }
 
-void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport) {
+void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport,
+                     std::optional<Rect> target) {
     constexpr float overlayDepth = 100'000;
     const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -overlayDepth, overlayDepth);
     m_Batchers.resize(std::max(m_Batchers.size(), cameras.size()));
     for (std::size_t view = 0; view < cameras.size(); ++view) {
-        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport);
+        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport, target);
         m_Order.Draw(m_Batchers[view], cameras[view]);
         m_Batchers[view].End();
     }

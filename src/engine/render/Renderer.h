@@ -95,13 +95,16 @@ public:
     void Reset() override { m_Order = {}; }
 
 private:
-    void DrawScreen();
+    /// Into a target in which the screen takes those pixels.
+    void DrawScreen(const Rect& target);
     /// Every camera, and then the overlays.
     static std::vector<const Camera*> ScreenViews();
     /// In that order. None stands for the overlays.
-    void DrawViews(const std::vector<const Camera*>& cameras);
-    /// Lists what they show; with the viewport in the target's pixels, also how each mesh looks there.
-    void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport = std::nullopt);
+    void DrawViews(const std::vector<const Camera*>& cameras, const Rect& target);
+    /// Lists what they show; with the viewport in the window's pixels, also how each mesh looks there. Without, the
+    /// views take `target` of a capture.
+    void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport,
+               std::optional<Rect> target = std::nullopt);
     void Submit(const std::vector<const Camera*>& cameras);
     /// Notes the damage of the frame about to be shown, and gives what the window's own picture lacks of the kept
     /// one: none if that is not known.

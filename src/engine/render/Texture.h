@@ -89,6 +89,9 @@ public:
 
     /// Changes with each change. No two textures share one, so a new texture where a freed one lay is told apart.
     std::uint32_t Revision() const { return m_Revision; }
+    /// Its pixels were drawn anew on the graphics card, as those of a `DrawnPicture` are while the scenes are drawn,
+    /// which it does not count as a change of them.
+    void MarkRedrawn() { m_Revision = NewRevision(); }
     /// Empty unless a `PixelFile` holds its pixels as they are now.
     const std::filesystem::path& File() const { return m_File; }
     /// The same picture with fewer pixels, which is enough for a small window; itself if it has none.

@@ -97,8 +97,11 @@ void Tilemap::SetColor(Color color) {
 }
 
 void Tilemap::Draw(Painter& painter) {
+    DrawTiles(painter, GetTransform()->LocalToWorld(), true);
+}
+
+void Tilemap::DrawTiles(Painter& painter, const Matrix& toWorld, bool forgetsUnseen) {
     const CellBounds bounds = Bounds();
-    const Matrix& toWorld = GetTransform()->LocalToWorld();
     const Vector2 cellSize = CellSize();
     const int runsPerRow = (bounds.Size.x + s_RunLength - 1) / s_RunLength;
     m_Runs.resize(static_cast<std::size_t>(runsPerRow) * bounds.Size.y);
@@ -110,16 +113,16 @@ void Tilemap::Draw(Painter& painter) {
         for (int column = 0; column < bounds.Size.x; column += s_RunLength) {
             Run& run = m_Runs[static_cast<std::size_t>(row) * runsPerRow + column / s_RunLength];
             const Vector2Int first = bounds.Origin + Vector2Int(column, row);
-            if ((!isRowInView || !DrawRun(painter, run, first, std::min(s_RunLength, bounds.Size.x - column))) &&
-                run.IsBuilt) {
+            if ((!isRowInView ||
+                 !DrawRun(painter, toWorld, run, first, std::min(s_RunLength, bounds.Size.x - column))) &&
+                run.IsBuilt && forgetsUnseen) {
                 run = Run();
             }
         }
     }
 }
 
-bool Tilemap::DrawRun(Painter& painter, Run& run, Vector2Int first, int length) {
-    const Matrix& toWorld = GetTransform()->LocalToWorld();
+bool Tilemap::DrawRun(Painter& painter, const Matrix& toWorld, Run& run, Vector2Int first, int length) {
     const Vector2 cellSize = CellSize();
     const Vector2 min = Vector2(first) - s_Overhang, max = Vector2(first + Vector2Int(length, 1)) + s_Overhang;
     if (!painter.IsInView(Rect::Between(min * cellSize, max * cellSize), toWorld)) {

@@ -49,6 +49,9 @@ public:
     void SetColor(Color color);
 
     void Draw(Painter& painter) override;
+    /// As `Draw`, but placed by `toWorld` instead of its transform. What it built for the cells out of view goes only
+    /// if `forgetsUnseen`.
+    void DrawTiles(Painter& painter, const Matrix& toWorld, bool forgetsUnseen);
     void CheckContent(std::vector<std::string>& problems) const override;
 
 private:
@@ -62,7 +65,7 @@ private:
     };
 
     /// Tells whether the run was in view.
-    bool DrawRun(Painter& painter, Run& run, Vector2Int first, int length);
+    bool DrawRun(Painter& painter, const Matrix& toWorld, Run& run, Vector2Int first, int length);
     void BuildRun(Run& run, Vector2Int first, int length) const;
     std::size_t RunOf(Vector2Int cell) const;
 

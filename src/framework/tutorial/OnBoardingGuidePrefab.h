@@ -37,6 +37,10 @@ public:
     /// The button is only a hint that any tap goes on.
     void ShowNextButton(bool show);
     void SetNextButtoPosition(Engine::Vector3 position);
+    /// Moves the description, with its next button, from where it was put to the nearest place beside what it talks
+    /// about: clear of the hole, the extra holes and the pointing hand, within the screen, and over as little of
+    /// `inSight` (rectangles of the screen) as it can.
+    void KeepDescriptionClear(const std::vector<Engine::Rect>& inSight = {});
     void SetGuidImageTarget(Engine::Ref<Engine::Transform> target);
     // These two count from the next target on.
     void SetFollowObjectOffset(Engine::Vector3 offset) { m_FolowObjectOffset = offset; }

@@ -86,6 +86,7 @@ void TutorialStepBase::SetDescription(const Transform& target) {
     m_OnBoarding->SetDescriptionPosition(position);
     m_OnBoarding->SetNextButtoPosition(position);
     m_OnBoarding->SetDescription(GetDescription(), DescriptionSize());
+    m_OnBoarding->KeepDescriptionClear(InSight());
 }
 
 void TutorialStepBase::OnOutsideClick() {

@@ -78,6 +78,8 @@ protected:
     virtual std::string GetDescription() const { return m_Definition.Description.Text.Value(); }
     /// The largest size of the description's letters.
     virtual int DescriptionSize() const { return 70; }
+    /// Rectangles of the screen, beside the target, that the description should leave in sight.
+    virtual std::vector<Engine::Rect> InSight() const { return {}; }
     virtual void OnTargetClick() { Complete(); }
     virtual void OnOutsideClick();
 

@@ -57,6 +57,10 @@ std::string Write(const std::vector<bool>& bits) {
     return Preamble(bits.size(), bits.size()) + packed + s_End;
 }
 
+std::size_t SizeFor(std::size_t bitCount) {
+    return Preamble(bitCount, bitCount).size() + WordsFor(bitCount) * s_WordSize + 1;
+}
+
 std::optional<std::vector<bool>> Read(std::string_view bytes) {
     if (bytes.size() < s_Head.size() + 2 * s_WordSize) {
         return std::nullopt;

@@ -8,6 +8,8 @@
 namespace Dorevi::FogFile {
 
 std::string Write(const std::vector<bool>& bits);
+/// How many bytes `Write` makes of that many bits.
+std::size_t SizeFor(std::size_t bitCount);
 /// None for anything but that one layout.
 std::optional<std::vector<bool>> Read(std::string_view bytes);
 

@@ -58,7 +58,14 @@ void FogOfWarMapService::UncoverPlayerPositions() {
 }
 
 std::optional<std::vector<bool>> FogOfWarMapService::GetArray() const {
-    return FogFile::Read(Platform::Files::Read(PersistentDataPath(m_MapId)).value_or(""));
+    try {
+        // A file of this map holds no more; one of a larger map would be scrambled here anyway.
+        const auto bytes = Platform::Files::Read(PersistentDataPath(m_MapId), FogFile::SizeFor(AllCells().size()));
+        return FogFile::Read(bytes.value_or(""));
+    } catch (const FormatError& damage) {
+        Console::Warning(Format("{0} The map is covered again.", damage.what()));
+        return std::nullopt;
+    }
 }
 
 void FogOfWarMapService::Load() {

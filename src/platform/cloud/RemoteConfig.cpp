@@ -8,12 +8,26 @@ using namespace Engine;
 
 namespace Platform {
 
+namespace {
+
+/// Far more than the promotion's setup and the progress group take.
+constexpr std::size_t s_MostBytes = 1 << 20;
+
+} // namespace
+
 Task<RemoteConfig::FetchStatus> RemoteConfig::FetchAndActivate() {
     if (!co_await Reach()) {
         co_return FetchStatus::Failure;
     }
     const auto file = Application::DataFolder() / Settings::Get().Text("RemoteConfig.File");
-    co_return Activate(Files::Read(file).value_or("{}"), file.string());
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(file, s_MostBytes);
+    } catch (const FormatError& damage) {
+        Console::Warning(damage.what());
+        co_return FetchStatus::Failure;
+    }
+    co_return Activate(text.value_or("{}"), file.string());
 }
 
 RemoteConfig::FetchStatus RemoteConfig::Activate(std::string_view text, std::string_view file) {

@@ -32,7 +32,8 @@ Task<bool> CloudSignIn::SignInAnonymously() {
 Task<> SocialSignIn::Initialize() {
     if (co_await Reach()) {
         m_Initialized = true;
-        m_LoggedIn = Files::Read(SessionFile()).has_value();
+        std::error_code unreadable;
+        m_LoggedIn = std::filesystem::is_regular_file(SessionFile(), unreadable);
     }
 }
 

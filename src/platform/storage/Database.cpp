@@ -1,6 +1,11 @@
 #include "platform/storage/Database.h"
 
+#include "platform/storage/VfsLayer.h"
+
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <atomic>
 
 namespace Platform {
 
@@ -20,6 +25,25 @@ int Bind(sqlite3_stmt* statement, int position, const Database::Parameter& param
 
 } // namespace
 
+/// Counts the reads of one connection's files that failed. A short read, at the end of a file, is no failure.
+class Database::ReadWatch final : public VfsLayer {
+public:
+    ReadWatch() : VfsLayer(fmt::format("read watch {}", fmt::ptr(this))) {}
+
+    bool HasFailed() const { return m_Failures > 0; }
+
+private:
+    int Read(const char* path, sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) override {
+        const int status = VfsLayer::Read(path, file, buffer, size, offset);
+        if (status != SQLITE_OK && status != SQLITE_IOERR_SHORT_READ) {
+            ++m_Failures;
+        }
+        return status;
+    }
+
+    std::atomic<int> m_Failures = 0;
+};
+
 std::int64_t Database::Row::Integer(int column) const {
     return sqlite3_column_int64(m_Statement, column);
 }
@@ -29,12 +53,20 @@ std::string Database::Row::Text(int column) const {
     return bytes ? std::string(bytes, sqlite3_column_bytes(m_Statement, column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) : m_Name(file.string()), m_Connection(nullptr, &sqlite3_close) {
+Database::Database(const std::filesystem::path& file)
+    : m_Name(file.string()), m_Watch(std::make_unique<ReadWatch>()), m_Connection(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+    const int status = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_Watch->Name());
     m_Connection.reset(connection);
     Check(status);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
+}
+
+Database::~Database() = default;
+
+bool Database::HasFailedToRead() const {
+    return m_Watch->HasFailed();
 }
 
 void Database::Run(const char* sql, std::initializer_list<Parameter> parameters,

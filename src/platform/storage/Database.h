@@ -43,6 +43,7 @@ public:
     };
 
     explicit Database(const std::filesystem::path& file);
+    ~Database();
 
     /// Runs one statement with a parameter for each "?".
     void Run(const char* sql, std::initializer_list<Parameter> parameters = {},
@@ -54,11 +55,17 @@ public:
     /// How long a statement waits for a lock that another connection holds before it throws `BusyDatabase`: 2 s
     /// unless set. 0 does not wait at all.
     void SetPatience(int milliseconds);
+    /// Whether a read of the file or its log has failed since it was opened. SQLite reports some of those as damage:
+    /// a page that could not be read is a row of `PRAGMA integrity_check`, as a broken one is.
+    bool HasFailedToRead() const;
 
 private:
+    class ReadWatch;
+
     void Check(int status) const;
 
     std::string m_Name;
+    std::unique_ptr<ReadWatch> m_Watch; ///< Outlives the connection, whose files go through it.
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };
 

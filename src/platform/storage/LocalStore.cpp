@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/Device.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 
 #include <fmt/format.h>
 #include <zlib.h>
@@ -20,18 +21,48 @@ namespace {
 
 constexpr TimeSpan RetryDelay{2 * TimeSpan::TicksPerSecond};
 
-/// Moves a database and its log to a name that nothing has yet.
+/// The table of entries, as the game makes it. A save of another shape, such as one with another column, a view or a
+/// trigger, would fail every commit, so it counts as damaged.
+constexpr std::string_view s_Table =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY, kind INTEGER, value TEXT, checksum INTEGER)";
+/// What `sqlite_schema` holds of that table, by name: it and the index of its keys.
+const std::vector<std::string> s_Schema{"table entries on entries: " + std::string(s_Table),
+                                        "index sqlite_autoindex_entries_1 on entries: "};
+
+/// Names a file that has been set aside but of which the player has not yet been told, while it is there.
+fs::path UntoldFile(const fs::path& save) {
+    return save.parent_path() / "save-damaged-untold";
+}
+/// Longer than any name of a file set aside.
+constexpr std::size_t s_MostNameBytes = 255;
+
+/// Moves a database and its log to a name that nothing has yet. A note of it is written first, so that a launch that
+/// cannot go on after the move still leaves the player to be told at the next.
 fs::path KeepAside(const fs::path& file) {
     fs::path kept;
     for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
         kept = file.parent_path() / Format("save-damaged-{0}.db", number);
     }
+    Files::Write(UntoldFile(file), kept.filename().string());
     for (const char* suffix : {"-wal", "-shm", ""}) {
         if (const fs::path part = file.string() + suffix; fs::exists(part)) {
             fs::rename(part, kept.string() + suffix);
         }
     }
     return kept;
+}
+
+/// The file that an earlier launch set aside and could not tell of, if any.
+std::optional<fs::path> UntoldDamagedFile(const fs::path& save) {
+    std::optional<std::string> name;
+    try {
+        name = Files::Read(UntoldFile(save), s_MostNameBytes);
+    } catch (const FormatError&) {
+    }
+    if (!name || name->empty() || fs::path(*name).filename() != *name || !fs::exists(save.parent_path() / *name)) {
+        return std::nullopt;
+    }
+    return save.parent_path() / *name;
 }
 
 } // namespace
@@ -87,6 +118,11 @@ void LocalStore::OpenOrBeginAnew(const fs::path& file) {
             Format("The save is damaged ({0}). It is kept as {1}.", damage.what(), m_DamagedFile->string()));
         Open(file);
     }
+    if (!m_DamagedFile) {
+        m_DamagedFile = UntoldDamagedFile(file);
+    }
+    std::error_code gone;
+    fs::remove(UntoldFile(file), gone);
 }
 
 LocalStore::~LocalStore() {
@@ -97,16 +133,37 @@ LocalStore::~LocalStore() {
 void LocalStore::Open(const fs::path& file) {
     m_Database = std::make_unique<Database>(file);
     m_Database->SetTidiesOnClose(false); // Nothing may write to the file before it has proved sound.
+    try {
+        ReadAll();
+    } catch (const DamagedDatabase&) {
+        if (!m_Database->HasFailedToRead()) {
+            throw;
+        }
+    }
+    // What could not be read may well be sound: only damage found in what was read sets a file aside.
+    if (m_Database->HasFailedToRead()) {
+        throw Error(file.string() + " could not be read whole");
+    }
+    m_Database->Run("PRAGMA synchronous = NORMAL");
+    m_Database->SetTidiesOnClose(true);
+}
+
+void LocalStore::ReadAll() {
     m_Database->Run("PRAGMA integrity_check", {}, [](const Database::Row& row) {
         if (row.Text(0) != "ok") {
             throw DamagedDatabase(row.Text(0));
         }
     });
-    bool isNew = true;
-    m_Database->Run("SELECT 1 FROM sqlite_schema", {}, [&](const Database::Row&) { isNew = false; });
-    if (isNew) {
+    std::vector<std::string> schema;
+    m_Database->Run(
+        "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name", {}, [&](const Database::Row& row) {
+            schema.push_back(Format("{0} {1} on {2}: {3}", row.Text(0), row.Text(1), row.Text(2), row.Text(3)));
+        });
+    if (schema.empty()) {
         m_Database->Run("PRAGMA journal_mode = WAL");
-        m_Database->Run("CREATE TABLE entries (key TEXT PRIMARY KEY, kind INTEGER, value TEXT, checksum INTEGER)");
+        m_Database->Run(s_Table.data());
+    } else if (schema != s_Schema) {
+        throw DamagedDatabase("its tables are not the game's: " + Join(schema, "; "));
     }
     std::vector<std::pair<std::string, Entry>> failed;
     m_Database->Run("SELECT key, kind, value, checksum FROM entries", {}, [&](const Database::Row& row) {
@@ -129,8 +186,6 @@ void LocalStore::Open(const fs::path& file) {
     for (auto& [key, entry] : failed) {
         Set(key + ".unreadable", {Kind::Text, std::move(entry.Text)});
     }
-    m_Database->Run("PRAGMA synchronous = NORMAL");
-    m_Database->SetTidiesOnClose(true);
 }
 
 std::int64_t LocalStore::Checksum(const std::string& key, const Entry& entry) {
@@ -148,26 +203,55 @@ std::vector<std::string> LocalStore::Keys() const {
     return keys;
 }
 
+std::map<std::string, std::string> LocalStore::Contents() const {
+    const std::lock_guard lock(m_Mutex);
+    std::map<std::string, std::string> contents;
+    for (const auto& [key, entry] : m_Entries) {
+        contents[key] = Format("{0}:{1}", static_cast<int>(entry.Type), entry.Text);
+    }
+    return contents;
+}
+
 bool LocalStore::HasKey(const std::string& key) const {
     const std::lock_guard lock(m_Mutex);
     return m_Entries.contains(key);
 }
 
-std::optional<std::string> LocalStore::Find(const std::string& key, Kind kind) const {
+std::vector<std::string> LocalStore::SetAside() const {
     const std::lock_guard lock(m_Mutex);
-    const auto found = m_Entries.find(key);
-    return found != m_Entries.end() && found->second.Type == kind ? std::optional(found->second.Text) : std::nullopt;
+    return m_SetAside;
 }
 
-std::string LocalStore::GetString(const std::string& key, std::string fallback) const {
+std::optional<std::string> LocalStore::Find(const std::string& key, Kind kind) {
+    const std::lock_guard lock(m_Mutex);
+    const auto found = m_Entries.find(key);
+    if (found == m_Entries.end()) {
+        return std::nullopt;
+    }
+    if (found->second.Type == kind) {
+        return found->second.Text;
+    }
+    // Each key has one owner, which reads it as what it writes; another kind is damage that the checksum missed.
+    Console::Warning(
+        Format("The saved entry {0} holds another kind of value than is read. It is kept as {0}.unreadable.", key));
+    Entry kept{Kind::Text, std::move(found->second.Text)};
+    m_Entries.erase(found);
+    m_Changed.insert(key);
+    m_SetAside.push_back(key);
+    m_Entries[key + ".unreadable"] = std::move(kept);
+    m_Changed.insert(key + ".unreadable");
+    return std::nullopt;
+}
+
+std::string LocalStore::GetString(const std::string& key, std::string fallback) {
     return FindString(key).value_or(std::move(fallback));
 }
 
-int LocalStore::GetInt(const std::string& key, int fallback) const {
+int LocalStore::GetInt(const std::string& key, int fallback) {
     return ParseInt(Find(key, Kind::Int).value_or("")).value_or(fallback);
 }
 
-float LocalStore::GetFloat(const std::string& key, float fallback) const {
+float LocalStore::GetFloat(const std::string& key, float fallback) {
     return ParseFloat(Find(key, Kind::Float).value_or("")).value_or(fallback);
 }
 

@@ -15,7 +15,8 @@ class Database;
 /// The device's key-value store: `save.db` in the data folder.
 ///
 /// All writes of one frame commit together at its end. If that fails, the last good save stays and they are tried
-/// again. Once it exists, any thread may use it. A key that holds another kind of value reads as the fallback.
+/// again. Once it exists, any thread may use it. A key read as another kind of value than it holds reads as the
+/// fallback, and is set aside as an entry that fails its check is: its owner cannot have written it so.
 class LocalStore final : public Engine::Module {
 public:
     /// Throws if another game is using the data folder, or if the folder cannot be used.
@@ -26,10 +27,12 @@ public:
     bool HasKey(const std::string& key) const;
     /// Sorted.
     std::vector<std::string> Keys() const;
-    std::optional<std::string> FindString(const std::string& key) const { return Find(key, Kind::Text); }
-    std::string GetString(const std::string& key, std::string fallback = {}) const;
-    int GetInt(const std::string& key, int fallback = 0) const;
-    float GetFloat(const std::string& key, float fallback = 0) const;
+    /// Each entry as the number of its kind, a colon and its text, by key: what two stores are compared by.
+    std::map<std::string, std::string> Contents() const;
+    std::optional<std::string> FindString(const std::string& key) { return Find(key, Kind::Text); }
+    std::string GetString(const std::string& key, std::string fallback = {});
+    int GetInt(const std::string& key, int fallback = 0);
+    float GetFloat(const std::string& key, float fallback = 0);
 
     void SetString(const std::string& key, std::string value);
     void SetInt(const std::string& key, int value);
@@ -50,8 +53,9 @@ public:
     const std::optional<std::filesystem::path>& DamagedFile() const { return m_DamagedFile; }
     /// The player has been told, and need not be again after a restart.
     void ForgetDamagedFile() { m_DamagedFile.reset(); }
-    /// The keys whose entries failed their check at launch, and have each been kept as KEY.unreadable.
-    const std::vector<std::string>& SetAside() const { return m_SetAside; }
+    /// The keys whose entries failed their check at launch, or were read as another kind, and have each been kept as
+    /// KEY.unreadable.
+    std::vector<std::string> SetAside() const;
 
     void EndFrame() override;
     void PauseChanged(bool paused) override;
@@ -73,9 +77,11 @@ private:
     static std::int64_t Checksum(const std::string& key, const Entry& entry);
     void OpenOrBeginAnew(const std::filesystem::path& file);
     void Open(const std::filesystem::path& file);
+    /// Checks the file, and takes in its entries.
+    void ReadAll();
     bool IsCommitDue() const;
     void Commit();
-    std::optional<std::string> Find(const std::string& key, Kind kind) const;
+    std::optional<std::string> Find(const std::string& key, Kind kind);
     void Set(const std::string& key, Entry entry);
 
     std::unique_ptr<FolderLock> m_Lock;

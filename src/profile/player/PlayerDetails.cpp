@@ -23,6 +23,7 @@ static const Logger s_Log = LoggingConfiguration::GetLogger<PlayerDetails>();
 
 void PlayerDetails::Describe(Class<PlayerDetails>& type) {
     type.Required("DefaultUsername", &PlayerDetails::m_DefaultUsername)
+        .Field("UsernameLetters", &PlayerDetails::m_UsernameLetters)
         .Required("Configuration", &PlayerDetails::m_Configuration);
 }
 ENGINE_CLASS(PlayerDetails, PersistentKeyComponent);

@@ -102,6 +102,7 @@ private:
     void GameFinished(const CombatEndedEvent& event);
 
     std::string m_DefaultUsername;
+    int m_UsernameLetters = 0; ///< The most of a stored name that is kept, as the name field takes; 0 for all.
     Engine::Ref<ScriptableConfiguration> m_Configuration;
 
     int m_Level = 1;

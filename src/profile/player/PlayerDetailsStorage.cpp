@@ -44,6 +44,11 @@ void GrantUnlessOwned(IDoreviCardService<Instance>& cards, const std::vector<Sta
 void PlayerDetails::OnLoadSuccessful(PlayerDetailsData record) {
     m_Level = record.Level;
     m_Experience = record.Experience;
+    // A name comes from the save or a cloud record, where no field has held it to its length.
+    if (const std::u32string letters = ToCodePoints(record.Username);
+        m_UsernameLetters > 0 && std::ssize(letters) > m_UsernameLetters) {
+        record.Username = FromCodePoints(std::u32string_view(letters).substr(0, m_UsernameLetters));
+    }
     m_Username = record.Username;
     m_ScoreManager.SetScore(record.Score);
     LoadArmy(record.PlayerArmy);

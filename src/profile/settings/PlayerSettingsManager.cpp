@@ -97,8 +97,7 @@ public:
     }
     std::string GetCurrentLanguage() const override { return Localization::LanguageName(Localization::Language()); }
     void ChangeLanguage(std::string_view language) override {
-        const std::string_view withoutRegion = language.substr(0, language.find_first_of("-_ ("));
-        if (Localization::SetLanguage(language) || Localization::SetLanguage(withoutRegion)) {
+        if (StoredLanguage::Switch(language)) {
             StoredLanguage::Remember();
             OnLanguageChanged.Raise();
         }

@@ -18,8 +18,9 @@ namespace {
 
 constexpr TimeSpan SAVE_INTERVAL{TimeSpan::TicksPerMinute};
 
-/// A counter whose entry was set aside at launch reads as 0, by which any record would look newer than this folder.
+/// A counter whose entry was set aside reads as 0, by which any record would look newer than this folder.
 void NoteALostCounter() {
+    Bookkeeping::DataCounter(); // Sets the entry aside if it holds another kind of value.
     if (Contains(LocalStore::Get().SetAside(), std::string(Bookkeeping::DataCounterPrefName))) {
         Bookkeeping::SetCounterLost(true);
     }

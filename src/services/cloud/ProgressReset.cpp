@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "map/world/FogOfWarMapService.h"
 #include "profile/settings/IPlayerSettingsService.h"
+#include "profile/settings/StoredLanguage.h"
 #include "services/cloud/FirebaseBoothstrap.h"
 
 using namespace Engine;
@@ -13,6 +14,8 @@ namespace {
 Task<> EraseAndBeginAnew() {
     co_await FirebaseBoothstrap::Instance()->ClearData(false);
     co_await Scenes::Load("Cleanup").Loaded;
+    // The language went with the profile: the new one speaks that of the system's locale, as on a first start.
+    StoredLanguage::Restore();
     Application::Restart("Loading");
     FogOfWarMapService::DeleteFiles(); // Only now: a map writes its fog when its scene goes.
 }

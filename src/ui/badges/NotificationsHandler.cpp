@@ -72,7 +72,12 @@ public:
     /// After all whose state it reads.
     int Priority() const override { return -1; }
     void OnStart() override {
-        CountQuests();
+        int total = 0;
+        for (const auto& [quests, badge] : QuestBadges()) {
+            m_MiniNotifications->SetNotification(badge, CountClaimable(*quests));
+            total += CountClaimable(*quests);
+        }
+        m_MiniNotifications->SetNotification(m_MiniNotificationsConfig->QuestMiniNotification, total);
         RemindOfLeagueEnd();
     }
 
@@ -93,31 +98,20 @@ private:
     }
     void Clear(const Ref<MiniNotificationType>& type) { m_MiniNotifications->ClearNotifications(type); }
 
-    /// A quest badge shows how many quests wait to be claimed, so a claim leaves the others counted and a new round
-    /// counts what its first update finished.
+    /// The hub's badge tells of each quest finished since the last claim, which clears it; each tab counts the quests
+    /// of its set that wait to be claimed, and starts over empty with a new round.
     void WatchQuests() {
+        m_QuestSystem->OnGoalFinished.Subscribe(this,
+                                                [this] { Raise(m_MiniNotificationsConfig->QuestMiniNotification); });
+        m_QuestSystem->OnGoalClaimed.Subscribe(this,
+                                               [this] { Clear(m_MiniNotificationsConfig->QuestMiniNotification); });
         for (const QuestBadge& set : QuestBadges()) {
-            set.Quests->OnGoalFinished.Subscribe(this, &NotificationsHandler::CountQuests);
-            set.Quests->OnGoalClaimed.Subscribe(this, &NotificationsHandler::CountQuests);
-            set.Quests->OnGoalsReset.Subscribe(this, &NotificationsHandler::CountQuests);
-        }
-    }
-
-    void CountQuests() {
-        int total = 0;
-        for (const auto& [quests, badge] : QuestBadges()) {
-            Show(badge, CountClaimable(*quests));
-            total += CountClaimable(*quests);
-        }
-        Show(m_MiniNotificationsConfig->QuestMiniNotification, total);
-    }
-
-    /// The first count must be told too, or a badge already on the screen would wait for its next check.
-    void Show(const Ref<MiniNotificationType>& badge, int count) {
-        if (m_MiniNotifications->GetNotification(badge)) {
-            m_MiniNotifications->SetNotification(badge, count);
-        } else if (count > 0) {
-            m_MiniNotifications->AddNotification(badge, count);
+            const auto recount = [this, set] {
+                m_MiniNotifications->SetNotification(set.Badge, CountClaimable(*set.Quests));
+            };
+            set.Quests->OnGoalFinished.Subscribe(this, recount);
+            set.Quests->OnGoalClaimed.Subscribe(this, recount);
+            set.Quests->OnGoalsReset.Subscribe(this, [this, set] { Clear(set.Badge); });
         }
     }
 
@@ -208,7 +202,13 @@ private:
             const auto active = m_GoalChain->GetActive();
             count += active && active->Value.IsClaimable() ? 1 : 0;
         }
-        Show(m_MiniNotificationsConfig->GoalsMiniNotification, count);
+        const Ref<MiniNotificationType>& badge = m_MiniNotificationsConfig->GoalsMiniNotification;
+        // The first count must be told too, or a badge already on the screen would wait for its next check.
+        if (m_MiniNotifications->GetNotification(badge)) {
+            m_MiniNotifications->SetNotification(badge, count);
+        } else if (count > 0) {
+            m_MiniNotifications->AddNotification(badge, count);
+        }
     }
 
     void OnPlayerFillingChanged(const TimedFillingRefreshedEvent& event) {

@@ -84,6 +84,7 @@ public:
     const Engine::Ref<HeroSpellBookPanel>& SpellBookBookPanel() const { return m_SpellBookBookPanel; }
     const Engine::Ref<UnitTurnOrderPanel>& UnitOrderPanel() const { return m_UnitOrderPanel; }
     const Engine::Ref<Engine::Button>& PassButton() const { return m_Pass; }
+    const Engine::Ref<BattleLog>& Log() const { return m_InfoPanell; }
 
     /// The time scale of a speed setting.
     static float GetSpeedScale(int speed) { return speed == 3 ? 4 : speed == 2 ? 2 : 1; }

@@ -6,12 +6,16 @@
 #include "battle/grid/PriorityQueue.h"
 #include "battle/grid/UnitMovementType.h"
 #include "battle/grid/UnitState.h"
+#include "battle/grid/spawning/IUnitGenerator.h"
 #include "battle/grid/spawning/PositionSelectors.h"
 #include "battle/grid/spawning/RandomUnitGenerator.h"
 #include "battle/grid/spawning/UnitGenerators.h"
+#include "engine/canvas/Image.h"
 #include "profile/army/PlayerSetup.h"
 #include "profile/army/UnitArmy.h"
 #include "roster/heroes/IPlayerHero.h"
+
+#include <set>
 
 using namespace Dorevi;
 using namespace Engine;
@@ -135,6 +139,40 @@ TEST_F(GridTest, ArmiesStartInTheirPatternAndObstaclesKeepOutOfTheOuterColumns) 
             EXPECT_EQ(CountOf(taken), obstacle->CellSize());
             EXPECT_EQ((CellRange{{2, 0}, {6, 6}}.GetCellsInRange(taken)), taken) << obstacle->AssetName();
         }
+    }
+}
+
+TEST_F(GridTest, EachPictureOfAnObstacleIsDrawnInTheRowOfItsCellBeforeTheUnitsThere) {
+    AddAssets(R"(Thicket: {class: ArenaObject, Icon: skin/white, MapBackground: skin/white, NumberOfObstacles: 3,
+                           Obstacles: [{Obstacle: ObstacleLarge, Graphic: skin/white}]})");
+    Deploy({{.Front = {0, 0}}}, {{.Front = {8, 6}}});
+    const auto obstacles =
+        m_Machine->GetComponent<IObstacleGenerator>()->SpawnObstacles(*m_Machine, Content::Get<ArenaObject>("Thicket"));
+    ASSERT_EQ(obstacles.size(), 1U);
+    const ObstaclePrefab& obstacle = *obstacles.front();
+    const std::vector<Ref<Image>> pictures = obstacle.Images();
+
+    std::set<int> rows;
+    for (const Ref<Image>& picture : pictures) {
+        const Vector3 foot = picture->GetTransform()->Position();
+        const Ref<Cell> cell = *std::ranges::min_element(obstacle.OccupiedCells(), {}, [&](const Ref<Cell>& each) {
+            return glm::distance(each->GetTransform()->Position(), foot);
+        });
+        rows.insert(cell->Row());
+        const Ref<Transform> row = picture->GetTransform()->Parent();
+        EXPECT_EQ(row->GetSceneObject()->Name(), Format("Row {0}", cell->Row() + 1));
+
+        // A unit that comes into that row is drawn over it.
+        if (const Ref<IUnit> unit = m_Units.front(); unit->FrontCell()->Row() == cell->Row()) {
+            EXPECT_LT(picture->GetTransform()->SiblingIndex(), unit->MonoObject()->GetTransform()->SiblingIndex());
+        }
+    }
+    EXPECT_EQ(rows.size(), 2U) << "its picture behind stands in the row above the others";
+
+    obstacles.front()->GetSceneObject()->Destroy();
+    Step();
+    for (const Ref<Image>& picture : pictures) {
+        EXPECT_FALSE(picture) << "the pictures go with their obstacle";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/batching/Batcher.h"
 #include "support/TreeChanges.h"
 
 namespace Testing {
@@ -66,6 +67,23 @@ TEST_F(CanvasTest, DrawsParentsFirstAndSkipsWhatIsHidden) {
     EXPECT_EQ(Drawn(*canvas), (std::vector<Vector2>{{1, 40}, {0.5f, 10}}));
     canvas->SetEnabled(false);
     EXPECT_TRUE(Drawn(*At<Canvas>("Group/Nested")).empty());
+}
+
+TEST_F(CanvasTest, TellsThePainterOfItsPartsTwoLevelsDown) {
+    Show(R"({
+      Panel: {rect: {size: 10}, Image: {}, children: {
+        List: {rect: {size: 5}, Image: {}, children: {Row: {rect: {size: 2}, Image: {}}}}}},
+      Bar: {rect: {size: 10}, Image: {}}})");
+    Batcher batcher;
+    batcher.Begin(Matrix(1));
+    m_Root->GetComponent<Canvas>()->Draw(batcher);
+    batcher.End();
+    std::vector<std::string> parts;
+    for (const DrawList::Part& part : batcher.Result().Parts) {
+        parts.push_back(Format("{0}/{1}", part.Objects[1], part.Objects[2]));
+    }
+    // The row is counted with its list, and the bar's part names no list.
+    EXPECT_EQ(parts, (std::vector<std::string>{"Panel/", "Panel/List", "Bar/"}));
 }
 
 TEST_F(CanvasTest, ListsAgainOnlyWhatChangedAsAFreshListingWould) {
@@ -150,8 +168,8 @@ TEST_F(CanvasTest, ASlicedBarShowsALowShareAsShortAndKeepsItsRoundStart) {
     const Ref<Image> bar = At<Image>("Bar");
     for (const float share : {1 / 28.0f, 0.03f, 0.5f, 1.0f}) {
         bar->SetFillAmount(share);
-        const auto [leftmost, rightmost] =
-            std::ranges::minmax_element(bar->GetMesh().Vertices, {}, [](const Vertex& each) { return each.Position.x; });
+        const auto [leftmost, rightmost] = std::ranges::minmax_element(
+            bar->GetMesh().Vertices, {}, [](const Vertex& each) { return each.Position.x; });
         EXPECT_NEAR(rightmost->Position.x - leftmost->Position.x, 250 * share, 0.01) << share;
         // The start is the sprite's own, however little is shown.
         EXPECT_EQ(leftmost->Uv.x, Content::Get<Sprite>("skin/fill-green")->UvRect().X) << share;

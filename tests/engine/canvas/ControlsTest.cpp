@@ -7,6 +7,8 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Toggle.h"
 
+#include <chrono>
+
 namespace Testing {
 namespace {
 
@@ -83,6 +85,22 @@ TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersWhileItIsSelected) {
     Press(Key::Escape);
     EXPECT_FALSE(Input::KeyWentDown(Key::Escape));
     EXPECT_EQ(ended, (std::vector<std::string>{"J<b>örg", "J<b>örg"}));
+}
+
+TEST_F(ControlsTest, AnInputFieldShowsALongTextInTimeThatGrowsWithIt) {
+    Show("{Name: {prefab: skin/InputField}}");
+    const Ref<InputField> field = At<InputField>("Name");
+    const Ref<Text> label = At<Text>("Name/Label");
+    const auto started = std::chrono::steady_clock::now();
+
+    field->SetText(std::string(50'000, 'W') + std::string(50'000, 'i'));
+    EXPECT_TRUE(label->GetText().starts_with("WWW") && !label->IsClipped());
+    TapOn("Name");
+    EXPECT_TRUE(label->GetText().ends_with("iii") && !label->IsClipped());
+    Press(Key::Home);
+    EXPECT_TRUE(label->GetText().starts_with("WWW") && !label->IsClipped());
+    // Laid out letter by letter, as it once was, this took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 TEST_F(ControlsTest, AScrollViewCoastsAndSpringsBackToItsEnds) {

@@ -1,8 +1,11 @@
 #include "framework/cards/PlayerCardsDatabase.h"
+#include "platform/cloud/CloudDatabase.h"
 #include "profile/heroes/LevelConfiguartion.h"
 #include "profile/player/PlayerDetailsData.h"
 #include "profile/player/ProfileFixture.h"
 #include "profile/progress/ArenaRanks.h"
+#include "services/cloud/Bookkeeping.h"
+#include "services/cloud/CloudRecord.h"
 
 using namespace Dorevi;
 using namespace Engine;
@@ -59,6 +62,28 @@ TEST_F(ProfileTest, ANewPlayerHasAnArmyBesideAnEmptyFirstSlotAndKeepsEveryChange
     EXPECT_THAT(Slots(), ElementsAre(Pair(IdOf("Ranger"), 0)));
     EXPECT_EQ(hero->Units()->Find(IdOf("Ranger")).get(), &Stack("Ranger"));
     EXPECT_EQ(Stack("Footman").MaxCount(), footmen);
+}
+
+TEST_F(ProfileTest, AStoredNameIsCutToTheLettersOfTheNameField) {
+    const auto named = [&](std::string name) {
+        auto record = Stored<PlayerDetailsData>(ProfileKey);
+        record.Username = std::move(name);
+        return Json::Write(record);
+    };
+    const std::string twelve = "Ärzte-Öl ßüñ";
+    Restart({}, [&] { Platform::LocalStore::Get().SetString(ProfileKey, named(twelve + std::string(100'000, 'x'))); });
+    EXPECT_EQ(Account().Username(), twelve);
+
+    const std::string cloudName = "Fromthecloud";
+    Platform::LocalStore::Get().Flush();
+    Step();
+    const std::string text = CloudRecord{.Counter = Bookkeeping::DataCounter() + 10,
+                                         .DataId = Bookkeeping::DataId(),
+                                         .Values = {{ProfileKey, named(cloudName + std::string(100'000, 'y'))}}}
+                                 .Text();
+    Await(Platform::CloudDatabase::Get().Write(Bookkeeping::DataId(), text));
+    Restart();
+    EXPECT_EQ(Account().Username(), cloudName);
 }
 
 TEST_F(ProfileTest, ANewCardTakesAFreeSlotOnlyAfterTheFirstWinsAndForItsOwnFaction) {

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/text/Localization.h"
 #include "profile/campaign/ICampaingProgress.h"
 #include "profile/campaign/LevelDefinitions.h"
 #include "profile/player/ProfileFixture.h"
@@ -39,6 +40,66 @@ TEST_F(SettingsTest, OptionsAndLanguageComeBackAfterARestart) {
     EXPECT_EQ(std::pair(Audio::IsMusicMuted(), Audio::IsSoundMuted()), std::pair(true, false));
     EXPECT_EQ(Application::FrameCap(), 30);
     EXPECT_EQ(Settings().Settings().GameSettings.GameSpeed, 3);
+}
+
+TEST_F(SettingsTest, AFirstStartSpeaksTheLanguageOfTheLocaleAndThenTheStoredChoiceStands) {
+    constexpr const char* Variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> before;
+    for (const char* variable : Variables) {
+        const char* value = std::getenv(variable);
+        before.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    const auto setLocale = [&](std::array<const char*, 3> values) {
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            setenv(Variables[index], values.at(index), 1);
+        }
+    };
+    const std::filesystem::path home = m_Options.DataFolder;
+    const auto beginOnNewFolder = [&](std::string_view name) {
+        m_Options.DataFolder = home / name;
+        std::filesystem::create_directories(m_Options.DataFolder);
+        Restart();
+    };
+
+    // LC_ALL, LC_MESSAGES and LANG, and what a new player hears. An empty one counts as not set.
+    const std::pair<std::array<const char*, 3>, const char*> cases[] = {{{"de_AT.UTF-8", "", ""}, "de"},
+                                                                        {{"", "de_DE.UTF-8", "en_US.UTF-8"}, "de"},
+                                                                        {{"", "", "de_CH"}, "de"},
+                                                                        {{"", "", "de_DE@euro"}, "de"},
+                                                                        {{"", "", "de.UTF-8"}, "de"},
+                                                                        {{"en_GB.UTF-8", "de_DE.UTF-8", ""}, "en"},
+                                                                        {{"fr_FR.UTF-8", "", "de_DE.UTF-8"}, "en"},
+                                                                        {{"C", "de_DE.UTF-8", ""}, "en"},
+                                                                        {{"", "POSIX", "de_DE"}, "en"},
+                                                                        {{"", "", ""}, "en"}};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [locale, expected] = cases[index];
+        setLocale(locale);
+        beginOnNewFolder(Format("new{0}", index));
+        EXPECT_EQ(Localization::Language(), expected) << locale[0] << " " << locale[1] << " " << locale[2];
+    }
+
+    // What the first start took stands, whatever the locale says later, and so does what the player chose.
+    setLocale({"de_DE.UTF-8", "", ""});
+    beginOnNewFolder("player");
+    setLocale({"fr_FR.UTF-8", "", "en_US.UTF-8"});
+    Restart();
+    EXPECT_EQ(Settings().GetCurrentLanguage(), "Deutsch");
+    Settings().ChangeLanguage("English");
+    setLocale({"de_DE.UTF-8", "", ""});
+    Restart();
+    EXPECT_EQ(Localization::Language(), "en");
+
+    // An erased profile begins anew as on a first start, at once and not only at the next launch.
+    Settings().ClearPlayerProfile();
+    AwaitNewGame();
+    EXPECT_EQ(Localization::Language(), "de");
+    Restart();
+    EXPECT_EQ(Localization::Language(), "de");
+
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        before[index] ? (void)setenv(Variables[index], before[index]->c_str(), 1) : (void)unsetenv(Variables[index]);
+    }
 }
 
 TEST_F(SettingsTest, RestartingKeepsTheProfileAndClearingErasesIt) {

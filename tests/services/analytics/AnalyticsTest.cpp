@@ -30,7 +30,8 @@ protected:
     std::vector<Value> Sent(std::string_view name, const Platform::EventCollector& to = CloudAnalytics::Get()) {
         Step();
         std::vector<Value> events;
-        for (const std::string& line : Split(Platform::Files::Read(to.File()).value_or(""), '\n')) {
+        for (const std::string& line :
+             Split(Platform::Files::Read(to.File(), Platform::CloudAnalytics::MaxFileBytes).value_or(""), '\n')) {
             if (const Value event = line.empty() ? Value() : Json::Parse(line); event["event"] == name) {
                 events.push_back(event["parameters"]);
             }

@@ -270,7 +270,7 @@ TEST_F(SaveStoreTest, AFolderFindsItsRecordAfterAMoveAndADamagedSave) {
     std::filesystem::remove(m_Root / "moved" / "device-id");
     Files::Write(m_Root / "moved" / "save.db", "scrambled");
     Start("moved");
-    const std::string older = Files::Read("/etc/machine-id").value_or("") +
+    const std::string older = Files::Read("/etc/machine-id", 33).value_or("") +
                               (std::filesystem::weakly_canonical(m_Root / "moved" / "") / "").string();
     EXPECT_EQ(m_Store->DataId(), Bookkeeping::GetMd5(older));
 }

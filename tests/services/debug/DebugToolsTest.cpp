@@ -58,7 +58,7 @@ DumpPersistenMonos: {Keys: [Currency_Gems, Absent, Currency_Gold]})");
 
     Component& dump = *tools->GetComponents<Component>().back();
     dump.GetClass()->FindMethod("DumpLocalPrefs")->Invoke(dump, {});
-    EXPECT_EQ(Platform::Files::Read(Application::DataFolder() / "dump.json"), "50\n777\n");
+    EXPECT_EQ(Platform::Files::Read(Application::DataFolder() / "dump.json", 100), "50\n777\n");
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(PromotionTest, AnInstallPaysOnceEvenAfterRestarts) {
     const auto png = Application::DataFolder() / "picture.png";
     Texture::Create({2080, 400})->SavePng(png);
     Testing::LoopbackServer server;
-    server->Get("/picture", [bytes = *Platform::Files::Read(png)](const auto&, auto& reply) {
+    server->Get("/picture", [bytes = *Platform::Files::Read(png, 1 << 20)](const auto&, auto& reply) {
         reply.set_content(bytes, "image/png");
     });
     ServerCrossPromoItemVo item = Item("other");

@@ -10,12 +10,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/assets/IdTables.h"
+#include "platform/cloud/CloudDatabase.h"
 #include "profile/heroes/CardsPlayerHero.h"
 #include "profile/opponents/IOpponentGeneratorService.h"
 #include "profile/player/IPlayerDetails.h"
 #include "profile/progress/IBattleProgressService.h"
 #include "profile/progress/IBattleService.h"
 #include "roster/heroes/Hero.h"
+#include "services/cloud/Bookkeeping.h"
+#include "services/cloud/CloudRecord.h"
 #include "support/GameTest.h"
 #include "ui/battle/panels/BattleLog.h"
 #include "ui/battle/panels/HeroSpellBookPanel.h"
@@ -31,6 +34,8 @@
 #include "ui/popups/GenericDoreviPopup.h"
 #include "ui/popups/fight/CombatFinishedPopup.h"
 #include "ui/screens/hub/BattleScreen.h"
+
+#include <gmock/gmock.h>
 
 using namespace Engine;
 using namespace Zelkra;
@@ -103,6 +108,22 @@ TEST_F(CombatScreenTest, AWinPaysBeforeTheResultAndIsAnnouncedAfterIt) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].PlayerOneResult.Win);
     EXPECT_EQ(results[0].Result.BattleStats.Speed, 3);
+}
+
+TEST_F(CombatScreenTest, TheCloudHasTheWinOnceTheResultOpens) {
+    StartArenaFight();
+    RunSeconds(6);
+    const auto cloud = [this] {
+        return UserData::Parse(Await(Platform::CloudDatabase::Get().Read(Bookkeeping::DataId())).value_or(""));
+    };
+    const std::int64_t before = cloud().Counter;
+    DestroyEnemies();
+    AwaitView<CombatFinishedPopup>();
+    RunSeconds(0.5f);
+    const UserData record = cloud();
+    EXPECT_GT(record.Counter, before);
+    EXPECT_THAT(record.Values(),
+                testing::Contains(testing::Pair("Battle_Progress", testing::HasSubstr(R"("BattlesWon":1,)"))));
 }
 
 TEST_F(CombatScreenTest, ThePracticeFightsTheOpponentShownAndLeavesNoTrace) {
@@ -300,7 +321,9 @@ TEST_F(CombatScreenTest, EachPortraitShowsItsHerosFaceOnce) {
     }
     for (const char* side : {"OwnHero", "EnemyHero"}) {
         const auto images = m_Screen->GetTransform()->Find(side)->GetComponentsInChildren<Image>();
-        EXPECT_EQ(std::ranges::count_if(images, [&](const auto& image) { return faces.contains(image->GetSprite().Get()); }), 1)
+        EXPECT_EQ(
+            std::ranges::count_if(images, [&](const auto& image) { return faces.contains(image->GetSprite().Get()); }),
+            1)
             << side;
     }
 }

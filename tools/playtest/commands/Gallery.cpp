@@ -209,11 +209,10 @@ bool Gallery(const Invocation& invocation, Value& summary) {
     const auto visit = [&](const std::string& page, const std::function<void(Game&)>& play) {
         Game game(WithFolderWithin(invocation.Options, page));
         game.ShotFolder = invocation.Argument;
-        if (invocation.Flag) {
-            Localization::SetLanguage("de");
-            Dorevi::StoredLanguage::Remember();
-            game.IsTranslated = true;
-        }
+        // English unless asked for German, whatever the system's locale.
+        Localization::SetLanguage(invocation.Flag ? "de" : Localization::DefaultLanguage);
+        Dorevi::StoredLanguage::Remember();
+        game.IsTranslated = invocation.Flag;
         if (invocation.OtherFlag) {
             UsePseudoLanguage();
             game.IsTranslated = true;

@@ -23,7 +23,8 @@ bool Export(const Invocation& invocation, Value& summary) {
 
 bool Import(const Invocation& invocation, Value& summary) {
     const Game game(invocation.Options, Game::Mode::Blind);
-    const std::optional<std::string> csv = Platform::Files::Read(invocation.Argument);
+    // The design's tables take a few hundred kilobytes.
+    const std::optional<std::string> csv = Platform::Files::Read(invocation.Argument, 64 << 20);
     if (!csv) {
         throw Error("Cannot read " + invocation.Argument + ".");
     }

@@ -26,10 +26,10 @@ struct Receipt {
     std::uint32_t Digest = 0;
 
     static Receipt OfStore() {
-        const LocalStore& store = LocalStore::Get();
+        LocalStore& store = LocalStore::Get();
         std::string all;
-        for (const std::string& key : store.Keys()) {
-            all += Format("{0}={1},{2},{3};", key, store.GetString(key), store.GetInt(key), store.GetFloat(key));
+        for (const auto& [key, entry] : store.Contents()) {
+            all += Format("{0}={1};", key, entry);
         }
         return {store.GetInt(s_CommitKey), static_cast<std::uint32_t>(std::hash<std::string>()(all))};
     }

@@ -4,6 +4,8 @@
 #include "battle/brains/IPowerCalculatorService.h"
 #include "battle/turns/ICombatStateMachine.h"
 #include "battle/turns/IDoreviPlayer.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "framework/currencies/GameCurrency.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
@@ -64,10 +66,18 @@ std::int64_t Wealth() {
 }
 
 /// The sum of the numbers that are shown on or below the objects of that path.
+/// The amounts written there, in sight or in a row that scrolls them into sight, as a new arena's row pans through
+/// more rewards than it shows at once.
 std::int64_t ShownAt(std::string_view path) {
+    const std::vector<Ref<Text>> visible = VisibleTexts();
     std::int64_t sum = 0;
-    for (const std::string& text : TextsAt(path)) {
-        sum += ParseInt(ReplaceAll(ReplaceAll(text, "+", ""), " ", "")).value_or(0);
+    for (const Ref<SceneObject>& object : ObjectsAt(path)) {
+        for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
+            const bool scrolls = text->IsActiveAndEnabled() && text->GetComponentInParent<ScrollView>();
+            if (Contains(visible, text) || scrolls) {
+                sum += ParseInt(ReplaceAll(ReplaceAll(text->PlainText(), "+", ""), " ", "")).value_or(0);
+            }
+        }
     }
     return sum;
 }

@@ -12,7 +12,9 @@ namespace {
 std::vector<Value> Reported(const std::string& name) {
     std::vector<Value> events;
     for (const std::string& line :
-         Split(Platform::Files::Read(Platform::CloudAnalytics::Get().File()).value_or(""), '\n')) {
+         Split(Platform::Files::Read(Platform::CloudAnalytics::Get().File(), Platform::CloudAnalytics::MaxFileBytes)
+                   .value_or(""),
+               '\n')) {
         if (line.find('"' + name + '"') != std::string::npos) {
             if (const Value event = Json::Parse(line); event["event"] == name) {
                 events.push_back(event["parameters"]);

@@ -143,6 +143,7 @@ std::vector<Ref<ObstaclePrefab>> DoreviUnitGeneratorBase::SpawnObstacles(const I
         object->SetGraphic(graphic);
         object->SetOccupiedCells(occupied);
         PlaceOn(origin, object->GetTransform());
+        object->StandInRows([this](const Cell& cell) { return m_CanvasRows.at(cell.Row()); });
         placed.push_back(object);
     }
     return placed;

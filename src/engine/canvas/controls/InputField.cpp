@@ -4,11 +4,33 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
 constexpr float BlinkPeriod = 1;
 constexpr float CaretWidth = 3;
+
+/// The largest count from 0 to `most` for which `fits` holds, where it holds for every count below one for which it
+/// does. Counts are tried doubling and then halving, so none is beyond twice the answer, and a piece of a long text
+/// that fits is found in time that grows with the piece rather than with the text.
+int MostThatFit(int most, const std::function<bool(int)>& fits) {
+    int good = 0;
+    int bad = most + 1;
+    for (int count = 1; count <= most; count = count == most ? most + 1 : std::min(most, 2 * count)) {
+        if (!fits(count)) {
+            bad = count;
+            break;
+        }
+        good = count;
+    }
+    while (bad - good > 1) {
+        const int middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
+}
 
 } // namespace
 
@@ -179,20 +201,17 @@ void InputField::Show() {
         m_Placeholder->SetActive(text.empty());
     }
 
-    // The label gets as much of the text as fits, with the caret in it.
+    // The label gets as much of the text as fits, with the caret in it: first as much as fits before the caret, then
+    // as much after it.
     const int anchor = m_Editing ? m_Caret : 0;
     const float room = m_Label->GetRect()->Size().x;
     const auto showAndFit = [&](int first, int end) {
-        m_Label->SetText(FromCodePoints(text.substr(first, end - first)));
+        m_Label->SetText(FromCodePoints(std::u32string_view(text).substr(first, end - first)));
         return room <= 0 || m_Label->PreferredWidth() <= room;
     };
-    m_FirstShown = 0;
-    while (m_FirstShown < anchor && !showAndFit(m_FirstShown, anchor)) {
-        ++m_FirstShown;
-    }
-    for (int end = length; !showAndFit(m_FirstShown, end) && end > anchor;) {
-        --end;
-    }
+    m_FirstShown = anchor - MostThatFit(anchor, [&](int before) { return showAndFit(anchor - before, anchor); });
+    const int after = MostThatFit(length - anchor, [&](int count) { return showAndFit(m_FirstShown, anchor + count); });
+    showAndFit(m_FirstShown, anchor + after);
 
     if (m_CaretImage) {
         m_BlinkSeconds = 0;

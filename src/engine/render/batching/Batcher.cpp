@@ -142,7 +142,7 @@ void Batcher::TrimLists() {
     trim(m_List.PieceSpans);
 }
 
-void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport) {
+void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport, std::optional<Rect> target) {
     TrimLists();
     m_List.Vertices.clear();
     m_List.Indices.clear();
@@ -151,6 +151,7 @@ void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport) {
     m_List.PieceSpans.clear();
     m_List.Parts.clear();
     m_Viewport = viewport;
+    m_Target = target;
     m_WorldToClip = worldToClip;
     m_Clips.assign(1, {Vector2(-1), Vector2(1)});
     m_Masks.clear();

@@ -8,8 +8,10 @@ namespace Engine {
 /// Joins a view's meshes into as few draw calls as their order allows. It needs no graphics card.
 class Batcher final : public Painter {
 public:
-    /// With `viewport`, the part of the target in pixels that the view fills, it also lists what each mesh looks like.
-    void Begin(const Matrix& worldToClip, std::optional<Rect> viewport = std::nullopt);
+    /// With `viewport`, the part of the window in pixels that the view fills, it also lists what each mesh looks like.
+    /// Without, `target` is that part of the target, if it is known.
+    void Begin(const Matrix& worldToClip, std::optional<Rect> viewport = std::nullopt,
+               std::optional<Rect> target = std::nullopt);
     /// Call when the view has been drawn: orders the textures of each batch by how they are sampled.
     void End();
     const DrawList& Result() const { return m_List; }
@@ -29,6 +31,8 @@ public:
     void PushOpacity(float opacity) override { m_Opacities.push_back(m_Opacities.back() * opacity); }
     void PopOpacity() override { m_Opacities.pop_back(); }
     bool IsInView(const Rect& area, const Matrix& toWorld) const override;
+    std::optional<Rect> TargetPixels() const override { return m_Viewport ? m_Viewport : m_Target; }
+    bool DrawsWindow() const override { return m_Viewport.has_value(); }
     void BeginPart(std::string_view layer, std::string_view object) override;
     void BeginPartWithin(int depth, std::string_view object) override;
 
@@ -69,6 +73,7 @@ private:
     std::vector<Box> m_Masks;
     std::vector<float> m_Opacities;
     std::optional<Rect> m_Viewport;
+    std::optional<Rect> m_Target;
 };
 
 } // namespace Engine

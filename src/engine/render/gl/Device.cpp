@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include "engine/app/Stopwatch.h"
+#include "engine/render/DrawnPicture.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -103,6 +104,15 @@ Device::Device() {
 }
 
 Device::~Device() {
+    for (const auto& [texture, copy] : m_Drawn) {
+        if (texture) {
+            if (DrawnPicture* picture = DrawnPicture::Of(*texture)) {
+                picture->SetKept(false);
+            }
+        }
+        glDeleteFramebuffers(1, &copy.Framebuffer);
+        glDeleteTextures(1, &copy.Texture);
+    }
     glDeleteTextures(1, &m_White);
     glDeleteTextures(1, &m_Backdrop);
     glDeleteBuffers(m_Buffers.size(), m_Buffers.data());
@@ -209,7 +219,11 @@ void Device::DrawInto(Texture& target, const std::function<void()>& draw, std::o
 void Device::Expect(const DrawList& list) {
     for (const Batch& batch : list.Batches) {
         for (int slot = 0; slot < batch.TextureCount; ++slot) {
-            m_Uploads.Expect(*batch.Textures[slot]);
+            if (DrawnPicture* picture = DrawnPicture::Of(*batch.Textures[slot])) {
+                DrawQueued(*picture);
+            } else {
+                m_Uploads.Expect(*batch.Textures[slot]);
+            }
         }
         const Material* material = batch.State.Look;
         if (!material || !material->GetShader()) {
@@ -423,12 +437,77 @@ void Device::SetProperties(const Program& program, const Material& material) {
 }
 
 void Device::Bind(const Texture* texture, int unit) {
+    if (const auto drawn = texture ? m_Drawn.find(*texture) : m_Drawn.end(); drawn != m_Drawn.end()) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, drawn->second.Texture);
+        return;
+    }
     if (texture) {
         m_Statistics.TexturesSent += m_Uploads.Bind(*texture, unit) ? 1 : 0;
         return;
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_White);
+}
+
+void Device::DrawQueued(DrawnPicture& picture) {
+    std::vector<DrawnPicture::Drawing> queued = picture.TakeQueued();
+    if (queued.empty()) {
+        return;
+    }
+    const Stopwatch driver;
+    DrawnCopy& copy = m_Drawn[picture.GetTexture()];
+    if (!copy.Texture) {
+        glGenTextures(1, &copy.Texture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, copy.Texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture.Size().x, picture.Size().y);
+        // Shown pixel for pixel, and beyond its edges as a repeat of it.
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_REPEAT);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenFramebuffers(1, &copy.Framebuffer);
+    }
+    GLint shown = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.Framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.Texture, 0);
+    const glm::ivec4 viewport = m_Viewport;
+    const std::optional<PixelBox> damage = m_Damage;
+    m_Statistics.DriverSeconds += driver.Seconds();
+    for (const DrawnPicture::Drawing& drawing : queued) {
+        m_Viewport = {drawing.Box.Min, drawing.Box.Size()};
+        m_Damage = drawing.Box;
+        glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        Draw(drawing.List, drawing.Background, "kept picture");
+    }
+    const Stopwatch back;
+    m_Viewport = viewport;
+    m_Damage = damage;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+    glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+    if (m_Damage) {
+        glScissor(m_Damage->Min.x, m_Damage->Min.y, m_Damage->Size().x, m_Damage->Size().y);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    picture.SetKept(true);
+    m_Statistics.DriverSeconds += back.Seconds();
+}
+
+void Device::ForgetDrawn() {
+    std::erase_if(m_Drawn, [](const auto& entry) {
+        if (entry.first) {
+            return false;
+        }
+        glDeleteFramebuffers(1, &entry.second.Framebuffer);
+        glDeleteTextures(1, &entry.second.Texture);
+        return true;
+    });
 }
 
 void Device::CopyBackdrop() {

@@ -8,6 +8,8 @@
 namespace Engine {
 
 /// Carries out draw lists with OpenGL ES 3. It lives while a window's context is current.
+class DrawnPicture;
+
 class Device {
 public:
     Device();
@@ -37,7 +39,10 @@ public:
     /// For one texture, no keywords and none of the extras of a batch, as its materials mostly draw.
     void Compile(const Shader& shader);
     void KeepProgramsIn(std::filesystem::path folder) { m_Programs.KeepIn(std::move(folder)); }
-    void ForgetUnused() { m_Uploads.ForgetUnused(); }
+    void ForgetUnused() {
+        ForgetDrawn();
+        m_Uploads.ForgetUnused();
+    }
     /// Draws those boxes of a texture of the bound target's size onto it, pixel for pixel. A software rasteriser
     /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.
     void Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes);
@@ -57,6 +62,16 @@ private:
     /// Without a texture, plain white.
     void Bind(const Texture* texture, int unit);
     void CopyBackdrop();
+    /// Draws what is queued for the picture into the card's copy of it.
+    void DrawQueued(DrawnPicture& picture);
+    /// Lets go of the copies of pictures that are gone.
+    void ForgetDrawn();
+
+    /// The graphics card's copy of a `DrawnPicture`.
+    struct DrawnCopy {
+        GLuint Texture = 0;
+        GLuint Framebuffer = 0;
+    };
 
     Programs m_Programs;
     Uploads m_Uploads;
@@ -67,6 +82,7 @@ private:
     glm::ivec4 m_Viewport;
     std::optional<PixelBox> m_Damage;
     std::vector<std::uint32_t> m_Within; ///< The indices of the triangles that reach into the box.
+    std::unordered_map<Ref<const Texture>, DrawnCopy> m_Drawn;
     FrameStatistics m_Statistics;
     bool m_ShowedTime = false;
     bool m_CountsFill = false;

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 
 namespace Engine {
 
@@ -19,6 +18,8 @@ constexpr auto s_MarkAfter = std::chrono::hours(24);
 constexpr auto s_Unused = std::chrono::hours(24 * 30);
 /// Several times the programs of a whole game, a few kilobytes each.
 constexpr std::size_t s_MostFiles = 400;
+/// Far more than a driver's binary of one of our programs: a larger file is none that we wrote, and is not read.
+constexpr std::uintmax_t s_MostBinaryBytes = 16 << 20;
 
 std::string Sources(std::string_view vertexSource, std::string_view fragmentSource) {
     std::string sources(vertexSource);
@@ -62,8 +63,16 @@ GLuint ProgramStore::Load(std::string_view vertexSource, std::string_view fragme
         return 0;
     }
     const std::string sources = Sources(vertexSource, fragmentSource);
-    std::ifstream file(FileFor(sources), std::ios::binary);
-    const std::string contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::filesystem::path path = FileFor(sources);
+    std::error_code unreadable;
+    const std::uintmax_t size = std::filesystem::file_size(path, unreadable);
+    if (unreadable || size > s_Heading.size() + 2 * sizeof(std::uint32_t) + sources.size() + s_MostBinaryBytes) {
+        return 0;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string contents(static_cast<std::size_t>(size), '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(size));
+    contents.resize(static_cast<std::size_t>(file.gcount()));
     std::string_view rest = contents;
     GLenum format = 0;
     std::uint32_t sourcesSize = 0;
@@ -84,7 +93,6 @@ GLuint ProgramStore::Load(std::string_view vertexSource, std::string_view fragme
         return 0;
     }
     std::error_code failure;
-    const std::filesystem::path path = FileFor(sources);
     const auto now = std::filesystem::file_time_type::clock::now();
     if (now - std::filesystem::last_write_time(path, failure) > s_MarkAfter) {
         std::filesystem::last_write_time(path, now, failure);

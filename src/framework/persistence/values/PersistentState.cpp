@@ -7,6 +7,13 @@ using namespace Engine;
 
 namespace Zelkra {
 
+namespace {
+
+/// More than a picture of 4096 by 4096 pixels takes, stored as it is.
+constexpr std::size_t s_MostPictureBytes = 65 << 20;
+
+} // namespace
+
 void StringWrapper::SetString(std::string text) {
     m_String = std::move(text);
     ChangeStateRaise(m_String, m_String);
@@ -35,11 +42,11 @@ void PathBasedGraphic::SetImagePath(std::string path) {
 }
 
 void PathBasedGraphic::LoadGraphic() {
-    const auto bytes = Platform::Files::Read(Value().String());
-    if (!bytes) {
-        return;
-    }
     try {
+        const auto bytes = Platform::Files::Read(Value().String(), s_MostPictureBytes);
+        if (!bytes) {
+            return;
+        }
         const auto texture = Texture::Decode(*bytes);
         const SpriteLayout layout{.Area = {0, 0, float(texture->Width()), float(texture->Height())},
                                   .Pivot = Vector2(0),

@@ -83,8 +83,7 @@ ENGINE_CLASS(StatModificationPanel, Component);
 void StatModificationPanel::SetStatAdittion(const IPlayerHero& hero, bool additionAvaliable) {
     SetObjectActive(additionAvaliable);
     ShowText(m_StatsToDistribute, additionAvaliable ? hero.StatsToDistribute() : 0);
-    const std::array buttons{m_AttackButton, m_DefenseButton, m_LuckButton, m_LeadershipButtonButton,
-                             m_MagicButtonButton};
+    const auto buttons = Buttons();
     for (int stat = HeroStat::Attack; stat <= HeroStat::Magic; ++stat) {
         const auto [value, cap] = StatOf(hero, stat);
         const Ref<Button>& button = buttons.at(stat - 1);

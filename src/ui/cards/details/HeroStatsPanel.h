@@ -3,6 +3,8 @@
 #include "framework/core/Services.h"
 #include "ui/cards/views/Elements.h"
 
+#include <array>
+
 namespace Zelkra {
 class DynamicMaterialAnimator;
 class TextResource;
@@ -53,6 +55,10 @@ public:
     /// It hides unless a point can be added.
     void SetStatAdittion(const IPlayerHero& hero, bool additionAvaliable);
     void AddStat(int statNumber) { OnStatAdd.Raise(statNumber); }
+    /// In the order of the stats' numbers.
+    std::array<Engine::Ref<Engine::Button>, 5> Buttons() const {
+        return {m_AttackButton, m_DefenseButton, m_LuckButton, m_LeadershipButtonButton, m_MagicButtonButton};
+    }
 
     Engine::Event<int> OnStatAdd;
 
@@ -75,11 +81,12 @@ public:
     void SetStats(const IPlayerHero& hero, bool additionAvailable);
     /// Explains the stat with that number, if there is one.
     void InfoClick(int stat);
+    const Engine::Ref<Dorevi::StatModificationPanel>& StatModificationPanel() const { return m_StatModificationPanel; }
 
     Engine::Event<int> OnStatAdd;
 
 private:
-    Engine::Ref<StatModificationPanel> m_StatModificationPanel;
+    Engine::Ref<Dorevi::StatModificationPanel> m_StatModificationPanel;
     Engine::Ref<Engine::Text> m_MaxLevel;
     Engine::Ref<Zelkra::TextResource> m_InfoStatDescriptions;
     Engine::Ref<ITooltipService> m_TooltipService;

@@ -1,6 +1,7 @@
 #include "economy/RewardEvents.h"
 #include "map/MapDataManager.h"
 #include "map/MapTest.h"
+#include "map/world/FogFile.h"
 #include "platform/storage/Files.h"
 #include "profile/settings/IPlayerSettingsService.h"
 
@@ -124,6 +125,22 @@ TEST_F(MapServiceTest, FogThatWasNeverReadIsNotWrittenOver) {
     Await(Maps().LoadMap(1));
     OpenMap();
     EXPECT_TRUE(IsFogged({24, 8}));
+}
+
+TEST_F(MapServiceTest, FogSavedForAMapOfAnotherSizeIsReadWithTheCellsAsTheyAreNow) {
+    Await(Maps().LoadMap(1));
+    const CellBounds bounds = World()->Find("Fog")->GetComponent<Tilemap>()->Bounds();
+    Await(Maps().LoadMap(2));
+    // Cells go column by column, so a map narrowed by two columns on its right finds its own cells first.
+    std::vector<bool> wider(std::size_t(bounds.Size.x + 2) * bounds.Size.y);
+    wider.at(std::size_t(24 - bounds.Origin.x) * bounds.Size.y + (8 - bounds.Origin.y)) = true;
+    const std::filesystem::path file = Application::DataFolder() / "FOW_1";
+    Platform::Files::Write(file, FogFile::Write(wider));
+
+    Await(Maps().LoadMap(1));
+    OpenMap();
+    EXPECT_FALSE(IsFogged({24, 8}));
+    EXPECT_TRUE(IsFogged({24, 9}));
 }
 
 TEST_F(MapServiceTest, GoingBackToTheOriginIsSaved) {

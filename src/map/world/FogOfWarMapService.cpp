@@ -14,6 +14,9 @@ namespace {
 
 constexpr int s_SightRadius = 4;        ///< In cells.
 constexpr float s_UncoverEvery = 0.65f; ///< Units of the world.
+/// A map of 4096 by 4096 cells, far beyond any that the game has: the most that a fog file is read for. A file of a
+/// map whose size has changed since is read all the same, with the cells as they are now.
+constexpr std::size_t s_MostCells = std::size_t{4096} * 4096;
 
 std::filesystem::path PersistentDataPath(int mapId) {
     return Application::DataFolder() / Format("FOW_{0}", mapId);
@@ -59,8 +62,8 @@ void FogOfWarMapService::UncoverPlayerPositions() {
 
 std::optional<std::vector<bool>> FogOfWarMapService::GetArray() const {
     try {
-        // A file of this map holds no more; one of a larger map would be scrambled here anyway.
-        const auto bytes = Platform::Files::Read(PersistentDataPath(m_MapId), FogFile::SizeFor(AllCells().size()));
+        const std::size_t most = FogFile::SizeFor(std::max(AllCells().size(), s_MostCells));
+        const auto bytes = Platform::Files::Read(PersistentDataPath(m_MapId), most);
         return FogFile::Read(bytes.value_or(""));
     } catch (const FormatError& damage) {
         Console::Warning(Format("{0} The map is covered again.", damage.what()));

@@ -11,6 +11,7 @@
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/KeptPicture.h"
 
+#include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace Engine {
@@ -19,6 +20,12 @@ namespace {
 
 /// Beyond this, the boxes of a frame's change are joined into fewer.
 constexpr int s_MostDrawCalls = 40;
+
+/// What a software rasteriser spends at each pixel on a batch's program, in pixels of plain colour written without
+/// blending: a slot costs twice as much as that, a step half as much, and blending a third.
+double CostAtPixel(const Batch& batch) {
+    return 1 + 2.0 * batch.TextureCount + 0.5 * std::popcount(batch.Needs) + (batch.IsSolid ? 0 : 0.3);
+}
 
 void Fill(Texture& texture, Color32 color) {
     const std::span<std::uint8_t> bytes = texture.EditBytes();
@@ -148,8 +155,13 @@ void Renderer::Draw() {
         return;
     }
     // Each box draws again every batch that reaches into it, so boxes are joined while they would cost too many calls.
-    while (damage.size() > 1 && CallsFor(damage, cameras.size()) > s_MostDrawCalls) {
+    int calls = CallsFor(damage, cameras.size());
+    while (damage.size() > 1 && calls > s_MostDrawCalls) {
         DamageTracker::Join(damage, damage.size() - 1);
+        calls = CallsFor(damage, cameras.size());
+    }
+    if (calls > s_MostDrawCalls) {
+        ShareCalls(damage.front(), cameras.size(), calls, s_MostDrawCalls);
     }
     m_Device->BeginFrame(Screen::FitInto(size), damage.front());
     for (std::size_t box = 0; box < damage.size(); ++box) {
@@ -238,6 +250,55 @@ int Renderer::CallsFor(const std::vector<PixelBox>& damage, std::size_t views) c
         }
     }
     return calls;
+}
+
+void Renderer::ShareCalls(const PixelBox& box, std::size_t views, int calls, int most) {
+    // What each batch fills within the box, and whether it is drawn there at all.
+    std::vector<std::vector<double>> filled(views);
+    for (std::size_t view = 0; view < views; ++view) {
+        const DrawList& list = m_Batchers[view].Result();
+        filled[view].assign(list.Batches.size(), -1);
+        for (std::size_t piece = 0; piece < list.Pieces.size(); ++piece) {
+            if (const PixelBox area = list.Pieces[piece].Area; area.Overlaps(box)) {
+                double& pixels = filled[view][list.PieceSpans[piece].Batch];
+                pixels = std::max(pixels, 0.0) + static_cast<double>(area.Within(box).Area());
+            }
+        }
+    }
+    // The work that drawing a batch and the next in one call adds to their pixels, each then drawn by the program of
+    // both; none where they cannot share one, or where one is not drawn in the box and so costs no call of its own.
+    const auto added = [&](std::size_t view, std::size_t first) -> std::optional<double> {
+        if (filled[view][first] < 0 || filled[view][first + 1] < 0) {
+            return std::nullopt;
+        }
+        const auto joined = m_Batchers[view].Joined(first);
+        if (!joined) {
+            return std::nullopt;
+        }
+        const double cost = CostAtPixel(*joined);
+        const std::vector<Engine::Batch>& batches = m_Batchers[view].Result().Batches;
+        return filled[view][first] * (cost - CostAtPixel(batches[first])) +
+               filled[view][first + 1] * (cost - CostAtPixel(batches[first + 1]));
+    };
+    for (; calls > most; --calls) {
+        std::optional<std::pair<std::size_t, std::size_t>> cheapest;
+        double least = INFINITY;
+        for (std::size_t view = 0; view < views; ++view) {
+            for (std::size_t first = 0; first + 1 < filled[view].size(); ++first) {
+                if (const std::optional<double> cost = added(view, first); cost && *cost < least) {
+                    least = *cost;
+                    cheapest = {view, first};
+                }
+            }
+        }
+        if (!cheapest) {
+            return;
+        }
+        const auto [view, first] = *cheapest;
+        m_Batchers[view].Join(first);
+        filled[view][first] += filled[view][first + 1];
+        filled[view].erase(filled[view].begin() + static_cast<std::ptrdiff_t>(first) + 1);
+    }
 }
 
 std::vector<const Camera*> Renderer::ScreenViews() {

@@ -111,6 +111,9 @@ private:
     std::optional<std::vector<PixelBox>> ChangedSinceShown();
     /// The draw calls that drawing again those boxes of the batched views takes.
     int CallsFor(const std::vector<PixelBox>& damage, std::size_t views) const;
+    /// Has the batched views draw that box again in at most `most` calls, where they would take `calls`, by letting
+    /// neighbouring batches share a call, those that add the least work to the pixels that they fill first.
+    void ShareCalls(const PixelBox& box, std::size_t views, int calls, int most);
     /// Which pixels of the kept picture differ from what the views show now.
     std::vector<PixelBox> FindDamage(const std::vector<const Camera*>& cameras, Vector2Int size);
 

@@ -152,19 +152,129 @@ TEST_F(RenderTest, TexturesClipsAndLightShareDrawCalls) {
     for (int index = 0; index < 10; ++index) {
         textures.push_back(Plain({static_cast<float>(index) / 10, 0, 0}));
     }
+    // Small pieces: each is cut to a hundredth of the screen or less.
     AddSketch([&](Painter& painter) {
         for (int index = 0; index < 10; ++index) {
-            painter.PushClip({static_cast<float>(index) * 100, 0, 100, 1080}, Matrix(1));
+            painter.PushClip({static_cast<float>(index) * 100, 0, 100, 100}, Matrix(1));
             painter.Draw(Band(0, 1920), Matrix(1), {textures[index].get()});
             painter.Draw(Band(0, 1920), Matrix(1), {.Tint = s_Green.WithAlpha(0.5f), .Additive = true});
             painter.PopClip();
         }
     });
     for (const float index : {0.0f, 3.0f, 7.0f, 9.0f}) {
-        EXPECT_THAT(At(index * 100 + 50), Looks(Color{index / 10, 0.5f, 0}));
+        EXPECT_THAT(At(index * 100 + 50, 50), Looks(Color{index / 10, 0.5f, 0}));
     }
-    EXPECT_THAT(At(1050), Looks(s_Black));
+    EXPECT_THAT(At(1050, 50), Looks(s_Black));
+    EXPECT_THAT(At(350, 150), Looks(s_Black));
     EXPECT_EQ(m_Renderer.Statistics().DrawCalls, 3);
+}
+
+TEST_F(RenderTest, EachBatchIsDrawnByAVariantWithItsOwnSlotsAndSteps) {
+    // Between large plain bands, which sample nothing: small pieces of two textures, of three, of two where one crosses
+    // its clip and one lies within it, and a greyed piece beside a text's field. Each is drawn right by its variant.
+    const std::shared_ptr<Texture> red = Plain(s_Red), blue = Plain(s_Blue), grey = Plain({0.5f, 0.5f, 0.5f});
+    const std::shared_ptr<Texture> field = Texture::Create({1, 1}, TextureFormat::DistanceField);
+    field->SetPixel(0, 0, Color::White());
+    const auto rect = [](float x, float y, float width = 80, float height = 80) {
+        Mesh mesh;
+        mesh.AddRect({x, y, width, height}, {0, 0, 1, 1});
+        return mesh;
+    };
+    const auto band = [&](Painter& painter, float y) {
+        painter.Draw(rect(0, y, 1920, 100), Matrix(1), {.Tint = s_Green});
+    };
+    AddSketch([&](Painter& painter) {
+        band(painter, 980);
+        painter.Draw(rect(100, 900), Matrix(1), {red.get()});
+        painter.Draw(rect(200, 900), Matrix(1), {blue.get()});
+        band(painter, 780);
+        painter.Draw(rect(100, 700), Matrix(1), {red.get()});
+        painter.Draw(rect(200, 700), Matrix(1), {blue.get()});
+        painter.Draw(rect(300, 700), Matrix(1), {grey.get()});
+        band(painter, 580);
+        painter.PushClip({100, 500, 140, 80}, Matrix(1));
+        painter.Draw(rect(110, 500, 40), Matrix(1), {red.get()});
+        painter.Draw(rect(200, 500), Matrix(1), {blue.get()});
+        painter.PopClip();
+        band(painter, 380);
+        painter.Draw(rect(100, 300), Matrix(1), {.Tint = s_Red, .Greyed = true});
+        painter.Draw(rect(200, 300), Matrix(1), {field.get(), nullptr, s_Blue});
+    });
+    Step();
+    EXPECT_EQ(m_Renderer.Statistics().DrawCalls, 8);
+    for (const float y : {1030, 830, 630, 430}) {
+        EXPECT_THAT(At(960, y), Looks(s_Green)) << y;
+    }
+    EXPECT_THAT(At(140, 940), Looks(s_Red));
+    EXPECT_THAT(At(240, 940), Looks(s_Blue));
+    EXPECT_THAT(At(140, 740), Looks(s_Red));
+    EXPECT_THAT(At(240, 740), Looks(s_Blue));
+    EXPECT_THAT(At(340, 740), Looks(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(At(130, 520), Looks(s_Red));
+    EXPECT_THAT(At(220, 540), Looks(s_Blue));
+    // Cut at the clip's right side.
+    EXPECT_THAT(At(260, 540), Looks(s_Black));
+    EXPECT_THAT(At(140, 340), Looks(Color{0.3f, 0.3f, 0.3f}));
+    EXPECT_THAT(At(240, 340), Looks(s_Blue));
+}
+
+TEST_F(RenderTest, AFrameOfManyLargePiecesSharesCallsWhereThatAddsTheLeastWork) {
+    // Large pieces of textures of their own, each of which would take a call: broad ones overlapping along the bottom,
+    // and then smaller ones in rows above them. Beyond 40 calls the smaller ones share theirs two by two, which adds a
+    // slot to the fewest pixels, and the broad ones keep their program of one slot.
+    constexpr int broad = 20;
+    struct Case {
+        int Smaller;
+        int Calls;
+        std::int64_t OfTwoSlots; ///< Pixels filled with a program of two.
+    };
+    for (const auto& [smaller, calls, ofTwoSlots] : {Case{15, 35, 0}, Case{30, 40, 20 * 16 * 16}}) {
+        SCOPED_TRACE(smaller);
+        std::vector<std::shared_ptr<Texture>> textures;
+        for (int index = 0; index < broad + smaller; ++index) {
+            textures.push_back(Plain({static_cast<float>(index) / 50, 0.5f, 1 - static_cast<float>(index) / 50}));
+        }
+        const auto square = [](float x, float y, float side) {
+            Mesh mesh;
+            mesh.AddRect({x, y, side, side}, {0, 0, 1, 1});
+            return mesh;
+        };
+        const Ref<Sketch> sketch = SceneObject::Create("Sketch")->AddComponent<Sketch>();
+        sketch->Strokes = [&](Painter& painter) {
+            for (int index = 0; index < broad; ++index) {
+                painter.Draw(square(static_cast<float>(index) * 70, 0, 400), Matrix(1), {textures[index].get()});
+            }
+            for (int index = 0; index < smaller; ++index) {
+                painter.Draw(
+                    square(static_cast<float>(index % 12) * 160, 600 + static_cast<float>(index / 12) * 160, 160),
+                    Matrix(1), {textures[broad + index].get()});
+            }
+        };
+        m_Renderer.CountFill(true);
+        m_Renderer.Invalidate();
+        Step();
+        ASSERT_EQ(m_Renderer.LastDamage().size(), 1);
+        EXPECT_EQ(m_Renderer.Statistics().DrawCalls, calls);
+        const FillCount& filled = m_Renderer.Statistics().Filled;
+        const auto of = [](const std::map<std::string, std::int64_t>& counts, const std::string& key) {
+            const auto found = counts.find(key);
+            return found == counts.end() ? 0 : found->second;
+        };
+        const auto ofSlots = [&](int slots) {
+            return of(filled.ByProgram, Format("Sprite OUTPUT_PREMULTIPLIED x{0}", slots));
+        };
+        EXPECT_EQ(ofSlots(2), ofTwoSlots);
+        EXPECT_EQ(ofSlots(1) + ofSlots(2), filled.Pixels - of(filled.ByPart, "window"));
+        // Every piece shows its own texture.
+        const std::shared_ptr<Texture> shown = m_Renderer.ReadShown();
+        for (int index = 0; index < smaller; ++index) {
+            EXPECT_THAT(shown->GetPixel(index % 12 * 16 + 8, 60 + index / 12 * 16 + 8),
+                        Looks(textures[broad + index]->GetPixel(0, 0)))
+                << index;
+        }
+        EXPECT_THAT(shown->GetPixel(160, 20), Looks(textures[broad - 1]->GetPixel(0, 0)));
+        sketch->GetSceneObject()->Destroy();
+    }
 }
 
 TEST_F(RenderTest, MasksNestInvertAndEnd) {
@@ -932,24 +1042,35 @@ TEST(Batcher, ListsWhatEachBatchNeedsAndKnowsAPieceThatWasOnlyMoved) {
     Matrix aside(1), grown(1);
     aside[3].x = 0.004f;
     grown[0].x = 1.1f;
+    const auto clipped = [&](Rect clip) {
+        return [&quad, clip](Batcher& painter) {
+            painter.PushClip(clip, Matrix(1));
+            painter.Draw(quad, Matrix(1), {});
+            painter.PopClip();
+        };
+    };
+    const auto glow = std::make_shared<Shader>("vec4 Shade() { return vColor; }");
+    const std::shared_ptr<Material> glowing = Material::Create(glow);
     struct Case {
         std::function<void(Batcher&)> Strokes;
         std::uint8_t Needs;
+        bool IsSolid; ///< Where its textures are opaque, it hides what is behind.
     };
-    for (const auto& [strokes, needs] : std::vector<Case>{
-             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Additive = true}); }, 0},
-             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Greyed = true}); }, Batch::Greys},
-             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {field.get()}); }, Batch::Fields},
-             {[&](Batcher& painter) {
-                  painter.PushClip({-1, -1, 1, 2}, Matrix(1));
-                  painter.Draw(quad, Matrix(1), {});
-                  painter.PopClip();
-              },
-              Batch::Clips},
+    for (const auto& [strokes, needs, isSolid] : std::vector<Case>{
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {}); }, 0, true},
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Additive = true}); }, 0, false},
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Tint = Color{1, 1, 1, 0.9f}}); }, 0, false},
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Look = glowing.get()}); }, 0, false},
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {.Greyed = true}); }, Batch::Greys, true},
+             {[&](Batcher& painter) { painter.Draw(quad, Matrix(1), {field.get()}); }, Batch::Fields, false},
+             // The clip cuts the quad, or holds all of it.
+             {clipped({-1, -1, 0.6f, 2}), Batch::Clips, true},
+             {clipped({-1, -1, 1, 2}), 0, true},
          }) {
         const DrawList drawn = list(strokes);
         ASSERT_EQ(drawn.Batches.size(), 1);
         EXPECT_EQ(drawn.Batches[0].Needs, needs);
+        EXPECT_EQ(drawn.Batches[0].IsSolid, isSolid);
     }
 
     // Moved by a fifth of a pixel, a quad keeps its shape; grown, it does not; a longer mesh has none.
@@ -975,7 +1096,7 @@ TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
     large.AddRect({-1, -1, 2, 1}, {0, 0, 1, 1});
     small.AddRect({-0.5f, 0.2f, 0.1f, 0.1f}, {0, 0, 1, 1});
     const auto clipped = [&](Batcher& painter) {
-        painter.PushClip({-1, -1, 1, 2}, Matrix(1));
+        painter.PushClip({-1, -1, 0.55f, 2}, Matrix(1));
         painter.Draw(small, Matrix(1), {});
         painter.PopClip();
     };
@@ -1006,9 +1127,25 @@ TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
              // A large piece after small ones would be drawn by their shader of several slots.
              {[&](Batcher& painter) {
                   painter.Draw(small, Matrix(1), {other.get()});
+                  painter.Draw(small, Matrix(1), {picture.get()});
                   painter.Draw(large, Matrix(1), {});
               },
               2},
+             // Nor does it take a slot or a step more for small pieces after it.
+             {[&](Batcher& painter) {
+                  painter.Draw(large, Matrix(1), {picture.get()});
+                  painter.Draw(small, Matrix(1), {});
+                  painter.Draw(small, Matrix(1), {.Greyed = true});
+              },
+              2},
+             // A small piece of its own texture goes on in its call, and it in theirs.
+             {[&](Batcher& painter) {
+                  painter.Draw(small, Matrix(1), {picture.get()});
+                  painter.Draw(large, Matrix(1), {picture.get()});
+                  painter.Draw(small, Matrix(1), {picture.get()});
+                  painter.Draw(large, Matrix(1), {});
+              },
+              1},
          }) {
         Batcher batcher;
         batcher.Begin(Matrix(1), Rect(0, 0, 100, 100));

@@ -117,6 +117,7 @@ struct MovingCost {
     double FramesPerSecond = 0; ///< Drawn while it moved.
     double CpuMedianMs = 0;     ///< The whole process's, every thread counted, for a frame drawn.
     double CpuP99Ms = 0;
+    int MostDrawCalls = 0; ///< In a frame drawn while it moved.
     int FramesFilled = 0;
     FillCount Filled; ///< Over those frames.
 };
@@ -149,6 +150,7 @@ MovingCost MeasureMoment(const BenchMoment& moment, Game& game) {
         if (!moment.Moved()) {
             continue;
         }
+        cost.MostDrawCalls = std::max(cost.MostDrawCalls, isDrawn ? renderer.Statistics().DrawCalls : 0);
         if (counts && isDrawn) {
             AddFill(cost.Filled, renderer.Statistics().Filled);
             ++cost.FramesFilled;
@@ -191,15 +193,16 @@ void MeasureMoments(const Invocation& invocation, const Chosen& isChosen, Value&
             const MovingCost cost = MeasureMoment(moment, game);
             std::cout << Format(
                 "{0}: {1:F0} frames a second, {2:F1} ms of the whole process's CPU a frame at the median "
-                "and {3:F1} ms at the 99th percentile\n",
-                moment.Name, cost.FramesPerSecond, cost.CpuMedianMs, cost.CpuP99Ms);
+                "and {3:F1} ms at the 99th percentile, in {4} draw calls at most\n",
+                moment.Name, cost.FramesPerSecond, cost.CpuMedianMs, cost.CpuP99Ms, cost.MostDrawCalls);
             PrintFill(std::cout, cost.Filled, cost.FramesFilled, Screen::WindowSize());
             std::cout.flush();
             dearest = !worst || cost.CpuP99Ms >= worst->CpuP99Ms ? moment.Name : dearest;
             slowest = !worst || cost.FramesPerSecond <= worst->FramesPerSecond ? moment.Name : slowest;
             worst =
                 MovingCost{.FramesPerSecond = std::min(worst ? worst->FramesPerSecond : INFINITY, cost.FramesPerSecond),
-                           .CpuP99Ms = std::max(worst ? worst->CpuP99Ms : 0, cost.CpuP99Ms)};
+                           .CpuP99Ms = std::max(worst ? worst->CpuP99Ms : 0, cost.CpuP99Ms),
+                           .MostDrawCalls = std::max(worst ? worst->MostDrawCalls : 0, cost.MostDrawCalls)};
         });
         errors += game.Errors().size();
     }
@@ -211,6 +214,8 @@ void MeasureMoments(const Invocation& invocation, const Chosen& isChosen, Value&
                         worst->CpuP99Ms, dearest, worst->FramesPerSecond, slowest);
     summary.Set("moving_cpu_ms_p99", RoundTo(worst->CpuP99Ms, 1));
     summary.Set("moving_fps_min", RoundTo(worst->FramesPerSecond, 1));
+    const Value* still = summary.Find("draw_calls_max");
+    summary.Set("draw_calls_max", std::max(still ? still->AsInt() : 0, worst->MostDrawCalls));
 }
 
 /// Each chosen screen's frames and rest, with the worst of them in the summary.

@@ -12,7 +12,9 @@ namespace Engine {
 
 namespace {
 
-constexpr float s_LargeShare = 0.08f; ///< Of the screen.
+/// Of the screen. A slot costs a software rasteriser more at each pixel than a draw call costs it at all, once a piece
+/// is larger than about this, so such a piece shares its call with no other texture.
+constexpr float s_LargeShare = 0.01f;
 /// Of the screen, beyond which the quads of a mesh are compared one by one.
 constexpr float s_SpreadShare = 0.05f;
 
@@ -175,39 +177,92 @@ void Batcher::AddPart(const DrawList::Part& part) {
 }
 
 void Batcher::End() {
+    for (std::size_t index = 0; index < m_List.Batches.size(); ++index) {
+        SortTextures(index);
+    }
+}
+
+void Batcher::SortTextures(std::size_t index) {
     // Batches meet their textures in any order, and a driver that made ready the code for one order of kinds in the
     // slots makes it anew for another: held in order of kind, the same kinds take the same code, whatever came first.
     std::vector<Batch>& batches = m_List.Batches;
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        Batch& batch = batches[index];
-        std::array<int, Batch::Slots> kinds{};
-        std::array<std::uint8_t, Batch::Slots> order{0, 1, 2, 3};
-        bool isSorted = true;
-        for (int slot = 0; slot < batch.TextureCount; ++slot) {
-            kinds[slot] = SamplingOf(*batch.Textures[slot]);
-            // Of two of one kind, the first met stays first.
-            for (int at = slot; at > 0 && kinds[order[at]] < kinds[order[at - 1]]; --at) {
-                std::swap(order[at], order[at - 1]);
-                isSorted = false;
-            }
-        }
-        if (isSorted) {
-            continue;
-        }
-        std::array<std::uint8_t, Batch::Slots> moved{};
-        std::array<const Texture*, Batch::Slots> textures{};
-        for (int slot = 0; slot < batch.TextureCount; ++slot) {
-            moved[order[slot]] = static_cast<std::uint8_t>(slot);
-            textures[slot] = batch.Textures[order[slot]];
-        }
-        batch.Textures = textures;
-        const std::size_t end = index + 1 < batches.size() ? batches[index + 1].FirstVertex : m_List.Vertices.size();
-        for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(batch.FirstVertex, end - batch.FirstVertex)) {
-            if (vertex.Slot != PackedVertex::NoTexture) {
-                vertex.Slot = moved[vertex.Slot];
-            }
+    Batch& batch = batches[index];
+    std::array<int, Batch::Slots> kinds{};
+    std::array<std::uint8_t, Batch::Slots> order{0, 1, 2, 3};
+    bool isSorted = true;
+    for (int slot = 0; slot < batch.TextureCount; ++slot) {
+        kinds[slot] = SamplingOf(*batch.Textures[slot]);
+        // Of two of one kind, the first met stays first.
+        for (int at = slot; at > 0 && kinds[order[at]] < kinds[order[at - 1]]; --at) {
+            std::swap(order[at], order[at - 1]);
+            isSorted = false;
         }
     }
+    if (isSorted) {
+        return;
+    }
+    std::array<std::uint8_t, Batch::Slots> moved{};
+    std::array<const Texture*, Batch::Slots> textures{};
+    for (int slot = 0; slot < batch.TextureCount; ++slot) {
+        moved[order[slot]] = static_cast<std::uint8_t>(slot);
+        textures[slot] = batch.Textures[order[slot]];
+    }
+    batch.Textures = textures;
+    const std::size_t end = index + 1 < batches.size() ? batches[index + 1].FirstVertex : m_List.Vertices.size();
+    for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(batch.FirstVertex, end - batch.FirstVertex)) {
+        if (vertex.Slot != PackedVertex::NoTexture) {
+            vertex.Slot = moved[vertex.Slot];
+        }
+    }
+}
+
+std::optional<Batch> Batcher::Joined(std::size_t first) const {
+    const std::vector<Batch>& batches = m_List.Batches;
+    if (first + 1 >= batches.size() || batches[first].State != batches[first + 1].State) {
+        return std::nullopt;
+    }
+    Batch joined = batches[first];
+    const Batch& next = batches[first + 1];
+    for (const Texture* texture : std::span(next.Textures).first(next.TextureCount)) {
+        const auto end = joined.Textures.begin() + joined.TextureCount;
+        if (std::find(joined.Textures.begin(), end, texture) != end) {
+            continue;
+        }
+        if (joined.TextureCount == Batch::Slots) {
+            return std::nullopt;
+        }
+        joined.Textures[joined.TextureCount++] = texture;
+    }
+    joined.IndexCount += next.IndexCount;
+    joined.Needs |= next.Needs;
+    joined.HoldsLarge |= next.HoldsLarge;
+    joined.IsSolid &= next.IsSolid;
+    joined.Area = joined.Area.With(next.Area);
+    return joined;
+}
+
+void Batcher::Join(std::size_t first) {
+    std::vector<Batch>& batches = m_List.Batches;
+    const Batch joined = Joined(first).value();
+    const Batch& next = batches.at(first + 1);
+    // Where each of the next batch's textures is held in the call of both.
+    std::array<std::uint8_t, Batch::Slots> slots{};
+    for (int slot = 0; slot < next.TextureCount; ++slot) {
+        slots[slot] = static_cast<std::uint8_t>(
+            std::find(joined.Textures.begin(), joined.Textures.end(), next.Textures[slot]) - joined.Textures.begin());
+    }
+    const std::size_t end = first + 2 < batches.size() ? batches[first + 2].FirstVertex : m_List.Vertices.size();
+    for (PackedVertex& vertex : std::span(m_List.Vertices).subspan(next.FirstVertex, end - next.FirstVertex)) {
+        if (vertex.Slot != PackedVertex::NoTexture) {
+            vertex.Slot = slots[vertex.Slot];
+        }
+    }
+    batches[first] = joined;
+    batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+    for (DrawList::PieceSpan& span : m_List.PieceSpans) {
+        span.Batch -= span.Batch > first ? 1 : 0;
+    }
+    SortTextures(first);
 }
 
 void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) {
@@ -218,8 +273,7 @@ void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) 
         Prefetch(mesh.Vertices);
         Prefetch(mesh.Indices);
         const Matrix toClip = m_WorldToClip * toWorld;
-        Append(mesh, toClip, faded,
-               {.Look = Distinct(paint.Look), .MaskDepth = MaskDepth(), .IsLarge = IsLarge(mesh, toClip)});
+        Append(mesh, toClip, faded, {.Look = Distinct(paint.Look), .MaskDepth = MaskDepth()}, IsLarge(mesh, toClip));
     }
 }
 
@@ -285,7 +339,8 @@ void Batcher::Cover(const Box& box, const BatchState& state) {
     Append(quad, Matrix(1), {}, state);
 }
 
-void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state) {
+void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state,
+                     bool isLarge) {
     const Box& clip = m_Clips.back();
     if (mesh.IsEmpty() || clip.IsEmpty()) {
         return;
@@ -297,22 +352,24 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
         glm::any(glm::greaterThan(clip.Min, Vector2(-1))) || glm::any(glm::lessThan(clip.Max, Vector2(1)));
     const std::uint8_t needs =
         (isField ? Batch::Fields : 0) | (paint.Greyed ? Batch::Greys : 0) | (isClipped ? Batch::Clips : 0);
-    PackedVertex shared{.Slot = Continue(state, paint.Picture, needs)};
+    PackedVertex shared{.Slot = 0};
     shared.Flags = (isField ? PackedVertex::DistanceField : 0) | (paint.Additive ? PackedVertex::Additive : 0) |
                    (paint.Greyed ? PackedVertex::Greyed : 0);
     for (int side = 0; side < 4; ++side) {
         shared.Clip[side] = static_cast<std::int16_t>(steps[side] + 0.5f);
     }
-    m_List.Batches.back().Needs |= needs;
 
     const Color32 tint = paint.Tint;
     const bool isTinted = tint != Color32();
     const auto base = static_cast<std::uint32_t>(m_List.Vertices.size());
+    std::uint8_t leastAlpha = 255;
+    Box box;
     // A copy, which the compiler need not read again after every vertex that is written.
     const Matrix transform = toClip;
     for (const Vertex& vertex : mesh.Vertices) {
         PackedVertex& packed = m_List.Vertices.emplace_back(shared);
         packed.Position = transform * Vector4(vertex.Position, 1);
+        box.Add(packed.Position);
         packed.Uv = vertex.Uv;
         packed.Tint = vertex.Tint;
         if (isField) {
@@ -327,13 +384,26 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
             packed.Tint.a = Times(vertex.Tint.a, tint.a);
             packed.Outline.a = Times(vertex.Outline.a, tint.a);
         }
+        leastAlpha = std::min(leastAlpha, packed.Tint.a);
     }
+    // A piece that lies wholly within its clip, as most rows of a list do, has no pixel to cut away.
+    const bool isWithinClip =
+        glm::all(glm::greaterThanEqual(box.Min, clip.Min)) && glm::all(glm::lessThanEqual(box.Max, clip.Max));
+    const std::uint8_t used = isWithinClip ? needs & ~Batch::Clips : needs;
+    if (const std::uint8_t slot = Continue(state, isLarge, paint.Picture, used, base); slot != shared.Slot) {
+        for (PackedVertex& packed : std::span(m_List.Vertices).subspan(base)) {
+            packed.Slot = slot;
+        }
+    }
+    Batch& batch = m_List.Batches.back();
+    batch.IsSolid &= leastAlpha == 255 && !isField && !paint.Additive;
+    batch.Needs |= used;
 
     const std::size_t first = m_List.Indices.size();
     m_List.Indices.resize(first + mesh.Indices.size());
     std::transform(mesh.Indices.begin(), mesh.Indices.end(), &m_List.Indices[first],
                    [base](std::uint32_t index) { return base + index; });
-    m_List.Batches.back().IndexCount += mesh.Indices.size();
+    batch.IndexCount += mesh.Indices.size();
     if (m_Viewport) {
         AddPiece(mesh, paint, state, base);
     }
@@ -411,31 +481,48 @@ void Batcher::Shift(std::size_t piece, Vector2 pixels) {
     }
 }
 
-std::uint8_t Batcher::Continue(const BatchState& state, const Texture* texture, std::uint8_t needs) {
+std::uint8_t Batcher::Continue(const BatchState& state, bool isLarge, const Texture* texture, std::uint8_t needs,
+                               std::size_t firstVertex) {
     std::vector<Batch>& batches = m_List.Batches;
-    // A small piece without a texture or extras, as the dark side of a highlight, costs a large batch nothing at any
-    // pixel: it goes on in it, and a box of damage that meets both draws one call, not two.
-    if (!batches.empty() && !texture && needs == 0 && batches.back().State.IsLarge &&
-        batches.back().State == BatchState{state.Look, state.MaskDepth, state.Step, true}) {
-        return PackedVertex::NoTexture;
-    }
-    if (batches.empty() || batches.back().State != state) {
-        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size(), .FirstVertex = m_List.Vertices.size()});
-    }
-    if (!texture) {
-        return PackedVertex::NoTexture;
-    }
-    for (int slot = 0; slot < batches.back().TextureCount; ++slot) {
-        if (batches.back().Textures[slot] == texture) {
-            return static_cast<std::uint8_t>(slot);
+    const auto add = [](Batch& batch, const Texture* added) {
+        if (!added) {
+            return PackedVertex::NoTexture;
+        }
+        batch.Textures[batch.TextureCount] = added;
+        return static_cast<std::uint8_t>(batch.TextureCount++);
+    };
+    if (!batches.empty() && batches.back().State == state) {
+        Batch& batch = batches.back();
+        const auto end = batch.Textures.begin() + batch.TextureCount;
+        const auto held = std::find(batch.Textures.begin(), end, texture);
+        const bool isHeld = !texture || held != end;
+        const auto slot = [&] {
+            return texture ? static_cast<std::uint8_t>(held - batch.Textures.begin()) : PackedVertex::NoTexture;
+        };
+        if (batch.HoldsLarge || isLarge) {
+            // A large piece costs at each pixel only its texture: a small piece goes on in its call, as a highlight's
+            // dark sides do in the panel's, if it adds no texture and no step, and a large one joins a call that holds
+            // no other texture, and if it holds only small pieces, no step that the large one lacks. Large pieces
+            // share their steps, which cost far less than a slot, as a page and a greyed band over it do.
+            const bool addsNoSlot = isLarge ? batch.TextureCount <= 1 && (isHeld || batch.TextureCount == 0) : isHeld;
+            const bool addsNothing = addsNoSlot && (isLarge || (needs & ~batch.Needs) == 0) &&
+                                     (!isLarge || batch.HoldsLarge || (batch.Needs & ~needs) == 0);
+            if (addsNothing) {
+                batch.HoldsLarge |= isLarge;
+                return isHeld ? slot() : add(batch, texture);
+            }
+        } else if (isHeld) {
+            return slot();
+        } else if (batch.TextureCount < Batch::Slots) {
+            return add(batch, texture);
         }
     }
-    if (batches.back().TextureCount == (state.IsLarge ? 1 : Batch::Slots)) {
-        batches.push_back({.State = state, .FirstIndex = m_List.Indices.size(), .FirstVertex = m_List.Vertices.size()});
-    }
-    Batch& batch = batches.back();
-    batch.Textures[batch.TextureCount] = texture;
-    return static_cast<std::uint8_t>(batch.TextureCount++);
+    batches.push_back({.State = state,
+                       .FirstIndex = m_List.Indices.size(),
+                       .FirstVertex = firstVertex,
+                       .HoldsLarge = isLarge,
+                       .IsSolid = !state.Look && state.Step == MaskStep::None});
+    return add(batches.back(), texture);
 }
 
 } // namespace Engine

@@ -17,6 +17,11 @@ public:
     const DrawList& Result() const { return m_List; }
     /// Moves a listed piece by so many pixels of the viewport.
     void Shift(std::size_t piece, Vector2 pixels);
+    /// That batch and the next as one call would draw them, with the textures and steps of both, if they can share
+    /// one: they are of one state, and hold no more textures between them than a call's slots.
+    std::optional<Batch> Joined(std::size_t first) const;
+    /// Draws that batch and the next by one call, as `Joined` gives it. After `End`.
+    void Join(std::size_t first);
 
     void Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) override;
     void PushClip(const Rect& area, const Matrix& toWorld) override;
@@ -44,15 +49,20 @@ private:
 
     Box BoxAround(const Rect& area, const Matrix& toWorld) const;
     bool IsLarge(const Mesh& mesh, const Matrix& toClip) const;
-    void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state);
+    void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state,
+                bool isLarge = false);
     void Cover(const Box& box, const BatchState& state);
-    /// Makes the last batch one of that state which holds the texture, and gives its slot there.
-    std::uint8_t Continue(const BatchState& state, const Texture* texture, std::uint8_t needs);
+    /// Makes the last batch one of that state which holds the texture, for a piece whose vertices begin at
+    /// `firstVertex`, and gives its slot there.
+    std::uint8_t Continue(const BatchState& state, bool isLarge, const Texture* texture, std::uint8_t needs,
+                          std::size_t firstVertex);
     int MaskDepth() const { return static_cast<int>(m_Masks.size()); }
     void AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex);
     /// Gives back what the lists hold beyond their use, once frames have used only a small part of it for a while.
     void TrimLists();
 
+    /// Orders the batch's textures by how they are sampled.
+    void SortTextures(std::size_t index);
     /// Begins another part where it differs from the last.
     void AddPart(const DrawList::Part& part);
 

@@ -34,8 +34,6 @@ struct BatchState {
     const Material* Look = nullptr;
     int MaskDepth = 0; ///< Only pixels with this count are touched.
     MaskStep Step = MaskStep::None;
-    /// Each slot costs time at every pixel, so what covers much of the screen shares no call with other textures.
-    bool IsLarge = false;
 
     bool operator==(const BatchState&) const = default;
 };
@@ -43,7 +41,7 @@ struct BatchState {
 struct Batch {
     static constexpr int Slots = 4;
     /// What some of its pixels need beyond a texture in a tint. A software rasteriser does all that its shader can do
-    /// at every pixel, needed or not, so a batch that needs none of these is drawn by a shader without them.
+    /// at every pixel, needed or not, so a batch is drawn by a shader with only those that it needs.
     enum Need : std::uint8_t { Fields = 1, Greys = 2, Clips = 4 };
 
     BatchState State;
@@ -53,7 +51,13 @@ struct Batch {
     std::size_t IndexCount = 0;
     std::size_t FirstVertex = 0; ///< Its vertices run from here to the next batch's first.
     std::uint8_t Needs = 0;      ///< Of `Need`.
-    PixelBox Area;               ///< The pixels that it may touch, if the batcher listed its pieces.
+    /// Whether it holds a piece of more than a hundredth of the screen. Each slot costs time at every pixel, so such a
+    /// piece shares its call with no other texture, nor with a small piece that needs a step that it lacks.
+    bool HoldsLarge = false;
+    /// Whether each of its pixels takes the colour of its textures in full, where they are opaque: it has no material,
+    /// text, added light or tint that lets through what lies behind.
+    bool IsSolid = false;
+    PixelBox Area; ///< The pixels that it may touch, if the batcher listed its pieces.
 };
 
 /// One view, ready to be drawn. It points at textures and materials, so it is good for this frame only.

@@ -167,9 +167,9 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::
             }
         }
     }
-    for (const int slots : {1, Batch::Slots}) {
-        m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, slots);
-    }
+    // Plain colours, as dimmers and bars are, and texts over pictures within a list's clip.
+    m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 0, 0);
+    m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 2, Batch::Fields | Batch::Clips);
     // For masks, which are mostly plain pictures, as are the graphics that a material's shader draws.
     m_Programs.Get(nullptr, {}, ShaderOutput::Shape, 1, 0);
 }
@@ -351,8 +351,8 @@ void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& 
     glUniform2fv(program.ScreenSize, 1, &Screen::Size()[0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // The picture is opaque, so the usual blending leaves each pixel as it is.
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    // The picture is opaque, and blending would leave each pixel as it is, only slower.
+    glDisable(GL_BLEND);
     glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(quads.Indices).size_bytes(), quads.Indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.Indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -373,13 +373,11 @@ const Program& Device::DrawBatch(const Batch& batch) {
     const ShaderOutput output = isShape ? ShaderOutput::Shape
                                 : blend ? ShaderOutput::Straight
                                         : ShaderOutput::Premultiplied;
-    // A slot costs time at every pixel, but the driver holds 1.0-1.5 MB for each program as long as it lives, whatever
-    // its size. So a batch of one texture gets a program of one slot, as a large picture always is drawn, and one of
-    // several textures, which are all small pieces, gets one of all slots.
-    const int slots = batch.TextureCount <= 1 ? 1 : Batch::Slots;
-    // For the same reason, a batch that needs any of the extras gets them all, as does one of several textures: those
-    // are small things, where the extras cost little.
-    const std::uint8_t needs = batch.Needs == 0 && slots == 1 ? 0 : Programs::AllNeeds;
+    // A software rasteriser samples every slot of a program and does every step that it has at each pixel, whichever
+    // the pixel uses: so a batch is drawn by the variant with the textures and the extras that it has and no more, and
+    // one of plain colours samples none.
+    const int slots = batch.TextureCount;
+    const std::uint8_t needs = batch.Needs;
     const Program& program =
         material ? m_Programs.Get(material->GetShader().Get(), material->Keywords(), output, slots, needs)
                  : m_Programs.Get(nullptr, {}, output, slots, needs);
@@ -397,17 +395,24 @@ const Program& Device::DrawBatch(const Batch& batch) {
     if (material) {
         SetProperties(program, *material);
     }
-    // A slot beyond the batch's textures is never sampled: it shows the last of them again rather than another kind of
-    // texture, for which the driver would make ready code of its own.
     for (int slot = 0; slot < slots; ++slot) {
-        Bind(batch.TextureCount > 0 ? batch.Textures[std::min(slot, batch.TextureCount - 1)] : nullptr, slot);
+        Bind(batch.Textures[slot], slot);
     }
 
     SetStencil(batch.State, cutOut);
     glColorMask(!isShape, !isShape, !isShape, !isShape);
-    // The target stays opaque, whatever is drawn on it.
-    glBlendFuncSeparate(blend ? ToGl(blend->first) : GL_ONE, blend ? ToGl(blend->second) : GL_ONE_MINUS_SRC_ALPHA,
-                        GL_ZERO, GL_ONE);
+    // What hides all behind it is written without blending, which would read every pixel beneath for nothing.
+    const bool hides = batch.IsSolid && !material && !isShape &&
+                       std::all_of(batch.Textures.begin(), batch.Textures.begin() + batch.TextureCount,
+                                   [this](const Texture* texture) { return m_Uploads.IsOpaque(*texture); });
+    if (hides) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        // The target stays opaque, whatever is drawn on it.
+        glBlendFuncSeparate(blend ? ToGl(blend->first) : GL_ONE, blend ? ToGl(blend->second) : GL_ONE_MINUS_SRC_ALPHA,
+                            GL_ZERO, GL_ONE);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.FirstIndex * sizeof(std::uint32_t)));
     return program;

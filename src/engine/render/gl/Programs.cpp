@@ -40,7 +40,9 @@ flat in vec4 vOutline;
 flat in vec4 vClip;
 flat in vec4 vStyle;
 out vec4 oColor;
+#if SLOTS > 0
 uniform sampler2D uSlots[SLOTS];
+#endif
 uniform sampler2D uBackdrop;
 uniform vec4 uViewport;
 uniform float uTime;

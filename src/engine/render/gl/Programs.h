@@ -36,16 +36,14 @@ enum class ShaderOutput {
 /// Compiles each variant of a shader once.
 class Programs {
 public:
-    static constexpr std::uint8_t AllNeeds = Batch::Fields | Batch::Greys | Batch::Clips;
-
     Programs() = default;
     Programs(const Programs&) = delete;
     ~Programs();
 
     /// Without a shader, or after logging that it does not compile, the plain look. `slots` is how many of a batch's
-    /// textures it must be able to show, and `needs` what its pixels need (of `Batch::Need`).
+    /// textures it must be able to show, none for plain colours, and `needs` what its pixels need (of `Batch::Need`).
     const Program& Get(const Shader* shader, const std::vector<std::string>& keywords, ShaderOutput output, int slots,
-                       std::uint8_t needs = AllNeeds);
+                       std::uint8_t needs);
     /// From now on keeps what it links in that folder, and makes a program from what is kept there when it can.
     void KeepIn(std::filesystem::path folder);
     /// Call as each frame begins. Once some frames have passed without compiling, gives the megabytes that the

@@ -107,9 +107,11 @@ TEST_F(FogPictureTest, GroundShownFromItsKeptPictureIsWhatItDrawsAfresh) {
     const Ref<Tilemap> roads = World()->Find("Ground/Roads")->GetComponent<Tilemap>();
     const float pixel = camera->ViewSize().y / static_cast<float>(m_Window->PixelSize().y); // In units.
     const Vector3 start(glm::round(Vector2(eye->Position()) / pixel) * pixel, eye->Position().z);
+    int calls = 0; // Of the last frame.
     // Where the interface lies over the map, its badges pulse.
     const auto expectSame = [&](const std::string& change) {
         Step();
+        calls = m_Renderer->Statistics().DrawCalls;
         const std::shared_ptr<Texture> shown = m_Renderer->ReadShown();
         const std::shared_ptr<Texture> fresh = Renderer::CaptureWindow(m_Window->PixelSize());
         const std::shared_ptr<Texture> map = camera->Capture(m_Window->PixelSize());
@@ -118,6 +120,7 @@ TEST_F(FogPictureTest, GroundShownFromItsKeptPictureIsWhatItDrawsAfresh) {
     };
     eye->SetPosition(start);
     expectSame("the map opened");
+    const int wholeCalls = calls;
     // Moves, in pixels, by one and by a few, on past the picture's edge, by more than half the view, and far away;
     // one between two pixels is shown on the nearer one.
     const std::vector<std::pair<std::string, Vector2>> moves{{"a pixel", {1, 1}},
@@ -134,6 +137,10 @@ TEST_F(FogPictureTest, GroundShownFromItsKeptPictureIsWhatItDrawsAfresh) {
         eye->SetPosition(start + Vector3(at * pixel, 0));
         if (isWhole) {
             expectSame(change);
+            // The slivers that came into view share their calls, rather than take as many again as the whole view.
+            if (glm::length(move) < 10) {
+                EXPECT_LT(calls, wholeCalls * 3 / 2) << "after " << change;
+            }
         } else {
             Step();
         }

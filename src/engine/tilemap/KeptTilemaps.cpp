@@ -157,6 +157,17 @@ void KeptTilemaps::Queue(const PixelBox& world, Vector2 scale, Color background)
                 }
             }
             m_Batcher.End();
+            // A band that came into view is a sliver, a few pixels across: each call of its own would cost more than
+            // the slots that drawing it in fewer calls adds to its few pixels. A whole picture keeps its cheap calls.
+            if (static_cast<std::int64_t>(columns) * rows * 8 < static_cast<std::int64_t>(size.x) * size.y) {
+                for (std::size_t first = 0; first + 1 < m_Batcher.Result().Batches.size();) {
+                    if (m_Batcher.Joined(first)) {
+                        m_Batcher.Join(first);
+                    } else {
+                        ++first;
+                    }
+                }
+            }
             const glm::ivec2 at(pictureColumn, pictureRow);
             m_Picture->Queue(m_Batcher.Result(), PixelBox{at, at + glm::ivec2(columns, rows)}, background);
         }

@@ -59,4 +59,19 @@ protected:
     ~Painter() = default;
 };
 
+/// Draws nothing and keeps no clip, mask or opacity: a base for painters that only look at what would be drawn.
+class PaintsNothing : public Painter {
+public:
+    void Draw(const Mesh&, const Matrix&, const Paint&) override {}
+    void PushClip(const Rect&, const Matrix&) override {}
+    void PopClip() override {}
+    void PushMask(const Mesh&, const Matrix&, const Texture*, bool) override {}
+    void PopMask() override {}
+    void PushOpacity(float) override {}
+    void PopOpacity() override {}
+
+protected:
+    ~PaintsNothing() = default;
+};
+
 } // namespace Engine

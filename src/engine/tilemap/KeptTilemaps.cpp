@@ -14,17 +14,10 @@ namespace Engine {
 namespace {
 
 /// Sees what a painter sees, and draws nothing: for letting layers forget what is out of view.
-class Looking final : public Painter {
+class Looking final : public PaintsNothing {
 public:
     explicit Looking(const Painter& painter) : m_Painter(painter) {}
 
-    void Draw(const Mesh&, const Matrix&, const Paint&) override {}
-    void PushClip(const Rect&, const Matrix&) override {}
-    void PopClip() override {}
-    void PushMask(const Mesh&, const Matrix&, const Texture*, bool) override {}
-    void PopMask() override {}
-    void PushOpacity(float) override {}
-    void PopOpacity() override {}
     bool IsInView(const Rect& area, const Matrix& toWorld) const override { return m_Painter.IsInView(area, toWorld); }
     std::optional<Rect> TargetPixels() const override { return m_Painter.TargetPixels(); }
     bool DrawsWindow() const override { return m_Painter.DrawsWindow(); }

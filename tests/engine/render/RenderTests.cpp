@@ -809,14 +809,7 @@ public:
     void Draw(Painter&) override { Order->push_back(Id); }
 };
 
-struct Ignorer final : Painter {
-    void Draw(const Mesh&, const Matrix&, const Paint&) override {}
-    void PushClip(const Rect&, const Matrix&) override {}
-    void PopClip() override {}
-    void PushMask(const Mesh&, const Matrix&, const Texture*, bool) override {}
-    void PopMask() override {}
-    void PushOpacity(float) override {}
-    void PopOpacity() override {}
+struct Ignorer final : PaintsNothing {
     bool IsInView(const Rect&, const Matrix&) const override { return true; }
 };
 

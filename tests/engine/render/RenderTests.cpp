@@ -507,6 +507,34 @@ TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCann
     EXPECT_NE(programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0).Id, 0u);
 }
 
+TEST_F(RenderTest, LetsGoOfAProgramThatNoFrameHasDrawnWithForAWhileAndMakesItAgainWhenItIsWanted) {
+    Programs programs;
+    programs.KeepIn(m_Options.DataFolder / "programs");
+    const auto plain = [&] { return programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0).Id; };
+    const auto text = [&] { return programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 2, Batch::Fields).Id; };
+    plain();
+    text();
+    ASSERT_EQ(programs.Count(), 2);
+    // The plain one is drawn with in every frame; the text's not after the first.
+    for (int frame = 0; frame < Programs::UnusedFrames; ++frame) {
+        programs.ReleaseCompiler();
+        plain();
+    }
+    EXPECT_EQ(programs.Count(), 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        programs.ReleaseCompiler();
+        plain();
+    }
+    EXPECT_EQ(programs.Count(), 1);
+    const GLuint again = text();
+    EXPECT_NE(again, 0u);
+    EXPECT_EQ(programs.Count(), 2);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(again, GL_LINK_STATUS, &linked);
+    EXPECT_EQ(linked, GL_TRUE);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(RenderTest, LetsGoOfKeptProgramsThatNoSittingLoadsForAMonthOrBeyondAFewHundred) {
     const std::filesystem::path folder = m_Options.DataFolder / "programs";
     std::filesystem::create_directories(folder);

@@ -223,9 +223,23 @@ void Programs::KeepIn(std::filesystem::path folder) {
 void Programs::ReleaseCompiler() {
     // Not at once: a screen that has just come may have more to compile, and the first frame of the game is waited for.
     constexpr int quietFrames = 30;
+    ++m_Frame;
+    bool freed = false;
+    if (m_Frame % quietFrames == 0) {
+        freed = std::erase_if(m_Compiled, [this](const auto& entry) {
+                    if (m_Frame - entry.second.LastFrame <= UnusedFrames) {
+                        return false;
+                    }
+                    glDeleteProgram(entry.second.Id);
+                    return true;
+                }) > 0;
+    }
     if (m_HasCompiled && ++m_FramesSinceCompiling >= quietFrames) {
         m_HasCompiled = false;
         glReleaseShaderCompiler();
+        freed = true;
+    }
+    if (freed) {
         malloc_trim(0);
     }
 }
@@ -235,6 +249,7 @@ const Program& Programs::Get(const Shader* shader, const std::vector<std::string
     const std::string macros = MacrosOf(keywords, output, needs);
     const std::string key = (shader ? shader->AssetName() : "") + macros + static_cast<char>('0' + slots);
     if (const auto found = m_Compiled.find(key); found != m_Compiled.end()) {
+        found->second.LastFrame = m_Frame;
         return found->second;
     }
     m_HasCompiled = true;
@@ -250,6 +265,7 @@ const Program& Programs::Get(const Shader* shader, const std::vector<std::string
         built = &(m_Compiled[key] = Build(m_Store, nullptr, macros, slots));
     }
     built->Name = NameOf(shader, macros, slots);
+    built->LastFrame = m_Frame;
     return *built;
 }
 

@@ -24,6 +24,7 @@ struct Program {
     GLint Time = -1; ///< -1 unless it is used, as for the next.
     GLint Backdrop = -1;
     std::vector<GLint> Properties; ///< In the shader's order.
+    int LastFrame = 0; ///< The frame that last drew with it.
 };
 
 /// What a program does with the colour that its shader gives.
@@ -47,8 +48,15 @@ public:
     /// From now on keeps what it links in that folder, and makes a program from what is kept there when it can.
     void KeepIn(std::filesystem::path folder);
     /// Call as each frame begins. Once some frames have passed without compiling, gives the megabytes that the
-    /// driver's compiler has taken back to the system. Its next use takes a little longer.
+    /// driver's compiler has taken back to the system. Its next use takes a little longer. A program that no frame
+    /// has drawn with for `UnusedFrames` goes too, with the code that the driver made of it for each way that it was
+    /// drawn (most of a megabyte on a software rasteriser): a screen that comes back makes it again from the folder
+    /// that it is kept in, which costs far less than compiling it.
     void ReleaseCompiler();
+    /// How many programs are held.
+    std::size_t Count() const { return m_Compiled.size(); }
+
+    static constexpr int UnusedFrames = 240;
 
 private:
     /// By shader name and macros.
@@ -56,6 +64,7 @@ private:
     ProgramStore m_Store;
     bool m_HasCompiled = false; ///< Since the compiler was last released.
     int m_FramesSinceCompiling = 0;
+    int m_Frame = 0;
 };
 
 } // namespace Engine

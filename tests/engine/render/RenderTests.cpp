@@ -1109,6 +1109,52 @@ TEST(Batcher, ListsWhatEachBatchNeedsAndKnowsAPieceThatWasOnlyMoved) {
     EXPECT_EQ(pieceOf(two, Matrix(1)).Shape, 0);
 }
 
+TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone) {
+    // Clip space is the world here: a unit is 50 pixels, and a picture of 64 texels spans 1.28 units at a texel a
+    // pixel. The sampler takes the full level alone up to 2^0.9 texels a pixel, less a margin.
+    const Rect viewport(0, 0, 100, 100);
+    const std::shared_ptr<Texture> levels = Texture::FromFile("unread", {64, 64}, 6);
+    const std::shared_ptr<Texture> flat = Texture::FromFile("unread", {64, 64}, 0);
+    const auto square = [](float side, float height = 0) {
+        Mesh mesh;
+        mesh.AddRect({-0.5f, -0.5f, side, height > 0 ? height : side}, {0, 0, 1, 1});
+        return mesh;
+    };
+    Matrix turned(1);
+    turned[0] = {std::sqrt(0.5f), std::sqrt(0.5f), 0, 0};
+    turned[1] = {-std::sqrt(0.5f), std::sqrt(0.5f), 0, 0};
+    struct Case {
+        std::vector<std::pair<Mesh, const Texture*>> Pieces;
+        Matrix Transform;
+        bool HasTarget;
+        bool SamplesFullLevel;
+    };
+    for (const auto& [pieces, transform, hasTarget, expected] : std::vector<Case>{
+             {{{square(1.28f), levels.get()}}, Matrix(1), true, true},       // a texel a pixel
+             {{{square(2.56f), levels.get()}}, Matrix(1), true, true},       // larger than its own size
+             {{{square(0.8f), levels.get()}}, Matrix(1), true, true},        // 1.6 texels a pixel
+             {{{square(0.64f), levels.get()}}, Matrix(1), true, false},      // 2 texels a pixel
+             {{{square(1.28f, 0.4f), levels.get()}}, Matrix(1), true, false}, // squeezed along y alone
+             {{{square(1.28f), levels.get()}}, turned, true, true},          // turned, as large as ever
+             {{{square(0.2f), flat.get()}}, Matrix(1), true, true},          // no smaller levels to choose from
+             {{{square(1.28f), levels.get()}, {square(0.3f), levels.get()}},
+              Matrix(1),
+              true,
+              false}, // one small piece in the batch
+             {{{square(1.28f), levels.get()}}, Matrix(1), false, false}, // the target's pixels not known
+         }) {
+        Batcher batcher;
+        batcher.Begin(Matrix(1), hasTarget ? std::optional(viewport) : std::nullopt);
+        for (const auto& [mesh, picture] : pieces) {
+            batcher.Draw(mesh, transform, {picture});
+        }
+        const DrawList list = batcher.Result();
+        ASSERT_EQ(list.Batches.size(), 1);
+        EXPECT_EQ(list.Batches[0].SamplesFullLevel, expected)
+            << pieces.size() << " pieces, the first " << pieces[0].first.Vertices[2].Position.x + 0.5f << " wide";
+    }
+}
+
 TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
     // As a highlight's dark sides are drawn: two large, two small, and then a large picture. The small ones cost the
     // large batch nothing at any pixel, so a box of damage that meets several of them draws one call.

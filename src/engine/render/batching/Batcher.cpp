@@ -237,6 +237,7 @@ std::optional<Batch> Batcher::Joined(std::size_t first) const {
     joined.Needs |= next.Needs;
     joined.HoldsLarge |= next.HoldsLarge;
     joined.IsSolid &= next.IsSolid;
+    joined.SamplesFullLevel &= next.SamplesFullLevel;
     joined.Area = joined.Area.With(next.Area);
     return joined;
 }
@@ -398,6 +399,10 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     Batch& batch = m_List.Batches.back();
     batch.IsSolid &= leastAlpha == 255 && !isField && !paint.Additive;
     batch.Needs |= used;
+    if (paint.Picture && paint.Picture->MipLevels() > 0) {
+        batch.SamplesFullLevel &= SamplesFullLevel(std::span(m_List.Vertices).subspan(base), mesh.Indices,
+                                                   paint.Picture->Size());
+    }
 
     const std::size_t first = m_List.Indices.size();
     m_List.Indices.resize(first + mesh.Indices.size());
@@ -407,6 +412,39 @@ void Batcher::Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
     if (m_Viewport) {
         AddPiece(mesh, paint, state, base);
     }
+}
+
+bool Batcher::SamplesFullLevel(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices,
+                               Vector2Int textureSize) const {
+    const std::optional<Rect> target = TargetPixels();
+    if (!target) {
+        return false;
+    }
+    // The sampler takes the full level alone up to its level of detail of a half, less the shaders' bias of 0.4: up
+    // to 2^0.9 texels a pixel along either side of the screen. A little is kept in hand for the driver's rounding.
+    constexpr float mostTexels = 1.75f;
+    const Vector2 halfPixels = target->Size() / 2.0f;
+    const Vector2 texels(textureSize);
+    const auto pixelOf = [&](const PackedVertex& vertex) {
+        return Vector2(vertex.Position) / vertex.Position.w * halfPixels;
+    };
+    // Each triangle of a mesh maps the screen to its picture in a way of its own, as a sliced sprite's parts do.
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const PackedVertex& a = vertices[indices[first]];
+        const PackedVertex& b = vertices[indices[first + 1]];
+        const PackedVertex& c = vertices[indices[first + 2]];
+        const glm::mat2 pixels(pixelOf(b) - pixelOf(a), pixelOf(c) - pixelOf(a));
+        const float area = glm::determinant(pixels);
+        if (std::abs(area) < 1e-6f) {
+            continue;
+        }
+        // Texels a pixel along x and along y of the screen.
+        const glm::mat2 across = glm::mat2((b.Uv - a.Uv) * texels, (c.Uv - a.Uv) * texels) * glm::inverse(pixels);
+        if (std::max(glm::length(across[0]), glm::length(across[1])) > mostTexels) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& state, std::size_t firstVertex) {
@@ -521,7 +559,8 @@ std::uint8_t Batcher::Continue(const BatchState& state, bool isLarge, const Text
                        .FirstIndex = m_List.Indices.size(),
                        .FirstVertex = firstVertex,
                        .HoldsLarge = isLarge,
-                       .IsSolid = !state.Look && state.Step == MaskStep::None});
+                       .IsSolid = !state.Look && state.Step == MaskStep::None,
+                       .SamplesFullLevel = true});
     return add(batches.back(), texture);
 }
 

@@ -49,6 +49,10 @@ private:
 
     Box BoxAround(const Rect& area, const Matrix& toWorld) const;
     bool IsLarge(const Mesh& mesh, const Matrix& toClip) const;
+    /// Whether the triangles of a piece, appended last, show its picture of that size no smaller than the sampler
+    /// takes its full level for alone; not if the target's pixels are not known.
+    bool SamplesFullLevel(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices,
+                          Vector2Int textureSize) const;
     void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state,
                 bool isLarge = false);
     void Cover(const Box& box, const BatchState& state);

@@ -57,6 +57,10 @@ struct Batch {
     /// Whether each of its pixels takes the colour of its textures in full, where they are opaque: it has no material,
     /// text, added light or tint that lets through what lies behind.
     bool IsSolid = false;
+    /// Whether no piece shows a picture with smaller levels at under about half its size, the smallest at which the
+    /// sampler still takes the full level alone. Such a batch is drawn without the levels, the same picture, which a
+    /// software rasteriser would otherwise choose between at every pixel.
+    bool SamplesFullLevel = false;
     PixelBox Area; ///< The pixels that it may touch, if the batcher listed its pieces.
 };
 

@@ -99,6 +99,15 @@ Device::Device() {
     attribute(offsetof(PackedVertex, Clip), 4, GL_SHORT, false);
     attribute(offsetof(PackedVertex, Slot), 4, GL_UNSIGNED_BYTE, false);
 
+    glGenSamplers(m_FullLevel.size(), m_FullLevel.data());
+    for (std::size_t index = 0; index < m_FullLevel.size(); ++index) {
+        const GLint wrap = index == 0 ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        glSamplerParameteri(m_FullLevel[index], GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(m_FullLevel[index], GL_TEXTURE_WRAP_T, wrap);
+        glSamplerParameteri(m_FullLevel[index], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(m_FullLevel[index], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
 }
@@ -113,6 +122,7 @@ Device::~Device() {
         glDeleteFramebuffers(1, &copy.Framebuffer);
         glDeleteTextures(1, &copy.Texture);
     }
+    glDeleteSamplers(m_FullLevel.size(), m_FullLevel.data());
     glDeleteTextures(1, &m_White);
     glDeleteTextures(1, &m_Backdrop);
     glDeleteBuffers(m_Buffers.size(), m_Buffers.data());
@@ -130,6 +140,11 @@ void Device::WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::
     // Pictures drawn alone, as backdrops are, need none of the extras, and the variant without them is warmed up so.
     for (const std::shared_ptr<Texture>& texture : textures) {
         speck.Batches.push_back({.Textures = {texture.get()}, .TextureCount = 1, .IndexCount = 3});
+        // And shown no smaller than its full level, without the smaller ones.
+        if (texture->MipLevels() > 0) {
+            speck.Batches.push_back(speck.Batches.back());
+            speck.Batches.back().SamplesFullLevel = true;
+        }
     }
     // Like the glyphs' atlas: a field whose sides are powers of two, without smaller levels. It goes with this call.
     const std::shared_ptr<Texture> glyphs = Texture::Create({64, 64}, TextureFormat::DistanceField);
@@ -351,6 +366,10 @@ void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& 
     glUniform2fv(program.ScreenSize, 1, &Screen::Size()[0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (m_SlotSamplers[0] != 0) {
+        glBindSampler(0, 0);
+        m_SlotSamplers[0] = 0;
+    }
     // The picture is opaque, and blending would leave each pixel as it is, only slower.
     glDisable(GL_BLEND);
     glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
@@ -396,7 +415,16 @@ const Program& Device::DrawBatch(const Batch& batch) {
         SetProperties(program, *material);
     }
     for (int slot = 0; slot < slots; ++slot) {
-        Bind(batch.Textures[slot], slot);
+        const Texture* texture = batch.Textures[slot];
+        Bind(texture, slot);
+        // Where it would take the full level alone, the sampler need not choose between levels at every pixel.
+        const GLuint sampler = batch.SamplesFullLevel && texture && texture->MipLevels() > 0
+                                   ? m_FullLevel[texture->Repeats() ? 1 : 0]
+                                   : 0;
+        if (m_SlotSamplers[slot] != sampler) {
+            glBindSampler(slot, sampler);
+            m_SlotSamplers[slot] = sampler;
+        }
     }
 
     SetStencil(batch.State, cutOut);

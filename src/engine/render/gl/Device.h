@@ -79,6 +79,9 @@ private:
     GLuint m_VertexArray = 0;
     std::array<GLuint, 2> m_Buffers{}; ///< Vertices and indices.
     GLuint m_Backdrop = 0;
+    /// Samplers of the full level alone, clamped and repeated, for batches that show no picture smaller than it.
+    std::array<GLuint, 2> m_FullLevel{};
+    std::array<GLuint, Batch::Slots> m_SlotSamplers{}; ///< As bound.
     glm::ivec4 m_Viewport;
     std::optional<PixelBox> m_Damage;
     std::vector<std::uint32_t> m_Within; ///< The indices of the triangles that reach into the box.

@@ -143,7 +143,7 @@ void KeptTilemaps::Queue(const PixelBox& world, Vector2 scale, Color background)
             toClip[0][0] = 2 * scale.x / across.x;
             toClip[1][1] = 2 * scale.y / across.y;
             toClip[3] = Vector4(-2.0f * first / across - 1.0f, 0, 1);
-            m_Batcher.Begin(toClip);
+            m_Batcher.Begin(toClip, std::nullopt, Rect::Between({}, across));
             for (const Ref<Tilemap>& layer : m_Layers) {
                 if (layer && layer->IsActiveAndEnabled()) {
                     layer->DrawTiles(m_Batcher, layer->GetTransform()->LocalToWorld(), false);

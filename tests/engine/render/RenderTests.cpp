@@ -1120,22 +1120,32 @@ TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone
         mesh.AddRect({-0.5f, -0.5f, side, height > 0 ? height : side}, {0, 0, 1, 1});
         return mesh;
     };
-    Matrix turned(1);
+    Matrix turned(1), far(1), nearer(1);
     turned[0] = {std::sqrt(0.5f), std::sqrt(0.5f), 0, 0};
     turned[1] = {-std::sqrt(0.5f), std::sqrt(0.5f), 0, 0};
+    far[3].w = 2;      // the same everywhere: half the size
+    nearer[0].w = 0.5f; // in perspective: nearer along x
+    const auto tiled = std::make_shared<Shader>("vec4 Shade() { return Sample(vUv * 3.0); }");
+    const std::shared_ptr<Material> tiling = Material::Create(tiled);
     struct Case {
         std::vector<std::pair<Mesh, const Texture*>> Pieces;
         Matrix Transform;
         bool HasTarget;
         bool SamplesFullLevel;
+        const Material* Look = nullptr;
     };
-    for (const auto& [pieces, transform, hasTarget, expected] : std::vector<Case>{
+    for (const auto& [pieces, transform, hasTarget, expected, look] : std::vector<Case>{
              {{{square(1.28f), levels.get()}}, Matrix(1), true, true},       // a texel a pixel
              {{{square(2.56f), levels.get()}}, Matrix(1), true, true},       // larger than its own size
              {{{square(0.8f), levels.get()}}, Matrix(1), true, true},        // 1.6 texels a pixel
              {{{square(0.64f), levels.get()}}, Matrix(1), true, false},      // 2 texels a pixel
              {{{square(1.28f, 0.4f), levels.get()}}, Matrix(1), true, false}, // squeezed along y alone
              {{{square(1.28f), levels.get()}}, turned, true, true},          // turned, as large as ever
+             // Turned and squeezed to 2.2 texels a pixel along its own y: 1.71 along each side of the screen.
+             {{{square(1.28f, 0.58f), levels.get()}}, turned, true, true},
+             {{{square(2.56f), levels.get()}}, far, true, true},             // a texel a pixel, at w = 2
+             {{{square(2.56f), levels.get()}}, nearer, true, false},         // in perspective
+             {{{square(1.28f), levels.get()}}, Matrix(1), true, false, tiling.get()}, // a shader of its own
              {{{square(0.2f), flat.get()}}, Matrix(1), true, true},          // no smaller levels to choose from
              {{{square(1.28f), levels.get()}, {square(0.3f), levels.get()}},
               Matrix(1),
@@ -1146,7 +1156,7 @@ TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone
         Batcher batcher;
         batcher.Begin(Matrix(1), hasTarget ? std::optional(viewport) : std::nullopt);
         for (const auto& [mesh, picture] : pieces) {
-            batcher.Draw(mesh, transform, {picture});
+            batcher.Draw(mesh, transform, {picture, look});
         }
         const DrawList list = batcher.Result();
         ASSERT_EQ(list.Batches.size(), 1);

@@ -420,27 +420,29 @@ bool Batcher::SamplesFullLevel(std::span<const PackedVertex> vertices, std::span
     if (!target) {
         return false;
     }
-    // The sampler takes the full level alone up to its level of detail of a half, less the shaders' bias of 0.4: up
-    // to 2^0.9 texels a pixel along either side of the screen. A little is kept in hand for the driver's rounding.
-    constexpr float mostTexels = 1.75f;
+    // The sampler takes the full level alone up to a level of detail of a half, with the shaders' bias: up to 2^0.9
+    // texels a pixel along either side of the screen. A little is kept in hand for the driver's rounding.
+    const float mostTexels = 0.94f * std::exp2(0.5f - Batch::SamplingBias);
     const Vector2 halfPixels = target->Size() / 2.0f;
     const Vector2 texels(textureSize);
-    const auto pixelOf = [&](const PackedVertex& vertex) {
-        return Vector2(vertex.Position) / vertex.Position.w * halfPixels;
-    };
     // Each triangle of a mesh maps the screen to its picture in a way of its own, as a sliced sprite's parts do.
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
         const PackedVertex& a = vertices[indices[first]];
         const PackedVertex& b = vertices[indices[first + 1]];
         const PackedVertex& c = vertices[indices[first + 2]];
+        // Seen in perspective, a picture is smaller at its far end than its corners tell.
+        const float w = a.Position.w;
+        if (!(w > 0) || std::abs(b.Position.w - w) > 1e-4f * w || std::abs(c.Position.w - w) > 1e-4f * w) {
+            return false;
+        }
+        const auto pixelOf = [&](const PackedVertex& vertex) { return Vector2(vertex.Position) / w * halfPixels; };
         const glm::mat2 pixels(pixelOf(b) - pixelOf(a), pixelOf(c) - pixelOf(a));
-        const float area = glm::determinant(pixels);
-        if (std::abs(area) < 1e-6f) {
+        if (std::abs(glm::determinant(pixels)) < 1e-6f) {
             continue;
         }
-        // Texels a pixel along x and along y of the screen.
+        // Its columns are the texels a pixel along x and along y of the screen.
         const glm::mat2 across = glm::mat2((b.Uv - a.Uv) * texels, (c.Uv - a.Uv) * texels) * glm::inverse(pixels);
-        if (std::max(glm::length(across[0]), glm::length(across[1])) > mostTexels) {
+        if (!(std::max(glm::length(across[0]), glm::length(across[1])) <= mostTexels)) {
             return false;
         }
     }
@@ -560,7 +562,8 @@ std::uint8_t Batcher::Continue(const BatchState& state, bool isLarge, const Text
                        .FirstVertex = firstVertex,
                        .HoldsLarge = isLarge,
                        .IsSolid = !state.Look && state.Step == MaskStep::None,
-                       .SamplesFullLevel = true});
+                       // A material's shader may sample elsewhere than the pieces' corners say.
+                       .SamplesFullLevel = !state.Look});
     return add(batches.back(), texture);
 }
 

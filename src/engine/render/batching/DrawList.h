@@ -40,6 +40,9 @@ struct BatchState {
 
 struct Batch {
     static constexpr int Slots = 4;
+    /// What the shaders add to the level of detail at which they sample a batch's textures: it keeps small sprites
+    /// crisp.
+    static constexpr float SamplingBias = -0.4f;
     /// What some of its pixels need beyond a texture in a tint. A software rasteriser does all that its shader can do
     /// at every pixel, needed or not, so a batch is drawn by a shader with only those that it needs.
     enum Need : std::uint8_t { Fields = 1, Greys = 2, Clips = 4 };
@@ -58,8 +61,9 @@ struct Batch {
     /// text, added light or tint that lets through what lies behind.
     bool IsSolid = false;
     /// Whether no piece shows a picture with smaller levels at under about half its size, the smallest at which the
-    /// sampler still takes the full level alone. Such a batch is drawn without the levels, the same picture, which a
-    /// software rasteriser would otherwise choose between at every pixel.
+    /// sampler still takes the full level alone, and no material's shader samples it elsewhere. Such a batch is drawn
+    /// without the levels, the same picture, which a software rasteriser would otherwise choose between at every
+    /// pixel.
     bool SamplesFullLevel = false;
     PixelBox Area; ///< The pixels that it may touch, if the batcher listed its pieces.
 };

@@ -54,7 +54,7 @@ vec2 ScreenPoint() { return ScreenShare() * SCREEN_SIZE; }
 vec4 Backdrop() { return texture(uBackdrop, ScreenShare()); }
 
 // The bias keeps small sprites crisp.
-#define TRY_SLOT(n) if (slot == n) { return texture(uSlots[n], uv, -0.4); }
+#define TRY_SLOT(n) if (slot == n) { return texture(uSlots[n], uv, SAMPLING_BIAS); }
 vec4 Sample(vec2 uv) {
     int slot = int(vStyle.x);
     TRY_EVERY_SLOT
@@ -134,8 +134,9 @@ std::string NameOf(const Shader* shader, std::string_view macros, int slots) {
 
 std::string FragmentSource(std::string_view shade, const std::string& macros, int slots) {
     std::string source = "#version 300 es\n" + macros;
-    source += Format("#define SCREEN_SIZE uScreenSize\n#define CLIP_STEPS {0:F1}\n#define SLOTS {1}\n",
-                     PackedVertex::ClipSteps, slots);
+    source += Format("#define SCREEN_SIZE uScreenSize\n#define CLIP_STEPS {0:F1}\n#define SLOTS {1}\n"
+                     "#define SAMPLING_BIAS {2:F1}\n",
+                     PackedVertex::ClipSteps, slots, Batch::SamplingBias);
     source += "#define TRY_EVERY_SLOT";
     for (int slot = 0; slot < slots; ++slot) {
         source += Format(" TRY_SLOT({0})", slot);
@@ -224,16 +225,13 @@ void Programs::ReleaseCompiler() {
     // Not at once: a screen that has just come may have more to compile, and the first frame of the game is waited for.
     constexpr int quietFrames = 30;
     ++m_Frame;
-    bool freed = false;
-    if (m_Frame % quietFrames == 0) {
-        freed = std::erase_if(m_Compiled, [this](const auto& entry) {
-                    if (m_Frame - entry.second.LastFrame <= UnusedFrames) {
-                        return false;
-                    }
-                    glDeleteProgram(entry.second.Id);
-                    return true;
-                }) > 0;
-    }
+    bool freed = std::erase_if(m_Compiled, [this](const auto& entry) {
+                     if (m_Frame - entry.second.LastFrame <= UnusedFrames) {
+                         return false;
+                     }
+                     glDeleteProgram(entry.second.Id);
+                     return true;
+                 }) > 0;
     if (m_HasCompiled && ++m_FramesSinceCompiling >= quietFrames) {
         m_HasCompiled = false;
         glReleaseShaderCompiler();

@@ -163,12 +163,11 @@ void Renderer::Draw() {
     if (calls > s_MostDrawCalls) {
         ShareCalls(damage.front(), cameras.size(), calls, s_MostDrawCalls);
     }
-    m_Device->BeginFrame(Screen::FitInto(size), damage.front());
-    for (std::size_t box = 0; box < damage.size(); ++box) {
-        if (box > 0) {
-            m_Device->Confine(damage[box]);
-        }
-        Submit(cameras);
+    m_Device->BeginFrame(Screen::FitInto(size), damage.front(), false);
+    for (const PixelBox& box : damage) {
+        const std::optional<DrawStart> start = HiddenBelow(cameras, box);
+        m_Device->Confine(box, !start);
+        Submit(cameras, start.value_or(DrawStart()));
     }
     m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
@@ -316,7 +315,7 @@ void Renderer::DrawScreen(const Rect& target) {
 
 void Renderer::DrawViews(const std::vector<const Camera*>& cameras, const Rect& target) {
     Batch(cameras, std::nullopt, target);
-    Submit(cameras);
+    Submit(cameras, DrawStart());
 }
 
 void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport,
@@ -331,19 +330,39 @@ void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Re
     }
 }
 
-void Renderer::Submit(const std::vector<const Camera*>& cameras) {
+std::optional<Renderer::DrawStart> Renderer::HiddenBelow(const std::vector<const Camera*>& cameras,
+                                                         const PixelBox& box) const {
+    if (!m_Device->Picture().Holds(box)) {
+        return std::nullopt;
+    }
+    for (std::size_t view = cameras.size(); view-- > 0;) {
+        if (const std::optional<std::size_t> batch = m_Device->Hiding(m_Batchers[view].Result(), box)) {
+            return DrawStart{.View = view, .Batch = *batch, .OnBackground = false};
+        }
+        // A camera's background fills the whole picture.
+        if (cameras[view] && cameras[view]->Background().a > 0) {
+            return DrawStart{.View = view};
+        }
+    }
+    return std::nullopt;
+}
+
+void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start) {
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Device->Expect(m_Batchers[view].Result());
     }
     // The last screen's textures go before those of the next come.
     m_Device->ForgetUnused();
-    for (std::size_t view = 0; view < cameras.size(); ++view) {
+    for (std::size_t view = start.View; view < cameras.size(); ++view) {
         const Camera* camera = cameras[view];
         const Scene* scene = camera ? camera->GetSceneObject()->GetScene().Get() : nullptr;
-        m_Device->Draw(m_Batchers[view].Result(), camera ? camera->Background() : Color::Clear(),
+        const bool isStart = view == start.View;
+        m_Device->Draw(m_Batchers[view].Result(),
+                       camera && (!isStart || start.OnBackground) ? camera->Background() : Color::Clear(),
                        !camera ? "overlay"
                        : scene ? Format("{0}:{1}", scene->Name(), camera->GetSceneObject()->Name())
-                               : camera->GetSceneObject()->Name());
+                               : camera->GetSceneObject()->Name(),
+                       isStart ? start.Batch : 0);
     }
 }
 

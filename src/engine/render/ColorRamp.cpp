@@ -3,6 +3,7 @@
 #include "engine/math/Numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Engine {
 
@@ -26,6 +27,50 @@ Color ColorRamp::ColourAt(float at) const {
     }
     const Stop& before = *(after - 1);
     return LerpUnclamped(before.Colour, after->Colour, (at - before.At) / (after->At - before.At));
+}
+
+bool ColorRamp::AddQuadStrips(const Mesh& textured, Mesh& strips) const {
+    const std::vector<Vertex>& corners = textured.Vertices;
+    constexpr std::array<std::uint32_t, 6> halves{0, 1, 2, 0, 2, 3};
+    if (corners.size() != halves.size() - 2 || !std::ranges::equal(textured.Indices, halves) ||
+        std::ranges::any_of(corners, [&](const Vertex& corner) { return corner.Tint != corners[0].Tint; })) {
+        return false;
+    }
+    const auto along = [&](std::size_t corner) { return corners[corner].Uv[Axis]; };
+    // The side from `from` to `to` along which the ramp runs, and beside it the side from `besideFrom` to `besideTo`.
+    std::size_t from = 0, to = 1, besideFrom = 3, besideTo = 2;
+    if (along(0) == along(1) && along(3) == along(2)) {
+        to = 3;
+        besideFrom = 1;
+    } else if (along(0) != along(3) || along(1) != along(2)) {
+        return false;
+    }
+    const float start = along(from), end = along(to);
+    if (start == end) {
+        return false;
+    }
+    std::vector<float> cuts{start};
+    if (start < end) {
+        std::for_each(std::ranges::upper_bound(Stops, start, {}, &Stop::At),
+                      std::ranges::lower_bound(Stops, end, {}, &Stop::At),
+                      [&](const Stop& stop) { cuts.push_back(stop.At); });
+    } else {
+        std::for_each(std::make_reverse_iterator(std::ranges::lower_bound(Stops, start, {}, &Stop::At)),
+                      std::make_reverse_iterator(std::ranges::upper_bound(Stops, end, {}, &Stop::At)),
+                      [&](const Stop& stop) { cuts.push_back(stop.At); });
+    }
+    cuts.push_back(end);
+    const Color tint = corners[0].Tint.ToColor();
+    const auto point = [&](std::size_t first, std::size_t last, float at) {
+        const float share = (at - start) / (end - start);
+        return Vertex{.Position = corners[first].Position + (corners[last].Position - corners[first].Position) * share,
+                      .Tint = ColourAt(at) * tint};
+    };
+    for (std::size_t cut = 0; cut + 1 < cuts.size(); ++cut) {
+        strips.AddQuad(point(from, to, cuts[cut]), point(from, to, cuts[cut + 1]),
+                       point(besideFrom, besideTo, cuts[cut + 1]), point(besideFrom, besideTo, cuts[cut]));
+    }
+    return true;
 }
 
 bool ColorRamp::AddStrips(const Mesh& textured, Mesh& strips) const {
@@ -54,6 +99,9 @@ bool ColorRamp::AddStrips(const Mesh& textured, Mesh& strips) const {
         for (const std::uint32_t index : indices) {
             strips.Indices.push_back(base + index);
         }
+        return true;
+    }
+    if (AddQuadStrips(textured, strips)) {
         return true;
     }
     std::vector<RimPoint> rim, strip;

@@ -29,6 +29,12 @@ struct ColorRamp {
     /// they cross a stop and coloured by the ramp times their tint, without texture coordinates. False, adding nothing,
     /// if the tint differs within a triangle, which the strips could not show.
     bool AddStrips(const Mesh& textured, Mesh& strips) const;
+
+private:
+    /// The same for a quad along one pair of whose sides the ramp runs, as a stretched picture's: it is cut into quads
+    /// between the stops, which show where an opaque one hides what lies behind it. False, adding nothing, for any
+    /// other mesh.
+    bool AddQuadStrips(const Mesh& textured, Mesh& strips) const;
 };
 
 } // namespace Engine

@@ -510,6 +510,50 @@ TEST_F(RenderTest, ARampDrawnAsStripsOfPlainColourShowsWhatItsTextureShows) {
     EXPECT_NE(strips->GetPixel(50, 30), strips->GetPixel(50, 70)) << "the picture shows";
 }
 
+// A stretched picture's quad is cut into quads, each upright where the picture is, which the renderer can then tell
+// hide what lies behind them; a mesh of other shape into pieces of its triangles.
+TEST(ColorRamp, CutsAQuadAlongWhichItRunsIntoQuadsBetweenItsStops) {
+    const ColorRamp ramp{.Axis = 1, .Stops = {{0.25f, s_Red}, {0.5f, s_Green}, {0.75f, s_Blue}}};
+    struct Case {
+        const char* Mesh;
+        Rect Uv;
+        std::vector<float> Cuts; ///< Along the quad's height, from its bottom.
+    };
+    const Case cases[] = {
+        {"upright", {0, 0, 1, 1}, {0, 0.25f, 0.5f, 0.75f, 1}},
+        {"upside down", {0, 1, 1, -1}, {0, 0.25f, 0.5f, 0.75f, 1}},
+        {"within two stops", {0, 0.3f, 1, 0.4f}, {0, 0.5f, 1}},
+    };
+    const Color tint = Color32(Color(1, 1, 1, 0.5f)).ToColor();
+    for (const auto& [name, uv, cuts] : cases) {
+        Mesh quad, strips;
+        quad.AddRect({10, 20, 40, 100}, uv, {.Tint = tint});
+        ASSERT_TRUE(ramp.AddStrips(quad, strips)) << name;
+        ASSERT_EQ(strips.Vertices.size(), 4 * (cuts.size() - 1)) << name;
+        for (std::size_t strip = 0; strip + 1 < cuts.size(); ++strip) {
+            const std::span<const Vertex> corners = std::span(strips.Vertices).subspan(4 * strip, 4);
+            float low = INFINITY, high = -INFINITY;
+            for (const Vertex& corner : corners) {
+                EXPECT_TRUE(corner.Position.x == 10 || corner.Position.x == 50) << name;
+                low = std::min(low, corner.Position.y);
+                high = std::max(high, corner.Position.y);
+                const float along = uv.Y + uv.Height * (corner.Position.y - 20) / 100;
+                EXPECT_EQ(corner.Tint, Color32(ramp.ColourAt(along) * tint)) << name;
+            }
+            EXPECT_FLOAT_EQ(low, 20 + 100 * std::min(cuts[strip], cuts[strip + 1])) << name << " strip " << strip;
+            EXPECT_FLOAT_EQ(high, 20 + 100 * std::max(cuts[strip], cuts[strip + 1])) << name << " strip " << strip;
+        }
+    }
+    // A triangle is cut along the stops, and is no quad.
+    Mesh triangle, pieces;
+    triangle.Vertices = {{.Position = {0, 0, 0}, .Uv = {0, 0}},
+                         {.Position = {10, 0, 0}, .Uv = {1, 0}},
+                         {.Position = {0, 10, 0}, .Uv = {0, 1}}};
+    triangle.Indices = {0, 1, 2};
+    ASSERT_TRUE(ramp.AddStrips(triangle, pieces));
+    EXPECT_GT(pieces.Indices.size(), 3u);
+}
+
 TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCannotUse) {
     const std::filesystem::path folder = m_Options.DataFolder / "programs";
     const auto keptFiles = [&] {

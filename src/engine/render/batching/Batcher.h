@@ -53,6 +53,9 @@ private:
     /// takes its full level for alone; not if the target's pixels are not known.
     bool SamplesFullLevel(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices,
                           Vector2Int textureSize) const;
+    /// The ramp of the piece's picture, as the texture that the card shows holds it, if strips of it would look as
+    /// that texture does.
+    const ColorRamp* RampShown(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state);
     void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state,
                 bool isLarge = false);
     void Cover(const Box& box, const BatchState& state);
@@ -78,6 +81,8 @@ private:
     std::vector<float> m_Opacities;
     std::optional<Rect> m_Viewport;
     std::optional<Rect> m_Target;
+    Mesh m_Strips;                       ///< A ramp's piece as it is drawn.
+    std::vector<PackedVertex> m_Corners; ///< A ramp's piece as its texture would be drawn.
 };
 
 } // namespace Engine

@@ -423,6 +423,46 @@ TEST_F(RenderTest, KeepsTheWarmUpsCopyOfAFileForTheTextureThatShowsIt) {
     EXPECT_EQ(At(1160), s_Green);
 }
 
+TEST_F(RenderTest, APictureThatLeftThePictureMomentsAgoIsKeptWhileLittleBeyondTheBudgetIsHeld) {
+    // Pictures of 17 MB in all, a little beyond what this small window holds; then, with one more, far beyond it. One
+    // of them is scrolled out of view and back, as a row of a list is.
+    struct Case {
+        int Pictures; ///< Of 4 MB each, beside one of 1 MB.
+        int SentBack; ///< When it comes back a frame later.
+    };
+    for (const auto& [pictures, sentBack] : {Case{4, 0}, Case{5, 1}}) {
+        std::vector<Ref<SpriteRenderer>> squares;
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        for (int index = 0; index <= pictures; ++index) {
+            const int side = index < pictures ? 1024 : 512;
+            squares.push_back(AddSquare(Color::White(), {index * 1.5f - 4, 0, 0}));
+            sprites.push_back(Sprite::Create(Texture::Create({side, side})));
+            squares.back()->SetSprite(sprites.back());
+        }
+        Step();
+        const auto moveOut = [&](bool out) {
+            squares.front()->GetTransform()->SetPosition({out ? 100.0f : -4.0f, 0, 0});
+            Step();
+        };
+        moveOut(true);
+        moveOut(false);
+        EXPECT_EQ(m_Renderer.Statistics().TexturesSent, sentBack) << pictures;
+
+        // Out of view for four seconds of motion, it goes.
+        moveOut(true);
+        for (int frame = 0; frame < 240; ++frame) {
+            squares.back()->SetColor(frame % 2 ? Color::White() : s_Red);
+            Step();
+        }
+        moveOut(false);
+        EXPECT_EQ(m_Renderer.Statistics().TexturesSent, 1) << pictures;
+        for (const Ref<SpriteRenderer>& square : squares) {
+            square->GetSceneObject()->Destroy();
+        }
+        Step();
+    }
+}
+
 TEST_F(RenderTest, ALargePictureOfAFileShowsItsColoursAndWhereItIsClearWhatLiesBehind) {
     // Large enough to be held in fewer bytes where it is opaque.
     const auto fileOf = [&](const char* name, std::uint8_t alpha) {

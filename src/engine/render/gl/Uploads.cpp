@@ -11,6 +11,10 @@ namespace {
 /// In bytes, about what one screen shows at once.
 constexpr std::size_t s_Budget = 30 << 20;
 constexpr std::size_t s_CoarseBudget = 16 << 20;
+/// A texture that left the picture less than so many drawn frames ago, four seconds of motion, is likely to come back,
+/// as a row of a list that scrolls back and forth does: it is let go only while more than a quarter beyond the budget
+/// is held.
+constexpr std::int64_t s_RecentFrames = 240;
 /// A texture up to this size is not worth reading again.
 constexpr int s_SmallPixels = 128 * 128;
 /// From this size on, an opaque picture is worth reading twice to hold it in fewer bytes.
@@ -200,7 +204,7 @@ void Uploads::ForgetUnused() {
     };
     forget([](const Ref<const Texture>& texture) { return !texture; });
     const std::size_t budget = m_IsCoarse ? s_CoarseBudget : s_Budget;
-    for (Ref<const Texture> idlest; HeldBytes() > budget && (idlest = Idlest());) {
+    for (Ref<const Texture> idlest; HeldBytes() > budget && (idlest = Idlest(HeldBytes() <= budget + budget / 4));) {
         forget([&](const Ref<const Texture>& texture) { return texture == idlest; });
     }
 }
@@ -211,12 +215,13 @@ bool IsFreedBefore(const HeldCopy& one, const HeldCopy& other) {
     return std::tuple(one.LastFrame, other.Bytes, *one.File) < std::tuple(other.LastFrame, one.Bytes, *other.File);
 }
 
-Ref<const Texture> Uploads::Idlest() const {
+Ref<const Texture> Uploads::Idlest(bool sparesRecent) const {
     Ref<const Texture> idlest;
     HeldCopy idlestCopy;
     for (const auto& [texture, upload] : m_Uploads) {
         const HeldCopy copy{upload.LastFrame, BytesOf(*texture), &texture->File()};
-        if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastFrame < m_Frame &&
+        const std::int64_t gone = sparesRecent ? s_RecentFrames : 1;
+        if (texture->Width() * texture->Height() > s_SmallPixels && upload.LastFrame <= m_Frame - gone &&
             (!idlest || IsFreedBefore(copy, idlestCopy))) {
             idlest = texture;
             idlestCopy = copy;

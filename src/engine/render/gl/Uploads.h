@@ -31,7 +31,7 @@ public:
     void BeginFrame(float scale);
     void Expect(const Texture& texture) { UploadOf(Fitting(texture)).LastFrame = m_Frame; }
     /// Frees the copies of textures that are gone, and of large ones that are not in the picture while too much is
-    /// held.
+    /// held, those that left it only moments ago last.
     void ForgetUnused();
 
     /// Binds the texture to the unit, after sending it if it is new or has changed. Tells whether it sent it.
@@ -56,8 +56,8 @@ private:
     const Texture& Fitting(const Texture& texture) const { return m_IsCoarse ? texture.Coarse() : texture; }
     Upload& UploadOf(const Texture& texture);
     /// Of the large textures that are out of the picture, the one that left it first; of those that left together, the
-    /// largest, and then the first by file.
-    Ref<const Texture> Idlest() const;
+    /// largest, and then the first by file. With `sparesRecent`, only of those that left it a while ago.
+    Ref<const Texture> Idlest(bool sparesRecent) const;
     std::size_t HeldBytes() const;
 
     std::unordered_map<Ref<const Texture>, Upload> m_Uploads;

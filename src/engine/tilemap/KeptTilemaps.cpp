@@ -67,7 +67,8 @@ void KeptTilemaps::Draw(Painter& painter) {
     // A pixel of the target is scale × the world point + offset, for an upright camera without perspective.
     const bool isUpright = worldToClip[0][1] == 0 && worldToClip[1][0] == 0 && worldToClip[0][3] == 0 &&
                            worldToClip[1][3] == 0 && worldToClip[3][3] == 1;
-    if (!painter.DrawsWindow() || !target || !isUpright || camera->Background().a < 1) {
+    // A camera that keeps its whole picture draws only the bands that come into view, and the layers in them.
+    if (!painter.DrawsWindow() || !target || !isUpright || camera->Background().a < 1 || camera->KeepsPicture()) {
         for (const Ref<Tilemap>& layer : m_Layers) {
             if (layer && layer->IsActiveAndEnabled()) {
                 layer->Draw(painter);

@@ -783,6 +783,116 @@ TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeFrameWould) {
     }
 }
 
+/// The pixels in which the window's picture differs from a whole frame drawn afresh, and the first of them.
+std::string Stale(const Texture& shown, const Texture& fresh) {
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (shown.GetPixel(x, y) != fresh.GetPixel(x, y) && wrong++ == 0) {
+                first = Format(", the first at ({0}, {1}): {2} for {3}", x, y, shown.GetPixel(x, y).ToHex(),
+                               fresh.GetPixel(x, y).ToHex());
+            }
+        }
+    }
+    return wrong == 0 ? "" : Format("{0} pixels stale{1}", wrong, first);
+}
+
+// A camera that keeps its picture draws into it only what came into view and what changed in the world, and shows
+// the window the rest from it: the window must show what a whole frame would, the camera being on whole pixels.
+TEST_F(RenderTest, AKeptViewShowsWhatAWholeFrameWouldWhileTheCameraMovesAndTheWorldChanges) {
+    m_Camera->SetBackground({0.2f, 0.2f, 0.3f});
+    m_Camera->SetKeepsPicture(true);
+    // A world wider than the view, of squares of many colours, one that walks, one that changes its colour, and one
+    // in front, under an overlay that stays where it is. No edge passes through the middle of a pixel, where turning
+    // the picture upside down would turn the rule of which side takes the pixel too.
+    for (int at = 0; at < 180; ++at) {
+        const Color shade(static_cast<float>(at % 7) / 6, static_cast<float>(at % 5) / 4, static_cast<float>(at % 3) / 2);
+        AddSquare(shade, {static_cast<float>(at % 30) * 1.7f - 25.02f, static_cast<float>(at / 30) * 1.9f - 5.47f, 0})
+            ->SetSize({1.23f, 0.88f});
+    }
+    const Ref<SpriteRenderer> walker = AddSquare(Color::White(), {0, 0, 0});
+    walker->SetSortingOrder(1);
+    const Ref<SpriteRenderer> blinker = AddSquare(s_Red, {2, 1, 0});
+    blinker->SetSortingOrder(1);
+    AddSquare(s_Green.WithAlpha(0.5f), {-1, -1, 0})->SetSortingLayer(SortingLayer::Foreground);
+    AddSketch([](Painter& painter) { painter.Draw(Band(1700, 1800), Matrix(1), {.Tint = s_Blue.WithAlpha(0.5f)}); });
+    m_Renderer.CountFill(true);
+    // What the last frame or capture filled for the camera, into its picture or straight.
+    const auto filled = [&](bool intoPicture) {
+        std::int64_t pixels = 0;
+        for (const auto& [part, count] : m_Renderer.Statistics().Filled.ByPart) {
+            const bool isPicture = part.find(" kept") != std::string::npos;
+            pixels += part.starts_with(m_Camera->GetSceneObject()->GetScene()->Name() + ":Camera") &&
+                              isPicture == intoPicture && part.find('/') != std::string::npos
+                          ? count
+                          : 0;
+        }
+        return pixels;
+    };
+    // Whether the last frame drew the picture whole, by comparing what it filled with what a capture does; and that
+    // it shows what the capture does.
+    const auto check = [&](const char* change, bool isWhole) {
+        const std::int64_t kept = filled(true);
+        EXPECT_EQ(Stale(*m_Renderer.ReadShown(), *Renderer::CaptureWindow(m_Window.PixelSize())), "") << change;
+        const std::int64_t whole = filled(false);
+        if (isWhole) {
+            EXPECT_NEAR(kept, whole, whole / 50) << change;
+        } else {
+            // What came into view and what changed, and no more.
+            EXPECT_LT(kept, whole * 3 / 4) << change;
+        }
+    };
+
+    // A unit is ten pixels: the camera moves by whole pixels, and a step of it by the same.
+    struct Case {
+        const char* Change;
+        Vector2 Move;
+        std::function<void()> Make;
+        bool IsWhole = false; ///< Whether the picture is drawn anew.
+    };
+    const Case cases[] = {
+        {"the first frame", {}, [] {}, true},
+        {"a step right", {0.3f, 0}, [&] { walker->GetTransform()->SetPosition({0.35f, 0, 0}); }},
+        {"a step up and left, the walker stepping a little",
+         {-1.2f, 0.4f},
+         [&] { walker->GetTransform()->SetPosition({0.5f, 0.1f, 0}); }},
+        {"a step down, the blinker blue", {0, -0.7f}, [&] { blinker->SetColor(s_Blue); }},
+        {"the camera still, the blinker red", {}, [&] { blinker->SetColor(s_Red); }},
+        {"a long way, a third of a view", {6.4f, 2.3f}, [&] { walker->GetTransform()->SetPosition({4, 1, 0}); }},
+        {"beyond the view", {-25, 0}, [] {}, true},
+        {"back by steps", {3.1f, -0.2f}, [&] { blinker->SetColor(s_Green); }},
+        {"the walker under the camera's step", {1.4f, 0.5f}, [&] { walker->GetTransform()->SetPosition({-5, 2, 0}); }},
+        {"the view's scale", {0.5f, 0}, [&] { m_Camera->SetOrthographicSize(2.7f); }, true},
+        {"a step after", {-0.4f, 0}, [&] { walker->GetTransform()->SetPosition({-4, 2, 0}); }},
+    };
+    Vector3 at{0, 0, -10};
+    for (const auto& [change, move, make, isWhole] : cases) {
+        at += Vector3(move, 0);
+        m_Camera->GetTransform()->SetPosition(at);
+        make();
+        Step();
+        check(change, isWhole);
+    }
+
+    // Switched off, it lets its picture go; switched on again, it draws it anew.
+    m_Camera->SetEnabled(false);
+    Step();
+    blinker->SetColor(s_Blue);
+    Step();
+    m_Camera->SetEnabled(true);
+    Step();
+    check("switched on again", true);
+    // And a camera that does not keep it draws its view straight.
+    m_Camera->SetKeepsPicture(false);
+    at += Vector3(0.6f, 0, 0);
+    m_Camera->GetTransform()->SetPosition(at);
+    Step();
+    EXPECT_EQ(filled(true), 0);
+    EXPECT_GT(filled(false), 0);
+    EXPECT_EQ(Stale(*m_Renderer.ReadShown(), *Renderer::CaptureWindow(m_Window.PixelSize())), "");
+}
+
 // Where the window cannot keep its picture, frames are drawn into one of our own, which each frame copies to the
 // window: only its boxes while the window holds the rest, else the whole.
 TEST_F(RenderTest, AKeptPictureOfOurOwnReachesTheWindowInItsBoxesOrWhole) {

@@ -26,6 +26,7 @@ DrawnPicture::~DrawnPicture() {
 }
 
 void DrawnPicture::Queue(DrawList list, PixelBox box, Color background) {
+    m_IsOpaque &= background.a > 0;
     m_Queued.push_back({std::move(list), box, background});
     m_Texture->MarkRedrawn();
 }

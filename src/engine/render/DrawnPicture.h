@@ -22,6 +22,8 @@ public:
     /// Whether the graphics card holds all that was drawn into it: false until the first list is drawn, and again
     /// once the card has let its pixels go.
     bool IsKept() const { return m_IsKept; }
+    /// Whether every list was drawn into it over an opaque background, so that each of its pixels is opaque.
+    bool IsOpaque() const { return m_IsOpaque; }
     bool HasQueued() const { return !m_Queued.empty(); }
     /// The list's clip space fills the box, which is in the picture's pixels.
     void Queue(DrawList list, PixelBox box, Color background);
@@ -41,6 +43,7 @@ private:
     Vector2Int m_Size;
     std::vector<Drawing> m_Queued;
     bool m_IsKept = false;
+    bool m_IsOpaque = true;
 };
 
 } // namespace Engine

@@ -217,12 +217,11 @@ void Renderer::Draw() {
     if (calls > s_MostDrawCalls) {
         ShareCalls(damage.front(), cameras.size(), calls, s_MostDrawCalls);
     }
-    m_Device->BeginFrame(Screen::FitInto(size), damage.front());
+    m_Device->BeginFrame(Screen::FitInto(size), damage.front(), false);
     for (std::size_t box = 0; box < damage.size(); ++box) {
-        if (box > 0) {
-            m_Device->Confine(damage[box]);
-        }
-        Submit(cameras, &damage[box], box == 0);
+        const std::optional<DrawStart> start = HiddenBelow(cameras, damage[box]);
+        m_Device->Confine(damage[box], !start);
+        Submit(cameras, start.value_or(DrawStart()), &damage[box], box == 0);
     }
     m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
@@ -453,7 +452,7 @@ void Renderer::DrawScreen(const Rect& target) {
 
 void Renderer::DrawViews(const std::vector<const Camera*>& cameras, const Rect& target) {
     Batch(cameras, std::nullopt, target);
-    Submit(cameras);
+    Submit(cameras, DrawStart());
 }
 
 Renderer::KeptViewState* Renderer::KeptViewOf(const Camera& camera) {
@@ -520,7 +519,32 @@ void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Re
     }
 }
 
-void Renderer::Submit(const std::vector<const Camera*>& cameras, const PixelBox* box, bool drawsKept) {
+std::optional<Renderer::DrawStart> Renderer::HiddenBelow(const std::vector<const Camera*>& cameras,
+                                                         const PixelBox& box) const {
+    if (!m_Device->Picture().Holds(box)) {
+        return std::nullopt;
+    }
+    for (std::size_t view = cameras.size(); view-- > 0;) {
+        // A kept view reaches the window by a copy of its picture, opaque over the whole view.
+        if (const KeptViewState* kept = view < m_Keeps.size() ? m_Keeps[view] : nullptr) {
+            if (kept->View.Holds(box)) {
+                return DrawStart{.View = view, .OnBackground = false};
+            }
+            continue;
+        }
+        if (const std::optional<std::size_t> batch = m_Device->Hiding(m_Batchers[view].Result(), box)) {
+            return DrawStart{.View = view, .Batch = *batch, .OnBackground = false};
+        }
+        // A camera's background fills the whole picture.
+        if (cameras[view] && cameras[view]->Background().a > 0) {
+            return DrawStart{.View = view};
+        }
+    }
+    return std::nullopt;
+}
+
+void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start, const PixelBox* box,
+                      bool drawsKept) {
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Device->Expect(m_Batchers[view].Result());
     }
@@ -552,11 +576,14 @@ void Renderer::Submit(const std::vector<const Camera*>& cameras, const PixelBox*
         m_Device->DrawKept(*kept->Picture, m_Batchers[view].Result(), cameras[view]->Background(), parts,
                            nameOf(cameras[view]) + " kept");
     }
-    for (std::size_t view = 0; view < cameras.size(); ++view) {
+    for (std::size_t view = start.View; view < cameras.size(); ++view) {
         const Camera* camera = cameras[view];
         const KeptViewState* kept = view < m_Keeps.size() ? m_Keeps[view] : nullptr;
         if (!kept) {
-            m_Device->Draw(m_Batchers[view].Result(), camera ? camera->Background() : Color::Clear(), nameOf(camera));
+            const bool isStart = view == start.View;
+            m_Device->Draw(m_Batchers[view].Result(),
+                           camera && (!isStart || start.OnBackground) ? camera->Background() : Color::Clear(),
+                           nameOf(camera), isStart ? start.Batch : 0);
             continue;
         }
         // The picture's boxes that show in the frame's box, each read upside down into the window.

@@ -111,8 +111,20 @@ private:
     /// views take `target` of a capture.
     void Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport,
                std::optional<Rect> target = std::nullopt);
+    /// Where drawing a box begins: the views before are passed over, and so are the batches of that view before this
+    /// one, and its background unless it is drawn on.
+    struct DrawStart {
+        std::size_t View = 0;
+        std::size_t Batch = 0;
+        bool OnBackground = true;
+    };
+    /// Where the last of the batched views' backgrounds or opaque pieces that fill the whole box hides all that would
+    /// be drawn before it there: a software rasteriser pays for every pixel that it clears or fills, seen or not.
+    /// None if nothing fills the whole box, which is then blackened first.
+    std::optional<DrawStart> HiddenBelow(const std::vector<const Camera*>& cameras, const PixelBox& box) const;
     /// Into the frame's box of change, if it has one; `drawsKept` first brings up to date the views' kept pictures.
-    void Submit(const std::vector<const Camera*>& cameras, const PixelBox* box = nullptr, bool drawsKept = false);
+    void Submit(const std::vector<const Camera*>& cameras, DrawStart start, const PixelBox* box = nullptr,
+                bool drawsKept = false);
     /// Notes the damage of the frame about to be shown, and gives what the window's own picture lacks of the kept
     /// one: none if that is not known.
     std::optional<std::vector<PixelBox>> ChangedSinceShown();

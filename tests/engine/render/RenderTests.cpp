@@ -17,6 +17,8 @@
 #include "support/Looks.h"
 #include "support/TreeChanges.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <fstream>
 #include <numeric>
 #include <set>
@@ -893,6 +895,88 @@ TEST_F(RenderTest, AKeptViewShowsWhatAWholeFrameWouldWhileTheCameraMovesAndTheWo
     EXPECT_EQ(Stale(*m_Renderer.ReadShown(), *Renderer::CaptureWindow(m_Window.PixelSize())), "");
 }
 
+// A software rasteriser pays for each pixel that it clears or fills, whatever is drawn over it later: under an opaque
+// piece that fills a whole box of change, nothing is.
+TEST_F(RenderTest, WhatAnOpaquePieceFillingABoxHidesIsNeitherClearedNorFilled) {
+    m_Camera->SetBackground(s_Blue);
+    AddSquare(s_Red, {});
+    const std::string view = m_Camera->GetSceneObject()->GetScene()->Name() + ":Camera/Default";
+    const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+    struct Case {
+        const char* Cover;
+        bool Hides;
+        std::function<void(Painter&)> Draw;
+    };
+    const auto sheet = [&](Painter& painter, Color tint) {
+        painter.Draw(Band(0, screen.Width), Matrix(1), {.Tint = tint});
+    };
+    const Case cases[] = {
+        {"an opaque sheet", true, [&](Painter& painter) { sheet(painter, s_Green); }},
+        {"a sheet of half its opacity", false, [&](Painter& painter) { sheet(painter, s_Green.WithAlpha(0.5f)); }},
+        {"a clipped sheet", false,
+         [&](Painter& painter) {
+             painter.PushClip({0, 0, screen.Width / 2, screen.Height}, Matrix(1));
+             sheet(painter, s_Green);
+             painter.PopClip();
+         }},
+        {"a masked sheet", false,
+         [&](Painter& painter) {
+             painter.PushMask(Band(0, screen.Width / 2), Matrix(1), nullptr);
+             sheet(painter, s_Green);
+             painter.PopMask();
+         }},
+        {"a turned sheet", false,
+         [&](Painter& painter) {
+             const Matrix turned = glm::rotate(Matrix(1), 0.3f, Vector3(0, 0, 1));
+             painter.Draw(Band(-screen.Width, 2 * screen.Width), turned, {.Tint = s_Green});
+         }},
+        {"half a sheet", false,
+         [&](Painter& painter) {
+             Mesh half = Band(0, screen.Width);
+             half.Indices.resize(3);
+             painter.Draw(half, Matrix(1), {.Tint = s_Green});
+         }},
+        {"a strip of two sheets", true,
+         [&](Painter& painter) {
+             Mesh strip = Band(0, screen.Width / 3);
+             strip.AddRect({screen.Width / 3, 0, screen.Width * 2 / 3, screen.Height}, {0, 0, 1, 1});
+             painter.Draw(strip, Matrix(1), {.Tint = s_Green});
+         }},
+        {"a strip with a gap", false,
+         [&](Painter& painter) {
+             // Less than a pixel, which still leaves a column of them open.
+             Mesh strip = Band(0, screen.Width / 3 - 6);
+             strip.AddRect({screen.Width / 3, 0, screen.Width * 2 / 3, screen.Height}, {0, 0, 1, 1});
+             painter.Draw(strip, Matrix(1), {.Tint = s_Green});
+         }},
+        {"a sheet short of the edge", false,
+         [&](Painter& painter) { painter.Draw(Band(0, screen.Width - 30), Matrix(1), {.Tint = s_Green}); }},
+    };
+    std::function<void(Painter&)> cover;
+    AddSketch([&](Painter& painter) {
+        cover(painter);
+        painter.Draw(Band(900, 1000), Matrix(1), {.Tint = s_Red.WithAlpha(0.5f)});
+    });
+    m_Renderer.CountFill(true);
+    for (const auto& [name, hides, draw] : cases) {
+        cover = draw;
+        m_Renderer.Invalidate();
+        Step();
+        const FillCount& filled = m_Renderer.Statistics().Filled;
+        EXPECT_EQ(filled.ByPart.contains(view), !hides) << name;
+        EXPECT_GT(filled.ByPart.at("overlay"), 0) << name;
+        const std::shared_ptr<Texture> shown = m_Renderer.ReadShown();
+        const std::shared_ptr<Texture> fresh = Renderer::CaptureWindow(m_Window.PixelSize());
+        int wrong = 0;
+        for (int y = 0; y < shown->Height(); ++y) {
+            for (int x = 0; x < shown->Width(); ++x) {
+                wrong += shown->GetPixel(x, y) != fresh->GetPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << name;
+    }
+}
+
 // Where the window cannot keep its picture, frames are drawn into one of our own, which each frame copies to the
 // window: only its boxes while the window holds the rest, else the whole.
 TEST_F(RenderTest, AKeptPictureOfOurOwnReachesTheWindowInItsBoxesOrWhole) {
@@ -1233,7 +1317,7 @@ TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone
     Matrix turned(1), far(1), nearer(1);
     turned[0] = {std::sqrt(0.5f), std::sqrt(0.5f), 0, 0};
     turned[1] = {-std::sqrt(0.5f), std::sqrt(0.5f), 0, 0};
-    far[3].w = 2;      // the same everywhere: half the size
+    far[3].w = 2;       // the same everywhere: half the size
     nearer[0].w = 0.5f; // in perspective: nearer along x
     const auto tiled = std::make_shared<Shader>("vec4 Shade() { return Sample(vUv * 3.0); }");
     const std::shared_ptr<Material> tiling = Material::Create(tiled);
@@ -1245,22 +1329,22 @@ TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone
         const Material* Look = nullptr;
     };
     for (const auto& [pieces, transform, hasTarget, expected, look] : std::vector<Case>{
-             {{{square(1.28f), levels.get()}}, Matrix(1), true, true},       // a texel a pixel
-             {{{square(2.56f), levels.get()}}, Matrix(1), true, true},       // larger than its own size
-             {{{square(0.8f), levels.get()}}, Matrix(1), true, true},        // 1.6 texels a pixel
-             {{{square(0.64f), levels.get()}}, Matrix(1), true, false},      // 2 texels a pixel
+             {{{square(1.28f), levels.get()}}, Matrix(1), true, true},        // a texel a pixel
+             {{{square(2.56f), levels.get()}}, Matrix(1), true, true},        // larger than its own size
+             {{{square(0.8f), levels.get()}}, Matrix(1), true, true},         // 1.6 texels a pixel
+             {{{square(0.64f), levels.get()}}, Matrix(1), true, false},       // 2 texels a pixel
              {{{square(1.28f, 0.4f), levels.get()}}, Matrix(1), true, false}, // squeezed along y alone
-             {{{square(1.28f), levels.get()}}, turned, true, true},          // turned, as large as ever
+             {{{square(1.28f), levels.get()}}, turned, true, true},           // turned, as large as ever
              // Turned and squeezed to 2.2 texels a pixel along its own y: 1.71 along each side of the screen.
              {{{square(1.28f, 0.58f), levels.get()}}, turned, true, true},
-             {{{square(2.56f), levels.get()}}, far, true, true},             // a texel a pixel, at w = 2
-             {{{square(2.56f), levels.get()}}, nearer, true, false},         // in perspective
+             {{{square(2.56f), levels.get()}}, far, true, true},                      // a texel a pixel, at w = 2
+             {{{square(2.56f), levels.get()}}, nearer, true, false},                  // in perspective
              {{{square(1.28f), levels.get()}}, Matrix(1), true, false, tiling.get()}, // a shader of its own
-             {{{square(0.2f), flat.get()}}, Matrix(1), true, true},          // no smaller levels to choose from
+             {{{square(0.2f), flat.get()}}, Matrix(1), true, true}, // no smaller levels to choose from
              {{{square(1.28f), levels.get()}, {square(0.3f), levels.get()}},
               Matrix(1),
               true,
-              false}, // one small piece in the batch
+              false},                                                    // one small piece in the batch
              {{{square(1.28f), levels.get()}}, Matrix(1), false, false}, // the target's pixels not known
          }) {
         Batcher batcher;

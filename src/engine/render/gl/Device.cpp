@@ -199,7 +199,7 @@ void Device::Compile(const Shader& shader) {
                    0);
 }
 
-void Device::BeginFrame(const Rect& viewport, std::optional<PixelBox> damage) {
+void Device::BeginFrame(const Rect& viewport, std::optional<PixelBox> damage, bool blackens) {
     const Stopwatch driver;
     m_Viewport = {viewport.Min(), viewport.Size()};
     m_ShowedTime = false;
@@ -207,11 +207,11 @@ void Device::BeginFrame(const Rect& viewport, std::optional<PixelBox> damage) {
     m_Programs.ReleaseCompiler();
     glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
     m_Statistics = {};
-    Confine(damage);
+    Confine(damage, blackens);
     m_Statistics.DriverSeconds += driver.Seconds();
 }
 
-void Device::Confine(std::optional<PixelBox> damage) {
+void Device::Confine(std::optional<PixelBox> damage, bool blackens) {
     const Stopwatch driver;
     m_Damage = damage;
     if (m_Damage) {
@@ -220,9 +220,11 @@ void Device::Confine(std::optional<PixelBox> damage) {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    glColorMask(true, true, true, true);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (blackens) {
+        glColorMask(true, true, true, true);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     m_Statistics.DriverSeconds += driver.Seconds();
 }
 
@@ -257,9 +259,10 @@ void Device::Expect(const DrawList& list) {
     }
 }
 
-void Device::Draw(const DrawList& list, Color background, std::string_view view) {
+void Device::Draw(const DrawList& list, Color background, std::string_view view, std::size_t from) {
     Stopwatch driver;
-    const bool usesStencil = std::ranges::any_of(list.Batches, [](const Batch& each) {
+    const std::span<const Batch> shown = std::span(list.Batches).subspan(std::min(from, list.Batches.size()));
+    const bool usesStencil = std::ranges::any_of(shown, [](const Batch& each) {
         return each.State.Step != MaskStep::None || (each.State.Look && each.State.Look->GetCutOut() != CutOut::None);
     });
     if (usesStencil) {
@@ -290,7 +293,7 @@ void Device::Draw(const DrawList& list, Color background, std::string_view view)
     std::vector<Batch> batches;
     std::vector<const Batch*> drawn; ///< What each of them was in the list.
     m_Within.clear();
-    for (const Batch& batch : list.Batches) {
+    for (const Batch& batch : shown) {
         if (isWhole) {
             batches.push_back(batch);
             drawn.push_back(&batch);
@@ -534,9 +537,8 @@ const Program& Device::DrawBatch(const Batch& batch) {
         const Texture* texture = batch.Textures[slot];
         Bind(texture, slot);
         // Where it would take the full level alone, the sampler need not choose between levels at every pixel.
-        const GLuint sampler = batch.SamplesFullLevel && texture && texture->MipLevels() > 0
-                                   ? m_FullLevel[texture->Repeats() ? 1 : 0]
-                                   : 0;
+        const GLuint sampler =
+            batch.SamplesFullLevel && texture && texture->MipLevels() > 0 ? m_FullLevel[texture->Repeats() ? 1 : 0] : 0;
         if (m_SlotSamplers[slot] != sampler) {
             glBindSampler(slot, sampler);
             m_SlotSamplers[slot] = sampler;
@@ -545,11 +547,7 @@ const Program& Device::DrawBatch(const Batch& batch) {
 
     SetStencil(batch.State, cutOut);
     glColorMask(!isShape, !isShape, !isShape, !isShape);
-    // What hides all behind it is written without blending, which would read every pixel beneath for nothing.
-    const bool hides = batch.IsSolid && !material && !isShape &&
-                       std::all_of(batch.Textures.begin(), batch.Textures.begin() + batch.TextureCount,
-                                   [this](const Texture* texture) { return m_Uploads.IsOpaque(*texture); });
-    if (hides) {
+    if (Hides(batch)) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
@@ -560,6 +558,150 @@ const Program& Device::DrawBatch(const Batch& batch) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.FirstIndex * sizeof(std::uint32_t)));
     return program;
+}
+
+bool Device::Hides(const Batch& batch) {
+    return batch.IsSolid && !batch.State.Look && batch.State.Step == MaskStep::None &&
+           std::all_of(batch.Textures.begin(), batch.Textures.begin() + batch.TextureCount,
+                       [this](const Texture* texture) { return IsOpaque(*texture); });
+}
+
+bool Device::IsOpaque(const Texture& texture) {
+    const DrawnPicture* picture = DrawnPicture::Of(texture);
+    return picture ? picture->IsOpaque() : m_Uploads.IsOpaque(texture);
+}
+
+namespace {
+
+/// Whether the batch's triangles that belong to those of its pieces fill the whole box, in pixels of a target whose
+/// clip space is `viewport`: upright rectangles on the screen, each drawn as both halves along a diagonal, that do
+/// not overlap and together take in the box, within their pieces' clips. A sprite is one such rectangle, a strip of
+/// colours a row of them.
+bool Covers(const DrawList& list, const Batch& batch, std::span<const DrawList::PieceSpan> pieces, const PixelBox& box,
+            const glm::ivec4& viewport) {
+    // Beyond this, finding out would cost more than the pixels that it might spare.
+    constexpr std::size_t mostVertices = 1024;
+    // Where each vertex of the pieces lies in the target, by its index in the list.
+    std::vector<std::pair<std::uint32_t, Vector2>> at;
+    const Vector2 origin(viewport.x, viewport.y), across(viewport.z, viewport.w);
+    // Clips are in steps of a reference pixel of the screen; a piece's area reaches a pixel beyond its clip.
+    const Vector2 perStep = across / (Screen::Size() * PackedVertex::ClipSteps);
+    for (const DrawList::PieceSpan& piece : pieces) {
+        if (at.size() + piece.VertexCount > mostVertices) {
+            return false;
+        }
+        for (std::size_t index = piece.FirstVertex; index < piece.FirstVertex + piece.VertexCount; ++index) {
+            const PackedVertex& vertex = list.Vertices[index];
+            const Vector2 low = origin + Vector2(vertex.Clip[0], vertex.Clip[1]) * perStep;
+            const Vector2 high = origin + Vector2(vertex.Clip[2], vertex.Clip[3]) * perStep;
+            if (vertex.Position.w <= 0 || low.x > static_cast<float>(box.Min.x) ||
+                low.y > static_cast<float>(box.Min.y) || high.x < static_cast<float>(box.Max.x) ||
+                high.y < static_cast<float>(box.Max.y)) {
+                return false;
+            }
+            at.emplace_back(static_cast<std::uint32_t>(index),
+                            origin + (Vector2(vertex.Position) / vertex.Position.w + 1.0f) * across / 2.0f);
+        }
+    }
+    std::ranges::sort(at, {}, &std::pair<std::uint32_t, Vector2>::first);
+    const auto place = [&](std::uint32_t index) -> std::optional<Vector2> {
+        const auto found = std::ranges::lower_bound(at, index, {}, &std::pair<std::uint32_t, Vector2>::first);
+        return found != at.end() && found->first == index ? std::optional(found->second) : std::nullopt;
+    };
+    // The rectangles that their triangles are halves of, with the corners that each half leaves out (lower left 0,
+    // lower right 1, upper left 2, upper right 3).
+    struct Halves {
+        Vector2 Least, Most;
+        std::uint8_t LeftOut = 0;
+    };
+    std::vector<Halves> rectangles;
+    for (std::size_t index = batch.FirstIndex; index + 2 < batch.FirstIndex + batch.IndexCount; index += 3) {
+        std::array<Vector2, 3> corners;
+        bool isTheirs = true;
+        for (std::size_t corner = 0; corner < 3 && isTheirs; ++corner) {
+            const std::optional<Vector2> point = place(list.Indices[index + corner]);
+            isTheirs = point.has_value();
+            corners[corner] = point.value_or(Vector2(0));
+        }
+        if (!isTheirs) {
+            continue;
+        }
+        const Vector2 least = glm::min(glm::min(corners[0], corners[1]), corners[2]);
+        const Vector2 most = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+        if (least.x == most.x || least.y == most.y) {
+            continue;
+        }
+        std::uint8_t used = 0;
+        for (const Vector2& point : corners) {
+            if ((point.x != least.x && point.x != most.x) || (point.y != least.y && point.y != most.y)) {
+                return false;
+            }
+            used |= static_cast<std::uint8_t>(1u << ((point.x == most.x ? 1 : 0) + (point.y == most.y ? 2 : 0)));
+        }
+        if (std::popcount(used) != 3) {
+            return false;
+        }
+        auto found = std::ranges::find_if(rectangles,
+                                          [&](const Halves& each) { return each.Least == least && each.Most == most; });
+        if (found == rectangles.end()) {
+            found = rectangles.insert(rectangles.end(), Halves{least, most});
+        }
+        found->LeftOut |= static_cast<std::uint8_t>(~used & 0b1111);
+    }
+    std::erase_if(rectangles, [](const Halves& each) {
+        return (each.LeftOut & 0b1001) != 0b1001 && (each.LeftOut & 0b0110) != 0b0110;
+    });
+    double within = 0;
+    for (std::size_t one = 0; one < rectangles.size(); ++one) {
+        const Halves& rectangle = rectangles[one];
+        for (std::size_t other = one + 1; other < rectangles.size(); ++other) {
+            const Halves& next = rectangles[other];
+            if (rectangle.Least.x < next.Most.x && next.Least.x < rectangle.Most.x && rectangle.Least.y < next.Most.y &&
+                next.Least.y < rectangle.Most.y) {
+                return false;
+            }
+        }
+        const glm::dvec2 low = glm::max(glm::dvec2(rectangle.Least), glm::dvec2(box.Min));
+        const glm::dvec2 high = glm::min(glm::dvec2(rectangle.Most), glm::dvec2(box.Max));
+        within += std::max(0.0, high.x - low.x) * std::max(0.0, high.y - low.y);
+    }
+    return within >= static_cast<double>(box.Area()) - 1e-6;
+}
+
+} // namespace
+
+std::optional<std::size_t> Device::Hiding(const DrawList& list, const PixelBox& box) {
+    // Batch by batch from the last, the pieces that are opaque themselves, whatever else shares their call: blending
+    // leaves an opaque pixel as it is drawn.
+    std::vector<DrawList::PieceSpan> opaque;
+    std::int64_t reach = 0; ///< Of their areas within the box, which at least the box must be.
+    for (std::size_t piece = list.Pieces.size(); piece-- > 0;) {
+        const DrawList::PieceSpan& span = list.PieceSpans[piece];
+        const Batch& batch = list.Batches[span.Batch];
+        if (const PixelBox area = list.Pieces[piece].Area.Within(box); !area.IsEmpty() && batch.State == BatchState()) {
+            const bool isOpaque = std::ranges::all_of(
+                std::span(list.Vertices).subspan(span.FirstVertex, span.VertexCount), [&](const PackedVertex& vertex) {
+                    const Texture* texture =
+                        vertex.Slot == PackedVertex::NoTexture ? nullptr : batch.Textures[vertex.Slot];
+                    return vertex.Tint.a == 255 &&
+                           (vertex.Flags & (PackedVertex::DistanceField | PackedVertex::Additive)) == 0 &&
+                           (!texture || IsOpaque(*texture));
+                });
+            if (isOpaque) {
+                opaque.push_back(span);
+                reach += area.Area();
+            }
+        }
+        const bool isBatchsFirst = piece == 0 || list.PieceSpans[piece - 1].Batch != span.Batch;
+        if (isBatchsFirst && !opaque.empty()) {
+            if (reach >= box.Area() && Covers(list, batch, opaque, box, m_Viewport)) {
+                return span.Batch;
+            }
+            opaque.clear();
+            reach = 0;
+        }
+    }
+    return std::nullopt;
 }
 
 void Device::SetProperties(const Program& program, const Material& material) {

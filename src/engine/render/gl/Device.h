@@ -19,17 +19,22 @@ public:
 
     /// Blackens the target, and has the screen fill `viewport`, which is in the target's pixels. With `damage`, only
     /// the pixels in it are touched until the next frame begins.
-    void BeginFrame(const Rect& viewport, std::optional<PixelBox> damage = std::nullopt);
-    /// From now on touches only the pixels in that box, which it blackens, or with none all of them. Batches that
-    /// lie outside it are passed over.
-    void Confine(std::optional<PixelBox> damage);
+    void BeginFrame(const Rect& viewport, std::optional<PixelBox> damage = std::nullopt, bool blackens = true);
+    /// From now on touches only the pixels in that box, which it blackens unless what is drawn next covers it, or with
+    /// none all of them. Batches that lie outside it are passed over.
+    void Confine(std::optional<PixelBox> damage, bool blackens = true);
     /// Has `draw` draw a frame into the texture instead of the window.
     /// Within `viewport`, or the whole of it; the rest is black.
     void DrawInto(Texture& target, const std::function<void()>& draw, std::optional<Rect> viewport = {});
     /// Call for every view of the frame before the first is drawn. `ForgetUnused` can then make room for its textures.
     void Expect(const DrawList& list);
-    /// One view, on its background unless that is clear. `view` names it in the count of pixels filled.
-    void Draw(const DrawList& list, Color background, std::string_view view = "view");
+    /// One view, on its background unless that is clear. `view` names it in the count of pixels filled. The batches
+    /// before `from` are passed over, as what `Hiding` found hides them.
+    void Draw(const DrawList& list, Color background, std::string_view view = "view", std::size_t from = 0);
+    /// The last batch of the list that hides all behind it in that box of the target: one with a piece that covers
+    /// the whole box, opaque, unclipped and unmasked there. Nothing drawn before it would show in the box, and a
+    /// software rasteriser would fill each of those pixels for nothing, as it does clearing them.
+    std::optional<std::size_t> Hiding(const DrawList& list, const PixelBox& box);
 
     /// See `Renderer::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<Texture>>& textures, std::span<const Material* const> looks);
@@ -57,6 +62,11 @@ public:
     /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.
     void Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes);
 
+    /// The pixels of the target that the screen fills.
+    PixelBox Picture() const {
+        return {{m_Viewport.x, m_Viewport.y},
+                glm::ivec2(m_Viewport.x, m_Viewport.y) + glm::ivec2(m_Viewport.z, m_Viewport.w)};
+    }
     const FrameStatistics& Statistics() const { return m_Statistics; }
     /// See `Renderer::CountFill`.
     void CountFill(bool counts) { m_CountsFill = counts; }
@@ -66,6 +76,10 @@ public:
 private:
     /// Gives the program that drew it.
     const Program& DrawBatch(const Batch& batch);
+    /// Whether each of its pixels takes the colour of its textures in full, and they are opaque everywhere: it is
+    /// written without blending, which would read every pixel beneath for nothing.
+    bool Hides(const Batch& batch);
+    bool IsOpaque(const Texture& texture);
     /// Adds what the batch of that list fills within the box that draws are confined to.
     void CountFill(const DrawList& list, const Batch& batch, const Program& program, std::string_view view);
     void SetProperties(const Program& program, const Material& material);

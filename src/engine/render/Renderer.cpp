@@ -22,6 +22,9 @@ namespace {
 
 /// Beyond this, the boxes of a frame's change are joined into fewer.
 constexpr int s_MostDrawCalls = 40;
+/// A camera that keeps its picture draws from it until it has stood still for so many frames of the window, half a
+/// second of motion.
+constexpr int s_StillFramesKept = 30;
 
 /// What a software rasteriser spends at each pixel on a batch's program, in pixels of plain colour written without
 /// blending: a slot costs twice as much as that, a step half as much, and blending a third.
@@ -73,8 +76,10 @@ struct Renderer::KeptViewState {
     std::unique_ptr<KeptView> Picture;
     /// Compares what the view shows in the world's pixels.
     DamageTracker Damage;
-    /// The world's pixels that the picture holds. The pixel p lies at p modulo its size.
+    /// The world's pixels that the picture holds. The pixel p lies at p - Anchor modulo its size; a picture drawn anew
+    /// is anchored at the corner of the view, so that it is drawn in one piece.
     std::optional<PixelBox> Held;
+    glm::ivec2 Anchor{0};
     /// Of all that decides the picture but where the camera stands.
     std::uint64_t Fingerprint = 0;
     /// Where the world's pixel (0, 0) lies among the view's pixels, as batched.
@@ -85,6 +90,9 @@ struct Renderer::KeptViewState {
     int Flip = 0;
     /// What this frame draws into the picture, in the world's pixels.
     std::vector<PixelBox> Drawn;
+    /// Where the camera stood in the last frame, in pixels of the window, and for how many frames since it stood so.
+    Vector2 Offset{NAN};
+    int StillFrames = 0;
 
     /// Rows of the window, as they lie among the view's rows as batched.
     std::pair<int, int> Flipped(int bottom, int top) const { return {Flip - top, Flip - bottom}; }
@@ -298,6 +306,7 @@ std::vector<PixelBox> Renderer::FindKeptDamage(std::size_t view) {
     const bool isWhole = !kept.Held || !kept.Held->Overlaps(shown);
     if (isWhole) {
         kept.Damage.Invalidate();
+        kept.Anchor = shown.Min;
     }
     std::vector<PixelBox> changed = kept.Damage.Finish();
     for (const auto& [piece, shift] : kept.Damage.Held()) {
@@ -317,22 +326,6 @@ std::vector<PixelBox> Renderer::FindKeptDamage(std::size_t view) {
         }
     }
     kept.Held = shown;
-    // Bands and boxes of a few pixels across are drawn in as few calls as the view's batches can share, since a call
-    // of its own for each would cost more than the slots that sharing adds to their few pixels. The window takes
-    // nothing of the list but the copy.
-    std::int64_t drawn = 0;
-    for (const PixelBox& box : kept.Drawn) {
-        drawn += box.Area();
-    }
-    if (drawn * 8 < shown.Area()) {
-        for (std::size_t first = 0; first + 1 < list.Batches.size();) {
-            if (m_Batchers[view].Joined(first)) {
-                m_Batchers[view].Join(first);
-            } else {
-                ++first;
-            }
-        }
-    }
     // What changed in the world, in the window's pixels: a camera that moved changes the whole view anyway.
     for (PixelBox& box : changed) {
         box = Moved(box, kept.Origin);
@@ -482,11 +475,28 @@ void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Re
     // is switched off.
     m_Keeps.assign(cameras.size(), nullptr);
     if (viewport) {
+        std::vector<const KeptViewState*> keeping;
         for (std::size_t view = 0; view < cameras.size(); ++view) {
-            m_Keeps[view] = cameras[view] ? KeptViewOf(*cameras[view]) : nullptr;
+            KeptViewState* kept = cameras[view] ? KeptViewOf(*cameras[view]) : nullptr;
+            if (!kept) {
+                continue;
+            }
+            keeping.push_back(kept);
+            // A view that stands still draws straight: what changes in a still world is a few small boxes, which
+            // cost less drawn straight into the window than drawn into the picture and copied from there.
+            const Matrix worldToClip = cameras[view]->WorldToClip();
+            const Vector2 offset = viewport->Min() + (Vector2(worldToClip[3]) + 1.0f) * viewport->Size() / 2.0f;
+            kept->StillFrames = offset == kept->Offset ? kept->StillFrames + 1 : 0;
+            kept->Offset = offset;
+            if (kept->StillFrames < s_StillFramesKept) {
+                m_Keeps[view] = kept;
+            } else {
+                // Not kept up to date meanwhile, it is drawn anew when the camera next moves.
+                kept->Held.reset();
+            }
         }
         std::erase_if(m_KeptViews, [&](const std::unique_ptr<KeptViewState>& kept) {
-            return !Contains(m_Keeps, kept.get());
+            return !Contains(keeping, kept.get());
         });
     }
     for (std::size_t view = 0; view < cameras.size(); ++view) {
@@ -564,12 +574,13 @@ void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start
         // Each box of the world where it lies in the picture, and how far the view's pixels lie from there.
         std::vector<std::pair<PixelBox, glm::ivec2>> parts;
         const glm::ivec2 size = kept->Picture->Size();
-        for (const PixelBox& drawn : kept->Drawn) {
+        for (const PixelBox& world : kept->Drawn) {
+            const PixelBox drawn = Moved(world, -kept->Anchor);
             for (const auto& [column, pictureColumn, columns] : Wrapped(drawn.Min.x, drawn.Max.x, size.x)) {
                 for (const auto& [row, pictureRow, rows] : Wrapped(drawn.Min.y, drawn.Max.y, size.y)) {
                     const glm::ivec2 at(pictureColumn, pictureRow);
                     parts.emplace_back(PixelBox{at, at + glm::ivec2(columns, rows)},
-                                       at - glm::ivec2(column, row) - kept->Origin);
+                                       at - glm::ivec2(column, row) - kept->Anchor - kept->Origin);
                 }
             }
         }
@@ -594,13 +605,13 @@ void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start
         std::vector<std::pair<PixelBox, PixelBox>> copies;
         const glm::ivec2 size = kept->Picture->Size();
         const auto [bottom, top] = kept->Flipped(shown.Min.y, shown.Max.y);
-        const glm::ivec2 from = glm::ivec2(shown.Min.x, bottom) - kept->Origin;
-        const glm::ivec2 to = glm::ivec2(shown.Max.x, top) - kept->Origin;
+        const glm::ivec2 from = glm::ivec2(shown.Min.x, bottom) - kept->Origin - kept->Anchor;
+        const glm::ivec2 to = glm::ivec2(shown.Max.x, top) - kept->Origin - kept->Anchor;
         for (const auto& [column, pictureColumn, columns] : Wrapped(from.x, to.x, size.x)) {
             for (const auto& [row, pictureRow, rows] : Wrapped(from.y, to.y, size.y)) {
                 const glm::ivec2 at(pictureColumn, pictureRow);
-                const int windowRow = kept->Flip - (row + kept->Origin.y + rows);
-                const glm::ivec2 into(column + kept->Origin.x, windowRow);
+                const glm::ivec2 batched = glm::ivec2(column, row) + kept->Anchor + kept->Origin;
+                const glm::ivec2 into(batched.x, kept->Flip - (batched.y + rows));
                 copies.emplace_back(PixelBox{at, at + glm::ivec2(columns, rows)},
                                     PixelBox{into, into + glm::ivec2(columns, rows)});
             }

@@ -885,6 +885,17 @@ TEST_F(RenderTest, AKeptViewShowsWhatAWholeFrameWouldWhileTheCameraMovesAndTheWo
     m_Camera->SetEnabled(true);
     Step();
     check("switched on again", true);
+    // Standing still for half a second of frames, it draws straight, and moving again, it draws its picture anew.
+    for (int frame = 0; frame < 31; ++frame) {
+        blinker->SetColor(frame % 2 == 0 ? s_Red : s_Green);
+        Step();
+    }
+    EXPECT_EQ(filled(true), 0);
+    EXPECT_EQ(Stale(*m_Renderer.ReadShown(), *Renderer::CaptureWindow(m_Window.PixelSize())), "");
+    at += Vector3(0.2f, 0, 0);
+    m_Camera->GetTransform()->SetPosition(at);
+    Step();
+    check("moving after standing still", true);
     // And a camera that does not keep it draws its view straight.
     m_Camera->SetKeepsPicture(false);
     at += Vector3(0.6f, 0, 0);

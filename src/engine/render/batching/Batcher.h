@@ -37,6 +37,7 @@ public:
     bool IsInView(const Rect& area, const Matrix& toWorld) const override;
     std::optional<Rect> TargetPixels() const override { return m_Viewport ? m_Viewport : m_Target; }
     bool DrawsWindow() const override { return m_Viewport.has_value(); }
+    bool DrawsKeptView() const override { return m_LooksFrom.has_value(); }
     void BeginPart(std::string_view layer, std::string_view object) override;
     void BeginPartWithin(int depth, std::string_view object) override;
 

@@ -1314,6 +1314,58 @@ TEST(Batcher, ListsWhatEachBatchNeedsAndKnowsAPieceThatWasOnlyMoved) {
     EXPECT_EQ(pieceOf(two, Matrix(1)).Shape, 0);
 }
 
+// A large mesh is compared by its parts that share no vertex, as the cells of a sheet of fog; and a view listed from a
+// pixel that moved with it by whole pixels lists the same looks.
+TEST(Batcher, ListsTheApartPartsOfALargeMeshAsPiecesAndLooksFromAPixel) {
+    const Rect viewport(0, 0, 100, 100);
+    // Cells of a grid of three by three vertices, side by side in clip space: two triangles to each square of it.
+    const auto cell = [](Mesh& mesh, Vector2 corner) {
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        for (int x = 0; x < 3; ++x) {
+            for (int y = 0; y < 3; ++y) {
+                mesh.Vertices.push_back({.Position = {corner + Vector2(x, y) * 0.25f, 0}, .Tint = Color::White()});
+            }
+        }
+        for (std::uint32_t x = 1; x < 3; ++x) {
+            for (std::uint32_t y = 1; y < 3; ++y) {
+                const std::uint32_t here = first + x * 3 + y, left = here - 3;
+                mesh.Indices.insert(mesh.Indices.end(), {left - 1, left, here, left - 1, here, here - 1});
+            }
+        }
+    };
+    const auto pieces = [&](const Mesh& mesh, const Matrix& moved, std::optional<Vector2> from) {
+        Batcher batcher;
+        batcher.Begin(moved, viewport);
+        if (from) {
+            batcher.ListLooksFrom(*from);
+        }
+        batcher.Draw(mesh, Matrix(1), {});
+        return batcher.Result().Pieces;
+    };
+    Mesh sheet;
+    for (const Vector2& corner : {Vector2(-0.9f, -0.9f), Vector2(-0.3f, -0.9f), Vector2(0.3f, 0.2f)}) {
+        cell(sheet, corner);
+    }
+    EXPECT_EQ(pieces(sheet, Matrix(1), std::nullopt).size(), 3);
+    // A triangle that joins the last cell to the first makes them one.
+    Mesh joined = sheet;
+    joined.Indices.insert(joined.Indices.end(), {0, 20, 26});
+    EXPECT_EQ(pieces(joined, Matrix(1), std::nullopt).size(), 1);
+
+    // Moved by 6 pixels right and 2 down, as a camera that moved the other way, and listed from a pixel moved so too.
+    Matrix moved(1);
+    moved[3] = Vector4(0.12f, -0.04f, 0, 1);
+    const std::vector<DrawnPiece> before = pieces(sheet, Matrix(1), Vector2(10, 20));
+    const std::vector<DrawnPiece> after = pieces(sheet, moved, Vector2(16, 18));
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t piece = 0; piece < before.size(); ++piece) {
+        EXPECT_EQ(after[piece].Look, before[piece].Look) << piece;
+        EXPECT_EQ(after[piece].Area.Min - before[piece].Area.Min, glm::ivec2(6, -2)) << piece;
+        EXPECT_EQ(after[piece].Area.Size(), before[piece].Area.Size()) << piece;
+    }
+    EXPECT_NE(pieces(sheet, moved, std::nullopt)[0].Look, pieces(sheet, Matrix(1), std::nullopt)[0].Look);
+}
+
 TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone) {
     // Clip space is the world here: a unit is 50 pixels, and a picture of 64 texels spans 1.28 units at a texel a
     // pixel. The sampler takes the full level alone up to 2^0.9 texels a pixel, less a margin.

@@ -527,14 +527,16 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
         std::vector<std::pair<std::size_t, std::uint32_t>>& parts = m_Parts; // Their first index and first vertex.
         parts.clear();
         std::uint32_t most = 0;
-        for (std::size_t at = 0; at < mesh.Indices.size(); at += 3) {
+        bool isApart = true; ///< No triangle reaches back into a part before its own.
+        for (std::size_t at = 0; isApart && at < mesh.Indices.size(); at += 3) {
             const auto [least, last] = std::minmax({mesh.Indices[at], mesh.Indices[at + 1], mesh.Indices[at + 2]});
             if (parts.empty() || least > most) {
                 parts.emplace_back(at, parts.empty() ? 0 : most + 1);
             }
+            isApart = least >= parts.back().second;
             most = std::max(most, last);
         }
-        if (parts.size() > 1) {
+        if (isApart && parts.size() > 1) {
             for (std::size_t part = 0; part < parts.size(); ++part) {
                 const auto [firstIndex, first] = parts[part];
                 const bool isLast = part + 1 == parts.size();

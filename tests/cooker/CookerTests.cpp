@@ -1,9 +1,12 @@
 #include "cooker/Cook.h"
 #include "cooker/art/AtlasPacker.h"
 #include "cooker/art/Bitmap.h"
+#include "cooker/art/Ramp.h"
 #include "cooker/sound/Synthesiser.h"
 #include "engine/render/cooked/PixelFile.h"
 
+#include <array>
+#include <functional>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -111,6 +114,73 @@ TEST_F(CookerTest, PlaysATuneAtItsPitchAndTime) {
     for (size_t high = 3; high < lastSecond.size(); high += 2)
         cycles += int8_t(lastSecond[high - 2]) < 0 && int8_t(lastSecond[high]) >= 0;
     EXPECT_NEAR(cycles, 440, 1);
+}
+
+TEST(Ramp, IsFoundWherePixelsChangeAlongOneAxisWithTheFewestStopsThatShowThem) {
+    using Pixel = Bitmap::Pixel;
+    const struct {
+        const char* Name;
+        int Width, Height;
+        std::function<Pixel(int x, int y)> Paint;
+        int Axis; ///< -1 for none.
+        std::vector<std::pair<int, Pixel>> Stops;
+    } cases[] = {
+        // Up to red 200 over four rows, then down to 100: each row the same across, within half a step of the line.
+        {"down, with a bend",
+         3,
+         9,
+         [](int, int y) { return Pixel{uint8_t(y <= 4 ? y * 50 : 200 - (y - 4) * 25), 10, 20, 255}; },
+         1,
+         {{0, {0, 10, 20, 255}}, {4, {200, 10, 20, 255}}, {8, {100, 10, 20, 255}}}},
+        {"across",
+         5,
+         2,
+         [](int x, int) { return Pixel{0, uint8_t(10 + x * 50), 0, 255}; },
+         0,
+         {{0, {0, 10, 0, 255}}, {4, {0, 210, 0, 255}}}},
+        // 63.75 and 191.25 are shown by 64 and 191, and 127.5 by 128: all within half a step.
+        {"fading in",
+         1,
+         5,
+         [](int, int y) { return Pixel{200, 0, 0, uint8_t(std::array{0, 64, 128, 191, 255}[y])}; },
+         1,
+         {{0, {200, 0, 0, 0}}, {4, {200, 0, 0, 255}}}},
+        {"clear at both ends",
+         4,
+         2,
+         [](int x, int) { return Pixel{9, 9, 9, uint8_t(x == 0 || x == 3 ? 0 : 255)}; },
+         0,
+         {{0, {9, 9, 9, 0}}, {1, {9, 9, 9, 255}}, {2, {9, 9, 9, 255}}, {3, {9, 9, 9, 0}}}},
+        {"one colour", 4, 4, [](int, int) { return Pixel{1, 2, 3, 4}; }, 0, {{0, {1, 2, 3, 4}}}},
+        {"one pixel", 1, 1, [](int, int) { return Pixel{5, 6, 7, 8}; }, 0, {{0, {5, 6, 7, 8}}}},
+        {"a step off the line",
+         1,
+         3,
+         [](int, int y) { return Pixel{uint8_t(std::array{0, 51, 100}[y]), 0, 0, 255}; },
+         1,
+         {{0, {0, 0, 0, 255}}, {1, {51, 0, 0, 255}}, {2, {100, 0, 0, 255}}}},
+        {"both ways", 2, 2, [](int x, int y) { return Pixel{uint8_t(x * 100 + y), 0, 0, 255}; }, -1, {}},
+        {"a corner off", 3, 3, [](int x, int y) { return Pixel{0, 0, uint8_t(x == 2 && y == 2), 255}; }, -1, {}},
+    };
+    const auto channels = [](const Pixel& pixel) {
+        return std::array{pixel.Red, pixel.Green, pixel.Blue, pixel.Alpha};
+    };
+    for (const auto& test : cases) {
+        Bitmap picture(test.Width, test.Height);
+        for (int y = 0; y < test.Height; ++y)
+            for (int x = 0; x < test.Width; ++x)
+                picture.At(x, y) = test.Paint(x, y);
+        const std::optional<Ramp> ramp = FindRamp(picture);
+        ASSERT_EQ(ramp.has_value(), test.Axis >= 0) << test.Name;
+        if (!ramp)
+            continue;
+        EXPECT_EQ(ramp->Axis, test.Axis) << test.Name;
+        ASSERT_EQ(ramp->Stops.size(), test.Stops.size()) << test.Name;
+        for (size_t stop = 0; stop < test.Stops.size(); ++stop) {
+            EXPECT_EQ(ramp->Stops[stop].Texel, test.Stops[stop].first) << test.Name;
+            EXPECT_EQ(channels(ramp->Stops[stop].Colour), channels(test.Stops[stop].second)) << test.Name;
+        }
+    }
 }
 
 TEST(AtlasPacker, KeepsSpritesApartAndOnTheirPages) {

@@ -209,7 +209,8 @@ void CanvasTree::DrawGraphic(Painter& painter, Graphic& graphic, const Matrix& t
                      {.Picture = mesh.Picture.Get(),
                       .Look = material,
                       .Tint = graphic.MeshTint() * shade,
-                      .Greyed = look.Greyed});
+                      .Greyed = look.Greyed,
+                      .Ramp = mesh.Ramp.get()});
     }
 }
 

@@ -83,6 +83,7 @@ const GraphicMesh& Graphic::GetMesh() {
     m_MeshArea = area;
     m_Mesh->Clear();
     m_Mesh->Picture = nullptr;
+    m_Mesh->Ramp = nullptr;
     Catching("a graphic's mesh", [this] { BuildMesh(*m_Mesh); });
     // The interface keeps thousands of these, most built once, and growth by doubling leaves up to half of each unused.
     FitToSize(m_Mesh->Vertices);

@@ -151,6 +151,7 @@ void Image::BuildMesh(GraphicMesh& mesh) {
     Rect uv{0, 0, 1, 1};
     if (sprite) {
         mesh.Picture = sprite->GetTexture();
+        mesh.Ramp = sprite->Ramp();
         if (m_Sliced && sprite->HasBorder() && !radial) {
             // A bar too short for its two ends is drawn as long as they are and cut at its share, so that a little
             // shows as little, with a round start, and neither as a squashed dot nor as a third.

@@ -6,6 +6,7 @@ namespace Engine {
 
 class Material;
 class Texture;
+struct ColorRamp;
 
 /// What a mesh is drawn with.
 struct Paint {
@@ -14,6 +15,9 @@ struct Paint {
     Color Tint;                       ///< Multiplies the vertices' tints; its opacity also that of their outlines.
     bool Additive = false;            ///< Adds light instead of covering.
     bool Greyed = false;              ///< Without its colours, as for a disabled button.
+    /// The picture's colours, if they change along one axis only: where it shows them as its texture would, it may be
+    /// drawn as strips of plain colour instead.
+    const ColorRamp* Ramp = nullptr;
 };
 
 /// Takes one view's meshes, from back to front. Every `Push` is ended by its `Pop`.

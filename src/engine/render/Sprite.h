@@ -2,7 +2,11 @@
 
 #include "engine/render/Texture.h"
 
+#include <memory>
+
 namespace Engine {
+
+struct ColorRamp;
 
 /// Reference pixels to one unit of the world.
 constexpr float PixelsPerUnit = 100;
@@ -46,10 +50,14 @@ public:
     Vector2 Pivot() const { return m_Layout.Pivot; }
     const SpriteBorder& Border() const { return m_Layout.Border; }
     bool HasBorder() const { return m_Layout.Border != SpriteBorder{}; }
+    /// Its colours, if its pixels change along one axis only, in its texture's coordinates; else empty.
+    const std::shared_ptr<const ColorRamp>& Ramp() const { return m_Ramp; }
+    void SetRamp(std::shared_ptr<const ColorRamp> ramp) { m_Ramp = std::move(ramp); }
 
 private:
     std::shared_ptr<Texture> m_Texture;
     SpriteLayout m_Layout;
+    std::shared_ptr<const ColorRamp> m_Ramp;
 };
 
 } // namespace Engine

@@ -88,7 +88,12 @@ void SpriteRenderer::Draw(Painter& painter) {
             m_Mesh.AddRect(area, m_Sprite->UvRect());
         }
     }
-    painter.Draw(m_Mesh, toWorld, {m_Sprite->DrawnTexture(), m_Material.Get(), m_Color, m_Additive});
+    painter.Draw(m_Mesh, toWorld,
+                 {.Picture = m_Sprite->DrawnTexture(),
+                  .Look = m_Material.Get(),
+                  .Tint = m_Color,
+                  .Additive = m_Additive,
+                  .Ramp = m_Sprite->Ramp().get()});
 }
 
 void SpriteRenderer::WhenSettingsChanged() {

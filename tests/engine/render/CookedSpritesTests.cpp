@@ -1,3 +1,4 @@
+#include "engine/render/ColorRamp.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +19,23 @@ TEST_F(CookedSprites, AreFoundByNameTheRightWayUpInASharedTexture) {
     EXPECT_GT(card->Border().Bottom, card->Border().Top);
     EXPECT_EQ(card->GetTexture(), fade->GetTexture());
     EXPECT_FALSE(Content::Find<Sprite>("skin/none-such"));
+}
+
+TEST_F(CookedSprites, OfOneAxisKnowTheColoursOfTheirTexelsAlongIt) {
+    const auto fade = Content::Get<Sprite>("skin/fade");
+    ASSERT_TRUE(fade->Ramp());
+    const ColorRamp& ramp = *fade->Ramp();
+    EXPECT_EQ(ramp.Axis, 1);
+    EXPECT_LT(ramp.Stops.size(), 8U);
+    const Rect area = fade->TextureRect();
+    const Vector2 size = fade->GetTexture()->Size();
+    for (int row = 0; row < int(area.Height); ++row) {
+        const Color texel = fade->GetTexture()->GetPixel(int(area.X), int(area.Y) + row);
+        const Color shown = ramp.ColourAt((area.Y + row + 0.5f) / size.y);
+        EXPECT_NEAR(shown.a, texel.a, 0.51f / 255) << row;
+        EXPECT_NEAR(shown.r, texel.r, 0.51f / 255) << row;
+    }
+    EXPECT_FALSE(Content::Get<Sprite>("skin/card-rare")->Ramp());
 }
 
 } // namespace

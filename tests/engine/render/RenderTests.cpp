@@ -1,5 +1,6 @@
 #include "engine/app/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorRamp.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -454,6 +455,103 @@ TEST_F(RenderTest, ALargePictureOfAFileShowsItsColoursAndWhereItIsClearWhatLiesB
     std::ranges::fill(opaque->EditBytes(), 0);
     Step();
     EXPECT_EQ(At(), s_Black);
+}
+
+TEST_F(RenderTest, ARampDrawnAsStripsOfPlainColourShowsWhatItsTextureShows) {
+    m_Camera->SetBackground(s_Blue);
+    // Two texels across and sixteen up: red that bends into green, with a blue in it, fading out at the top.
+    std::vector<std::byte> pixels;
+    ColorRamp ramp{.Axis = 1};
+    for (int row = 0; row < 16; ++row) {
+        const std::array<int, 4> colour{row < 8 ? row * 30 : 210, row < 8 ? 0 : (row - 8) * 30, 40,
+                                        row < 12 ? 255 : 255 - (row - 11) * 60};
+        for (int column = 0; column < 2; ++column) {
+            for (const int channel : colour) {
+                pixels.push_back(static_cast<std::byte>(channel));
+            }
+        }
+        ramp.Stops.push_back(
+            {(row + 0.5f) / 16, {colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f, colour[3] / 255.0f}});
+    }
+    const std::filesystem::path file = m_Options.DataFolder / "ramp.pixels";
+    std::ofstream(file, std::ios::binary) << PixelFile::Compress(pixels);
+    const auto sprite =
+        std::make_shared<Sprite>(Texture::FromFile(file, {2, 16}, 0), SpriteLayout{.Area = {0, 0, 2, 16}});
+    const std::shared_ptr<const ColorRamp> shared = std::make_shared<ColorRamp>(ramp);
+    // Stretched, and turned in a tint.
+    const Ref<SpriteRenderer> upright = AddSquare(Color::White(), {-3, 0, 0}),
+                              turned = AddSquare({1, 1, 0.5f}, {5, 1, 0});
+    upright->SetSize({10, 9});
+    turned->SetSize({4, 5});
+    turned->GetTransform()->SetLocalAngles({0, 0, 30});
+    for (const Ref<SpriteRenderer>& square : {upright, turned}) {
+        square->SetSprite(sprite);
+    }
+
+    const auto drawn = [&](bool asStrips) {
+        sprite->SetRamp(asStrips ? shared : nullptr);
+        m_Renderer.CountFill(true);
+        m_Renderer.Invalidate();
+        Step();
+        EXPECT_EQ(m_Renderer.Statistics().Filled.ByProgram.contains("Sprite OUTPUT_PREMULTIPLIED x1"), !asStrips);
+        m_Renderer.CountFill(false);
+        return Screen::Capture({192, 108});
+    };
+    const std::shared_ptr<Texture> strips = drawn(true), textured = drawn(false);
+    int differing = 0;
+    for (int y = 0; y < 108; ++y) {
+        for (int x = 0; x < 192; ++x) {
+            const Color step = strips->GetPixel(x, y) - textured->GetPixel(x, y);
+            const float most = std::max({std::abs(step.r), std::abs(step.g), std::abs(step.b)}) * 255;
+            differing += most > 1.01f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(strips->GetPixel(50, 30), strips->GetPixel(50, 70)) << "the picture shows";
+}
+
+// A stretched picture's quad is cut into quads, each upright where the picture is, which the renderer can then tell
+// hide what lies behind them; a mesh of other shape into pieces of its triangles.
+TEST(ColorRamp, CutsAQuadAlongWhichItRunsIntoQuadsBetweenItsStops) {
+    const ColorRamp ramp{.Axis = 1, .Stops = {{0.25f, s_Red}, {0.5f, s_Green}, {0.75f, s_Blue}}};
+    struct Case {
+        const char* Mesh;
+        Rect Uv;
+        std::vector<float> Cuts; ///< Along the quad's height, from its bottom.
+    };
+    const Case cases[] = {
+        {"upright", {0, 0, 1, 1}, {0, 0.25f, 0.5f, 0.75f, 1}},
+        {"upside down", {0, 1, 1, -1}, {0, 0.25f, 0.5f, 0.75f, 1}},
+        {"within two stops", {0, 0.3f, 1, 0.4f}, {0, 0.5f, 1}},
+    };
+    const Color tint = Color32(Color(1, 1, 1, 0.5f)).ToColor();
+    for (const auto& [name, uv, cuts] : cases) {
+        Mesh quad, strips;
+        quad.AddRect({10, 20, 40, 100}, uv, {.Tint = tint});
+        ASSERT_TRUE(ramp.AddStrips(quad, strips)) << name;
+        ASSERT_EQ(strips.Vertices.size(), 4 * (cuts.size() - 1)) << name;
+        for (std::size_t strip = 0; strip + 1 < cuts.size(); ++strip) {
+            const std::span<const Vertex> corners = std::span(strips.Vertices).subspan(4 * strip, 4);
+            float low = INFINITY, high = -INFINITY;
+            for (const Vertex& corner : corners) {
+                EXPECT_TRUE(corner.Position.x == 10 || corner.Position.x == 50) << name;
+                low = std::min(low, corner.Position.y);
+                high = std::max(high, corner.Position.y);
+                const float along = uv.Y + uv.Height * (corner.Position.y - 20) / 100;
+                EXPECT_EQ(corner.Tint, Color32(ramp.ColourAt(along) * tint)) << name;
+            }
+            EXPECT_FLOAT_EQ(low, 20 + 100 * std::min(cuts[strip], cuts[strip + 1])) << name << " strip " << strip;
+            EXPECT_FLOAT_EQ(high, 20 + 100 * std::max(cuts[strip], cuts[strip + 1])) << name << " strip " << strip;
+        }
+    }
+    // A triangle is cut along the stops, and is no quad.
+    Mesh triangle, pieces;
+    triangle.Vertices = {{.Position = {0, 0, 0}, .Uv = {0, 0}},
+                         {.Position = {10, 0, 0}, .Uv = {1, 0}},
+                         {.Position = {0, 10, 0}, .Uv = {0, 1}}};
+    triangle.Indices = {0, 1, 2};
+    ASSERT_TRUE(ramp.AddStrips(triangle, pieces));
+    EXPECT_GT(pieces.Indices.size(), 3u);
 }
 
 TEST_F(RenderTest, KeepsLinkedProgramsForLaterSittingsAndCompilesAgainWhatItCannotUse) {
@@ -1422,9 +1520,77 @@ TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone
     }
 }
 
+TEST(Batcher, DrawsARampAsStripsOfPlainColourWhereItsTextureWouldShowTheSame) {
+    // As above, a unit is 50 pixels, and a picture of 64 texels spans 1.28 units at a texel a pixel.
+    const Rect viewport(0, 0, 100, 100);
+    const std::shared_ptr<Texture> levels = Texture::FromFile("unread", {64, 64}, 6);
+    const std::shared_ptr<Texture> flat = Texture::FromFile("unread", {64, 64}, 0);
+    const std::shared_ptr<Texture> repeating = Texture::FromFile("unread", {64, 64}, 0);
+    repeating->SetRepeats(true);
+    const std::shared_ptr<Texture> edited = Texture::Create({64, 64});
+    // Three stops up the texture: two strips, and the ends held.
+    const ColorRamp ramp{.Axis = 1, .Stops = {{0.25f, s_Red}, {0.5f, s_Green}, {0.75f, s_Blue.WithAlpha(0.5f)}}};
+    const auto square = [](float side, Color32 topTint = {}) {
+        Mesh mesh;
+        mesh.AddRect({-0.5f, -0.5f, side, side}, {0, 0, 1, 1});
+        mesh.Vertices[1].Tint = mesh.Vertices[2].Tint = topTint;
+        return mesh;
+    };
+    const auto plainShader = std::make_shared<Shader>("vec4 Shade() { return Graphic(); }");
+    const auto tilingShader = std::make_shared<Shader>("vec4 Shade() { return Sample(vUv * 3.0); }");
+    const std::shared_ptr<Material> plain = Material::Create(plainShader), tiling = Material::Create(tilingShader);
+    const struct {
+        const char* Name;
+        Mesh Piece;
+        const Texture* Picture;
+        bool HasTarget = true;
+        const Material* Look = nullptr;
+        bool Greyed = false;
+        bool IsStrips = true;
+    } cases[] = {
+        {"a texel a pixel", square(1.28f), levels.get()},
+        {"larger", square(2.56f), levels.get()},
+        {"a material that draws as the default does", square(1.28f), levels.get(), true, plain.get()},
+        {"no smaller levels", square(0.2f), flat.get()},
+        {"no smaller levels, target unknown", square(1.28f), flat.get(), false},
+        {"smaller than the full level is taken for", square(0.3f), levels.get(), true, nullptr, false, false},
+        {"target unknown", square(1.28f), levels.get(), false, nullptr, false, false},
+        {"a shader of its own", square(1.28f), levels.get(), true, tiling.get(), false, false},
+        {"grey", square(1.28f), levels.get(), true, nullptr, true, false},
+        {"tiled", square(1.28f), repeating.get(), true, nullptr, false, false},
+        {"pixels no longer those of its file", square(1.28f), edited.get(), true, nullptr, false, false},
+        {"a tint that changes across it", square(1.28f, s_Green), levels.get(), true, nullptr, false, false},
+    };
+    for (const auto& test : cases) {
+        Batcher batcher;
+        batcher.Begin(Matrix(1), test.HasTarget ? std::optional(viewport) : std::nullopt);
+        batcher.Draw(test.Piece, Matrix(1),
+                     {.Picture = test.Picture, .Look = test.Look, .Greyed = test.Greyed, .Ramp = &ramp});
+        const DrawList& list = batcher.Result();
+        ASSERT_EQ(list.Batches.size(), 1) << test.Name;
+        EXPECT_EQ(list.Batches[0].TextureCount, test.IsStrips ? 0 : 1) << test.Name;
+        if (!test.IsStrips) {
+            EXPECT_EQ(list.Batches[0].IndexCount, 6) << test.Name;
+            continue;
+        }
+        // Cut at the three stops into four strips, each corner coloured as the ramp is where it lies.
+        std::set<float> cuts;
+        for (const PackedVertex& vertex : list.Vertices) {
+            cuts.insert(std::round(vertex.Position.y * 1000));
+        }
+        EXPECT_EQ(cuts.size(), 5) << test.Name;
+        const float bottom = test.Piece.Vertices[0].Position.y, height = test.Piece.Vertices[1].Position.y - bottom;
+        for (const PackedVertex& vertex : list.Vertices) {
+            const Color32 expected = ramp.ColourAt((vertex.Position.y - bottom) / height);
+            EXPECT_EQ(vertex.Tint, expected) << test.Name << " at " << vertex.Position.y;
+        }
+    }
+}
+
 TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
     // As a highlight's dark sides are drawn: two large, two small, and then a large picture. The small ones cost the
-    // large batch nothing at any pixel, so a box of damage that meets several of them draws one call.
+    // large batch nothing at any pixel, so a box of damage that meets several of them draws one call; the picture
+    // takes another, as a slot in theirs would be sampled over all their pixels.
     const std::shared_ptr<Texture> picture = Texture::Create({1, 1}), other = Texture::Create({1, 1});
     Mesh large, small;
     large.AddRect({-1, -1, 2, 1}, {0, 0, 1, 1});
@@ -1445,7 +1611,7 @@ TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
                   painter.Draw(small, Matrix(1), {});
                   painter.Draw(large, Matrix(1), {picture.get()});
               },
-              1},
+              2},
              // Its picture would take a second slot, at every pixel of the large one.
              {[&](Batcher& painter) {
                   painter.Draw(large, Matrix(1), {picture.get()});
@@ -1472,14 +1638,20 @@ TEST(Batcher, APlainSmallPieceGoesOnInTheLargeBatchBeforeIt) {
                   painter.Draw(small, Matrix(1), {.Greyed = true});
               },
               2},
-             // A small piece of its own texture goes on in its call, and it in theirs.
+             // A small piece of its own texture goes on in its call, and it in theirs, but a large plain one not.
              {[&](Batcher& painter) {
                   painter.Draw(small, Matrix(1), {picture.get()});
                   painter.Draw(large, Matrix(1), {picture.get()});
                   painter.Draw(small, Matrix(1), {picture.get()});
                   painter.Draw(large, Matrix(1), {});
               },
-              1},
+              2},
+             // Nor does a picture go on in the call of a large plain piece.
+             {[&](Batcher& painter) {
+                  painter.Draw(large, Matrix(1), {});
+                  painter.Draw(large, Matrix(1), {picture.get()});
+              },
+              2},
          }) {
         Batcher batcher;
         batcher.Begin(Matrix(1), Rect(0, 0, 100, 100));

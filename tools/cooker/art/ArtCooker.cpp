@@ -2,12 +2,15 @@
 
 #include "cooker/art/AtlasPacker.h"
 #include "cooker/art/Bitmap.h"
+#include "cooker/art/Ramp.h"
 #include "engine/render/cooked/PixelFile.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace Cooker {
 
@@ -40,6 +43,8 @@ public:
     void Cook() {
         DrawSprites();
         if (!m_Problems.Any())
+            FindRamps();
+        if (!m_Problems.Any())
             LayOut();
         RunJobs("Packing textures", m_TextureJobs, m_Problems);
         if (m_Problems.Any())
@@ -60,6 +65,17 @@ private:
         RunJobs("Drawing sprites", jobs, m_Problems);
         if (!m_Problems.Any())
             RemoveOthers(m_Folders.Output / "cache", wanted);
+    }
+
+    /// A sprite whose pixels change along one axis only is drawn by the game as strips of plain colour.
+    void FindRamps() {
+        std::vector<Job> jobs;
+        for (const auto& [name, sprite] : m_Catalogue.Sprites()) {
+            std::optional<Ramp>& ramp = m_Ramps[name];
+            jobs.push_back(
+                {sprite.Place, [&ramp, &picture = m_Pictures.at(name)] { ramp = FindRamp(Bitmap::Load(picture)); }});
+        }
+        RunJobs("Finding ramps", jobs, m_Problems);
     }
 
     void LayOut() {
@@ -96,6 +112,12 @@ private:
                                                {"Scale", sprite.Scale},
                                                {"Border", sprite.Border},
                                                {"Pivot", sprite.Pivot}};
+            if (const std::optional<Ramp>& ramp = m_Ramps.at(placed.Name)) {
+                Json& entry =
+                    m_Index["Sprites"][placed.Name]["Ramp"] = {{"Axis", ramp->Axis}, {"Stops", StopsJson(ramp->Stops)}};
+                if (HasCoarse(page))
+                    entry["Coarse"] = StopsJson(CoarseStops(placed, page, margin, ramp->Axis));
+            }
         }
         const auto addFile = [&](int width, int height, int mipLevels) -> Json {
             const std::string fileName = Fingerprint(fmt::format("{} {} {}", contents, width, height)) + ".pixels";
@@ -108,8 +130,45 @@ private:
         const int mipLevels = MipLevelsOf(page, margin);
         Json& entry = m_Index["Textures"][name] = addFile(page.Width, page.Height, mipLevels);
         // Its margins shrink too, and last for one halving less.
-        if (std::min(page.Width, page.Height) > LargestWithoutCoarse)
+        if (HasCoarse(page))
             entry["Coarse"] = addFile(Coarse(page.Width), Coarse(page.Height), std::max(mipLevels - 1, 0));
+    }
+
+    static bool HasCoarse(const AtlasPage& page) { return std::min(page.Width, page.Height) > LargestWithoutCoarse; }
+
+    static Json StopsJson(const std::vector<Ramp::Stop>& stops) {
+        Json written = Json::array();
+        for (const Ramp::Stop& stop : stops)
+            written.push_back({stop.Texel, stop.Colour.Red, stop.Colour.Green, stop.Colour.Blue, stop.Colour.Alpha});
+        return written;
+    }
+
+    /// A ramp's stops in the coarse copy of its page, which blurs its steps, at texels counted from the page's left or
+    /// top.
+    std::vector<Ramp::Stop> CoarseStops(const Placement& placed, const AtlasPage& page, int margin, int axis) const {
+        const Bitmap picture = Bitmap::Load(m_Pictures.at(placed.Name));
+        const int length = axis == 0 ? page.Width : page.Height, coarse = Coarse(length);
+        const int start = axis == 0 ? placed.X : placed.Y, size = axis == 0 ? placed.Width : placed.Height;
+        const auto at = [axis](auto& bitmap, int texel) -> auto& {
+            return axis == 0 ? bitmap.At(texel, 0) : bitmap.At(0, texel);
+        };
+        // The line along the page as it is assembled, the margin repeating the edge, and shrunk as the copy is.
+        Bitmap line(axis == 0 ? length : 1, axis == 0 ? 1 : length);
+        for (int texel = std::max(0, start - margin); texel < std::min(length, start + size + margin); ++texel)
+            at(line, texel) = at(picture, std::clamp(texel - start, 0, size - 1));
+        const Bitmap shrunk = axis == 0 ? line.Shrunk(coarse, 1) : line.Shrunk(1, coarse);
+        // The texels of the copy that the sprite reaches into, and one more on each side, in its margin, with which
+        // the sampler mixes its edges.
+        const double scale = double(coarse) / length;
+        const int first = std::max(0, int(std::floor(start * scale)) - 1);
+        const int last = std::min(coarse - 1, int(std::ceil((start + size) * scale)));
+        std::vector<Bitmap::Pixel> pixels;
+        for (int texel = first; texel <= last; ++texel)
+            pixels.push_back(at(shrunk, texel));
+        std::vector<Ramp::Stop> stops = StopsOf(pixels);
+        for (Ramp::Stop& stop : stops)
+            stop.Texel += first;
+        return stops;
     }
 
     Bitmap Assemble(const AtlasPage& page, int margin) const {
@@ -123,6 +182,7 @@ private:
     Problems& m_Problems;
     ArtCatalogue m_Catalogue;
     std::map<std::string, Path> m_Pictures;
+    std::map<std::string, std::optional<Ramp>> m_Ramps;
     std::set<std::string> m_TextureFiles;
     std::vector<Job> m_TextureJobs;
     Json m_Index{{"Textures", Json::object()}, {"Sprites", Json::object()}};

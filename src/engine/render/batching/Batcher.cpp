@@ -1,8 +1,10 @@
 #include "engine/render/batching/Batcher.h"
 
+#include "engine/render/ColorRamp.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/cooked/PixelFile.h"
 
 #include <array>
 #include <bit>
@@ -275,8 +277,43 @@ void Batcher::Draw(const Mesh& mesh, const Matrix& toWorld, const Paint& paint) 
         Prefetch(mesh.Vertices);
         Prefetch(mesh.Indices);
         const Matrix toClip = m_WorldToClip * toWorld;
-        Append(mesh, toClip, faded, {.Look = Distinct(paint.Look), .MaskDepth = MaskDepth()}, IsLarge(mesh, toClip));
+        const BatchState state{.Look = Distinct(paint.Look), .MaskDepth = MaskDepth()};
+        const bool isLarge = IsLarge(mesh, toClip);
+        if (const ColorRamp* ramp = RampShown(mesh, toClip, faded, state)) {
+            m_Strips.Clear();
+            if (ramp->AddStrips(mesh, m_Strips)) {
+                faded.Picture = nullptr;
+                return Append(m_Strips, toClip, faded, state, isLarge);
+            }
+        }
+        Append(mesh, toClip, faded, state, isLarge);
     }
+}
+
+const ColorRamp* Batcher::RampShown(const Mesh& mesh, const Matrix& toClip, const Paint& paint,
+                                    const BatchState& state) {
+    // Strips of plain colour show what the texture shows where it is sampled at its full level with its edges held: not
+    // through a material's shader, in grey, tiled, once its pixels are no longer those of its file, or where it is
+    // shown smaller than the sampler takes that level alone for.
+    const Texture* picture = paint.Picture;
+    if (!paint.Ramp || !picture || state.Look || paint.Greyed || picture->Format() != TextureFormat::Rgba ||
+        picture->Repeats() || picture->File().empty()) {
+        return nullptr;
+    }
+    // A small window shows the texture's coarse copy, whose steps are blurred, as the card does for a view of at most
+    // that share of the screen's height.
+    const std::optional<Rect> target = TargetPixels();
+    const bool isCoarse =
+        target && &picture->Coarse() != picture && target->Height / Screen::Height() <= PixelFile::CoarseScale;
+    const ColorRamp* ramp = isCoarse ? paint.Ramp->Coarse.get() : paint.Ramp;
+    if (!ramp || picture->MipLevels() == 0) {
+        return ramp;
+    }
+    m_Corners.clear();
+    for (const Vertex& vertex : mesh.Vertices) {
+        m_Corners.push_back({.Position = toClip * Vector4(vertex.Position, 1), .Uv = vertex.Uv});
+    }
+    return SamplesFullLevel(m_Corners, mesh.Indices, picture->Size()) ? ramp : nullptr;
 }
 
 void Batcher::PushClip(const Rect& area, const Matrix& toWorld) {
@@ -593,7 +630,13 @@ std::uint8_t Batcher::Continue(const BatchState& state, bool isLarge, const Text
             // dark sides do in the panel's, if it adds no texture and no step, and a large one joins a call that holds
             // no other texture, and if it holds only small pieces, no step that the large one lacks. Large pieces
             // share their steps, which cost far less than a slot, as a page and a greyed band over it do.
-            const bool addsNoSlot = isLarge ? batch.TextureCount <= 1 && (isHeld || batch.TextureCount == 0) : isHeld;
+            // A large piece of plain colour, as a ramp drawn in strips, costs a tenth of a textured one at each pixel,
+            // and so shares no call with a texture.
+            const bool isPlain = batch.HoldsLarge && batch.TextureCount == 0;
+            const bool addsNoSlot =
+                isLarge ? (texture ? batch.TextureCount <= 1 && (isHeld || batch.TextureCount == 0) && !isPlain
+                                   : batch.TextureCount == 0)
+                        : isHeld;
             const bool addsNothing = addsNoSlot && (isLarge || (needs & ~batch.Needs) == 0) &&
                                      (!isLarge || batch.HoldsLarge || (batch.Needs & ~needs) == 0);
             if (addsNothing) {

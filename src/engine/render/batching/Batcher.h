@@ -58,6 +58,9 @@ private:
     /// takes its full level for alone; not if the target's pixels are not known.
     bool SamplesFullLevel(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices,
                           Vector2Int textureSize) const;
+    /// The ramp of the piece's picture, as the texture that the card shows holds it, if strips of it would look as
+    /// that texture does.
+    const ColorRamp* RampShown(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state);
     void Append(const Mesh& mesh, const Matrix& toClip, const Paint& paint, const BatchState& state,
                 bool isLarge = false);
     void Cover(const Box& box, const BatchState& state);
@@ -88,6 +91,8 @@ private:
     /// Room for the parts of a mesh that share no vertices, and for the indices of one from its first vertex.
     std::vector<std::pair<std::size_t, std::uint32_t>> m_Parts;
     std::vector<std::uint32_t> m_PartIndices;
+    Mesh m_Strips;                       ///< A ramp's piece as it is drawn.
+    std::vector<PackedVertex> m_Corners; ///< A ramp's piece as its texture would be drawn.
 };
 
 } // namespace Engine

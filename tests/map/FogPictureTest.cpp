@@ -137,9 +137,10 @@ TEST_F(FogPictureTest, GroundShownFromItsKeptPictureIsWhatItDrawsAfresh) {
         eye->SetPosition(start + Vector3(at * pixel, 0));
         if (isWhole) {
             expectSame(change);
-            // The slivers that came into view share their calls, rather than take as many again as the whole view.
+            // The slivers that came into view, drawn into the camera's kept picture, take only the calls of what
+            // reaches into them, rather than as many again as the whole view for each.
             if (glm::length(move) < 10) {
-                EXPECT_LT(calls, wholeCalls * 3 / 2) << "after " << change;
+                EXPECT_LT(calls, wholeCalls * 2) << "after " << change;
             }
         } else {
             Step();

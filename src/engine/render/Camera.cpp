@@ -27,7 +27,8 @@ void Camera::Describe(Class<Camera>& type) {
         .Field("Background", &Camera::m_Background)
         .Field("Layers", &Camera::m_Layers)
         .Field("OwnSceneOnly", &Camera::m_OwnSceneOnly)
-        .Field("SortByHeight", &Camera::m_SortByHeight);
+        .Field("SortByHeight", &Camera::m_SortByHeight)
+        .Field("KeepsPicture", &Camera::m_KeepsPicture);
 }
 ENGINE_CLASS(Camera, Component);
 
@@ -72,6 +73,11 @@ void Camera::SetDepth(int depth) {
 
 void Camera::SetBackground(Color color) {
     m_Background = color;
+    Scenes::MarkChanged();
+}
+
+void Camera::SetKeepsPicture(bool keeps) {
+    m_KeepsPicture = keeps;
     Scenes::MarkChanged();
 }
 

@@ -33,6 +33,12 @@ public:
     /// What it paints the screen with first. A clear one leaves what earlier cameras drew.
     Color Background() const { return m_Background; }
     void SetBackground(Color color);
+    /// Whether the window shows its view, while it moves, from a picture of it that the graphics card keeps, into which
+    /// a frame draws only what came into view and what changed in the world, where each pixel of what it sees would
+    /// be drawn again. It keeps to an upright camera without perspective on an opaque background; one that stands
+    /// still, and captures, draw straight.
+    bool KeepsPicture() const { return m_KeepsPicture; }
+    void SetKeepsPicture(bool keeps);
     /// Whether, within a layer and order, what stands lower is drawn in front, instead of what is nearer.
     bool SortsByHeight() const { return m_SortByHeight; }
     /// By its fields `Layers` (all, if empty) and `OwnSceneOnly`; `sharesScene` tells whether the drawable is in the
@@ -73,6 +79,7 @@ private:
     std::vector<SortingLayer> m_Layers;
     bool m_OwnSceneOnly = false;
     bool m_SortByHeight = false;
+    bool m_KeepsPicture = false;
 };
 
 } // namespace Engine

@@ -58,6 +58,8 @@ public:
     virtual std::optional<Rect> TargetPixels() const { return std::nullopt; }
     /// Whether it draws a frame of the window, which follows the frame before, rather than a capture.
     virtual bool DrawsWindow() const { return false; }
+    /// Whether it draws into a camera's kept picture of its view, which draws only what came into view and changed.
+    virtual bool DrawsKeptView() const { return false; }
 
 protected:
     ~Painter() = default;

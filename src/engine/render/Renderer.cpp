@@ -10,9 +10,11 @@
 #include "engine/render/cooked/PixelFile.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/KeptPicture.h"
+#include "engine/render/gl/KeptView.h"
 
 #include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 
@@ -20,6 +22,9 @@ namespace {
 
 /// Beyond this, the boxes of a frame's change are joined into fewer.
 constexpr int s_MostDrawCalls = 40;
+/// A camera that keeps its picture draws from it until it has stood still for so many frames of the window, half a
+/// second of motion.
+constexpr int s_StillFramesKept = 30;
 
 /// What a software rasteriser spends at each pixel on a batch's program, in pixels of plain colour written without
 /// blending: a slot costs twice as much as that, a step half as much, and blending a third.
@@ -34,7 +39,64 @@ void Fill(Texture& texture, Color32 color) {
     }
 }
 
+std::uint64_t Mixed(std::uint64_t seed, std::span<const std::byte> bytes) {
+    for (const std::byte each : bytes) {
+        seed = (seed ^ static_cast<std::uint64_t>(each)) * 0x100000001b3;
+    }
+    return seed;
+}
+
+template <class Value>
+std::uint64_t Mixed(std::uint64_t seed, const Value& value) {
+    return Mixed(seed, std::as_bytes(std::span(&value, 1)));
+}
+
+/// The pixels from `first` to `end` of the world, along one axis, as they lie within a picture of `size`: one run, or
+/// two where they pass its edge. Each is the world's first and the picture's first, and the length.
+std::vector<std::array<int, 3>> Wrapped(int first, int end, int size) {
+    const int within = ((first % size) + size) % size, length = end - first;
+    if (within + length <= size) {
+        return {{first, within, length}};
+    }
+    return {{first, within, size - within}, {first + size - within, 0, length - (size - within)}};
+}
+
+PixelBox Moved(const PixelBox& box, glm::ivec2 by) {
+    return {box.Min + by, box.Max + by};
+}
+
 } // namespace
+
+/// What a camera that keeps its picture holds from one of the window's frames to the next. The view is batched upside
+/// down, as the picture holds it, and on whole pixels: the world's pixels, in which the picture and its changes are
+/// counted, are the view's counted from the pixel where the world's origin lies, which a camera that moves by whole
+/// pixels only moves.
+struct Renderer::KeptViewState {
+    Ref<const Camera> Of;
+    std::unique_ptr<KeptView> Picture;
+    /// Compares what the view shows in the world's pixels.
+    DamageTracker Damage;
+    /// The world's pixels that the picture holds. The pixel p lies at p - Anchor modulo its size; a picture drawn anew
+    /// is anchored at the corner of the view, so that it is drawn in one piece.
+    std::optional<PixelBox> Held;
+    glm::ivec2 Anchor{0};
+    /// Of all that decides the picture but where the camera stands.
+    std::uint64_t Fingerprint = 0;
+    /// Where the world's pixel (0, 0) lies among the view's pixels, as batched.
+    glm::ivec2 Origin{0};
+    /// The view's pixels in the window. As batched, the same box, upside down: a row y of the window is row
+    /// `Flip - 1 - y`.
+    PixelBox View;
+    int Flip = 0;
+    /// What this frame draws into the picture, in the world's pixels.
+    std::vector<PixelBox> Drawn;
+    /// Where the camera stood in the last frame, in pixels of the window, and for how many frames since it stood so.
+    Vector2 Offset{NAN};
+    int StillFrames = 0;
+
+    /// Rows of the window, as they lie among the view's rows as batched.
+    std::pair<int, int> Flipped(int bottom, int top) const { return {Flip - top, Flip - bottom}; }
+};
 
 void FillCount::Add(const std::string& program, const std::string& part, std::string_view object, std::int64_t pixels) {
     Pixels += pixels;
@@ -164,10 +226,10 @@ void Renderer::Draw() {
         ShareCalls(damage.front(), cameras.size(), calls, s_MostDrawCalls);
     }
     m_Device->BeginFrame(Screen::FitInto(size), damage.front(), false);
-    for (const PixelBox& box : damage) {
-        const std::optional<DrawStart> start = HiddenBelow(cameras, box);
-        m_Device->Confine(box, !start);
-        Submit(cameras, start.value_or(DrawStart()));
+    for (std::size_t box = 0; box < damage.size(); ++box) {
+        const std::optional<DrawStart> start = HiddenBelow(cameras, damage[box]);
+        m_Device->Confine(damage[box], !start);
+        Submit(cameras, start.value_or(DrawStart()), &damage[box], box == 0);
     }
     m_LastDamage = std::move(damage);
     m_Statistics = m_Device->Statistics();
@@ -192,6 +254,17 @@ std::vector<PixelBox> Renderer::FindDamage(const std::vector<const Camera*>& cam
     // The view and the place in its list of each piece added, if it has one.
     std::vector<std::pair<std::size_t, std::size_t>> added;
     for (std::size_t view = 0; view < cameras.size(); ++view) {
+        // A kept view is one piece in the window, which changes where the camera moved, and else where its world did.
+        if (const KeptViewState* kept = m_Keeps[view]) {
+            for (const PixelBox& box : FindKeptDamage(view)) {
+                m_Damage.Damage(box);
+            }
+            std::uint64_t look = Mixed(kept->Fingerprint, kept->Origin);
+            look = Mixed(look, kept->Picture.get());
+            m_Damage.Add({.Look = look, .Area = kept->View});
+            added.emplace_back(view, SIZE_MAX);
+            continue;
+        }
         if (const Color background = cameras[view] ? cameras[view]->Background() : Color::Clear(); background.a > 0) {
             const Color32 shade = background.WithAlpha(1);
             std::uint32_t bits = 0;
@@ -210,6 +283,55 @@ std::vector<PixelBox> Renderer::FindDamage(const std::vector<const Camera*>& cam
         m_Batchers[added[index].first].Shift(added[index].second, shift);
     }
     return damage;
+}
+
+std::vector<PixelBox> Renderer::FindKeptDamage(std::size_t view) {
+    KeptViewState& kept = *m_Keeps[view];
+    if (!kept.Picture || kept.Picture->Size() != kept.View.Size()) {
+        kept.Picture.reset();
+        kept.Picture = std::make_unique<KeptView>(kept.View.Size(), m_Device->CopiesKeptViews());
+        kept.Held.reset();
+    }
+    // The view's pixels in the world's, which hold the same box upside down.
+    const PixelBox shown = Moved(kept.View, -kept.Origin);
+    kept.Damage.Begin(shown);
+    const DrawList& list = m_Batchers[view].Result();
+    for (const DrawnPiece& piece : list.Pieces) {
+        DrawnPiece inWorld = piece;
+        // A place is given only with a shape.
+        inWorld.Place -= piece.Shape != 0 ? Vector2(kept.Origin) : Vector2(0);
+        inWorld.Area = Moved(piece.Area, -kept.Origin);
+        kept.Damage.Add(inWorld);
+    }
+    const bool isWhole = !kept.Held || !kept.Held->Overlaps(shown);
+    if (isWhole) {
+        kept.Damage.Invalidate();
+        kept.Anchor = shown.Min;
+    }
+    std::vector<PixelBox> changed = kept.Damage.Finish();
+    for (const auto& [piece, shift] : kept.Damage.Held()) {
+        m_Batchers[view].Shift(piece, shift);
+    }
+    kept.Drawn = changed;
+    if (!isWhole) {
+        // What came into view: a band along each side that moved in, where what went out of view lay.
+        const PixelBox held = kept.Held->Within(shown);
+        for (const PixelBox& band : {PixelBox{shown.Min, {held.Min.x, shown.Max.y}},
+                                     PixelBox{{held.Max.x, shown.Min.y}, shown.Max},
+                                     PixelBox{{held.Min.x, shown.Min.y}, {held.Max.x, held.Min.y}},
+                                     PixelBox{{held.Min.x, held.Max.y}, {held.Max.x, shown.Max.y}}}) {
+            if (!band.IsEmpty()) {
+                kept.Drawn.push_back(band);
+            }
+        }
+    }
+    kept.Held = shown;
+    // What changed in the world, in the window's pixels: a camera that moved changes the whole view anyway.
+    for (PixelBox& box : changed) {
+        box = Moved(box, kept.Origin);
+        std::tie(box.Min.y, box.Max.y) = kept.Flipped(box.Min.y, box.Max.y);
+    }
+    return changed;
 }
 
 std::optional<std::vector<PixelBox>> Renderer::ChangedSinceShown() {
@@ -236,6 +358,11 @@ int Renderer::CallsFor(const std::vector<PixelBox>& damage, std::size_t views) c
     int calls = 0;
     std::vector<bool> reached;
     for (std::size_t view = 0; view < views; ++view) {
+        // A kept view reaches the window by a copy; what it draws into its picture is its own.
+        if (m_Keeps[view]) {
+            calls += static_cast<int>(damage.size());
+            continue;
+        }
         const DrawList& list = m_Batchers[view].Result();
         for (const PixelBox& box : damage) {
             reached.assign(list.Batches.size(), false);
@@ -255,6 +382,9 @@ void Renderer::ShareCalls(const PixelBox& box, std::size_t views, int calls, int
     // What each batch fills within the box, and whether it is drawn there at all.
     std::vector<std::vector<double>> filled(views);
     for (std::size_t view = 0; view < views; ++view) {
+        if (m_Keeps[view]) {
+            continue;
+        }
         const DrawList& list = m_Batchers[view].Result();
         filled[view].assign(list.Batches.size(), -1);
         for (std::size_t piece = 0; piece < list.Pieces.size(); ++piece) {
@@ -318,13 +448,82 @@ void Renderer::DrawViews(const std::vector<const Camera*>& cameras, const Rect& 
     Submit(cameras, DrawStart());
 }
 
+Renderer::KeptViewState* Renderer::KeptViewOf(const Camera& camera) {
+    const Matrix worldToClip = camera.WorldToClip();
+    // A pixel of the view is scale × the world point + offset, for an upright camera without perspective.
+    const bool isUpright = worldToClip[0][1] == 0 && worldToClip[1][0] == 0 && worldToClip[0][3] == 0 &&
+                           worldToClip[1][3] == 0 && worldToClip[2][3] == 0 && worldToClip[3][3] == 1;
+    if (!camera.KeepsPicture() || !isUpright || camera.Background().a < 1) {
+        return nullptr;
+    }
+    for (const std::unique_ptr<KeptViewState>& kept : m_KeptViews) {
+        if (kept->Of && kept->Of.Get() == &camera) {
+            return kept.get();
+        }
+    }
+    m_KeptViews.push_back(std::make_unique<KeptViewState>());
+    m_KeptViews.back()->Of = Ref<const Camera>(&camera);
+    return m_KeptViews.back().get();
+}
+
 void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Rect> viewport,
                      std::optional<Rect> target) {
     constexpr float overlayDepth = 100'000;
     const Matrix overlay = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -overlayDepth, overlayDepth);
     m_Batchers.resize(std::max(m_Batchers.size(), cameras.size()));
+    // Only the window's frames keep views; a capture draws them straight. A picture goes with its camera, and while it
+    // is switched off.
+    m_Keeps.assign(cameras.size(), nullptr);
+    if (viewport) {
+        std::vector<const KeptViewState*> keeping;
+        for (std::size_t view = 0; view < cameras.size(); ++view) {
+            KeptViewState* kept = cameras[view] ? KeptViewOf(*cameras[view]) : nullptr;
+            if (!kept) {
+                continue;
+            }
+            keeping.push_back(kept);
+            // A view that stands still draws straight: what changes in a still world is a few small boxes, which
+            // cost less drawn straight into the window than drawn into the picture and copied from there.
+            const Matrix worldToClip = cameras[view]->WorldToClip();
+            const Vector2 offset = viewport->Min() + (Vector2(worldToClip[3]) + 1.0f) * viewport->Size() / 2.0f;
+            kept->StillFrames = offset == kept->Offset ? kept->StillFrames + 1 : 0;
+            kept->Offset = offset;
+            if (kept->StillFrames < s_StillFramesKept) {
+                m_Keeps[view] = kept;
+            } else {
+                // Not kept up to date meanwhile, it is drawn anew when the camera next moves.
+                kept->Held.reset();
+            }
+        }
+        std::erase_if(m_KeptViews, [&](const std::unique_ptr<KeptViewState>& kept) {
+            return !Contains(keeping, kept.get());
+        });
+    }
     for (std::size_t view = 0; view < cameras.size(); ++view) {
-        m_Batchers[view].Begin(cameras[view] ? cameras[view]->WorldToClip() : overlay, viewport, target);
+        Matrix worldToClip = cameras[view] ? cameras[view]->WorldToClip() : overlay;
+        if (KeptViewState* kept = m_Keeps[view]) {
+            // On whole pixels, where the camera stands between two, and upside down.
+            const Vector2 scale = Vector2(worldToClip[0][0], worldToClip[1][1]) * viewport->Size() / 2.0f;
+            const Vector2 offset = viewport->Min() + (Vector2(worldToClip[3]) + 1.0f) * viewport->Size() / 2.0f;
+            const Vector2 snapped = glm::round(offset);
+            kept->View = PixelBox::Around(*viewport);
+            kept->Flip = kept->View.Min.y + kept->View.Max.y;
+            kept->Origin = {snapped.x, kept->Flip - static_cast<int>(snapped.y)};
+            std::uint64_t print = Mixed(0xcbf29ce484222325, scale);
+            print = Mixed(print, worldToClip[2]);
+            print = Mixed(print, worldToClip[3].z);
+            print = Mixed(print, cameras[view]->Background());
+            print = Mixed(print, kept->View.Size());
+            if (std::exchange(kept->Fingerprint, print) != print) {
+                kept->Held.reset();
+            }
+            worldToClip = glm::scale(Matrix(1), Vector3(1, -1, 1)) * worldToClip *
+                          glm::translate(Matrix(1), Vector3((snapped - offset) / scale, 0));
+        }
+        m_Batchers[view].Begin(worldToClip, viewport, target);
+        if (const KeptViewState* kept = m_Keeps[view]) {
+            m_Batchers[view].ListLooksFrom(Vector2(kept->Origin));
+        }
         m_Order.Draw(m_Batchers[view], cameras[view]);
         m_Batchers[view].End();
     }
@@ -336,6 +535,13 @@ std::optional<Renderer::DrawStart> Renderer::HiddenBelow(const std::vector<const
         return std::nullopt;
     }
     for (std::size_t view = cameras.size(); view-- > 0;) {
+        // A kept view reaches the window by a copy of its picture, opaque over the whole view.
+        if (const KeptViewState* kept = view < m_Keeps.size() ? m_Keeps[view] : nullptr) {
+            if (kept->View.Holds(box)) {
+                return DrawStart{.View = view, .OnBackground = false};
+            }
+            continue;
+        }
         if (const std::optional<std::size_t> batch = m_Device->Hiding(m_Batchers[view].Result(), box)) {
             return DrawStart{.View = view, .Batch = *batch, .OnBackground = false};
         }
@@ -347,22 +553,70 @@ std::optional<Renderer::DrawStart> Renderer::HiddenBelow(const std::vector<const
     return std::nullopt;
 }
 
-void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start) {
+void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start, const PixelBox* box,
+                      bool drawsKept) {
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Device->Expect(m_Batchers[view].Result());
     }
     // The last screen's textures go before those of the next come.
     m_Device->ForgetUnused();
+    const auto nameOf = [](const Camera* camera) {
+        const Scene* scene = camera ? camera->GetSceneObject()->GetScene().Get() : nullptr;
+        return !camera ? "overlay"
+               : scene ? Format("{0}:{1}", scene->Name(), camera->GetSceneObject()->Name())
+                       : camera->GetSceneObject()->Name();
+    };
+    for (std::size_t view = 0; drawsKept && view < cameras.size(); ++view) {
+        const KeptViewState* kept = view < m_Keeps.size() ? m_Keeps[view] : nullptr;
+        if (!kept) {
+            continue;
+        }
+        // Each box of the world where it lies in the picture, and how far the view's pixels lie from there.
+        std::vector<std::pair<PixelBox, glm::ivec2>> parts;
+        const glm::ivec2 size = kept->Picture->Size();
+        for (const PixelBox& world : kept->Drawn) {
+            const PixelBox drawn = Moved(world, -kept->Anchor);
+            for (const auto& [column, pictureColumn, columns] : Wrapped(drawn.Min.x, drawn.Max.x, size.x)) {
+                for (const auto& [row, pictureRow, rows] : Wrapped(drawn.Min.y, drawn.Max.y, size.y)) {
+                    const glm::ivec2 at(pictureColumn, pictureRow);
+                    parts.emplace_back(PixelBox{at, at + glm::ivec2(columns, rows)},
+                                       at - glm::ivec2(column, row) - kept->Anchor - kept->Origin);
+                }
+            }
+        }
+        m_Device->DrawKept(*kept->Picture, m_Batchers[view].Result(), cameras[view]->Background(), parts,
+                           nameOf(cameras[view]) + " kept");
+    }
     for (std::size_t view = start.View; view < cameras.size(); ++view) {
         const Camera* camera = cameras[view];
-        const Scene* scene = camera ? camera->GetSceneObject()->GetScene().Get() : nullptr;
-        const bool isStart = view == start.View;
-        m_Device->Draw(m_Batchers[view].Result(),
-                       camera && (!isStart || start.OnBackground) ? camera->Background() : Color::Clear(),
-                       !camera ? "overlay"
-                       : scene ? Format("{0}:{1}", scene->Name(), camera->GetSceneObject()->Name())
-                               : camera->GetSceneObject()->Name(),
-                       isStart ? start.Batch : 0);
+        const KeptViewState* kept = view < m_Keeps.size() ? m_Keeps[view] : nullptr;
+        if (!kept) {
+            const bool isStart = view == start.View;
+            m_Device->Draw(m_Batchers[view].Result(),
+                           camera && (!isStart || start.OnBackground) ? camera->Background() : Color::Clear(),
+                           nameOf(camera), isStart ? start.Batch : 0);
+            continue;
+        }
+        // The picture's boxes that show in the frame's box, each read upside down into the window.
+        const PixelBox shown = box ? kept->View.Within(*box) : kept->View;
+        if (shown.IsEmpty()) {
+            continue;
+        }
+        std::vector<std::pair<PixelBox, PixelBox>> copies;
+        const glm::ivec2 size = kept->Picture->Size();
+        const auto [bottom, top] = kept->Flipped(shown.Min.y, shown.Max.y);
+        const glm::ivec2 from = glm::ivec2(shown.Min.x, bottom) - kept->Origin - kept->Anchor;
+        const glm::ivec2 to = glm::ivec2(shown.Max.x, top) - kept->Origin - kept->Anchor;
+        for (const auto& [column, pictureColumn, columns] : Wrapped(from.x, to.x, size.x)) {
+            for (const auto& [row, pictureRow, rows] : Wrapped(from.y, to.y, size.y)) {
+                const glm::ivec2 at(pictureColumn, pictureRow);
+                const glm::ivec2 batched = glm::ivec2(column, row) + kept->Anchor + kept->Origin;
+                const glm::ivec2 into(batched.x, kept->Flip - (batched.y + rows));
+                copies.emplace_back(PixelBox{at, at + glm::ivec2(columns, rows)},
+                                    PixelBox{into, into + glm::ivec2(columns, rows)});
+            }
+        }
+        m_Device->ShowKept(*kept->Picture, copies, nameOf(camera));
     }
 }
 

@@ -95,8 +95,14 @@ public:
     void Reset() override { m_Order = {}; }
 
 private:
+    struct KeptViewState;
+
     /// Into a target in which the screen takes those pixels.
     void DrawScreen(const Rect& target);
+    /// What the camera keeps of its view in the window's frames, if it keeps its picture; none if it draws straight.
+    KeptViewState* KeptViewOf(const Camera& camera);
+    /// Finds what the view's kept picture lacks, and gives what of the window its change touches.
+    std::vector<PixelBox> FindKeptDamage(std::size_t view);
     /// Every camera, and then the overlays.
     static std::vector<const Camera*> ScreenViews();
     /// In that order. None stands for the overlays.
@@ -116,7 +122,9 @@ private:
     /// be drawn before it there: a software rasteriser pays for every pixel that it clears or fills, seen or not.
     /// None if nothing fills the whole box, which is then blackened first.
     std::optional<DrawStart> HiddenBelow(const std::vector<const Camera*>& cameras, const PixelBox& box) const;
-    void Submit(const std::vector<const Camera*>& cameras, DrawStart start);
+    /// Into the frame's box of change, if it has one; `drawsKept` first brings up to date the views' kept pictures.
+    void Submit(const std::vector<const Camera*>& cameras, DrawStart start, const PixelBox* box = nullptr,
+                bool drawsKept = false);
     /// Notes the damage of the frame about to be shown, and gives what the window's own picture lacks of the kept
     /// one: none if that is not known.
     std::optional<std::vector<PixelBox>> ChangedSinceShown();
@@ -135,6 +143,9 @@ private:
     DrawOrder m_Order;
     DamageTracker m_Damage;
     std::unique_ptr<KeptPicture> m_Kept;
+    std::vector<std::unique_ptr<KeptViewState>> m_KeptViews;
+    /// Of each view that the batchers hold, what it keeps in the window's frames: none if it draws straight.
+    std::vector<KeptViewState*> m_Keeps;
     std::vector<PixelBox> m_LastDamage;
     /// What the frames that were shown last drew again, the latest first, for bringing an older picture up to date.
     std::deque<std::vector<PixelBox>> m_ShownDamage;

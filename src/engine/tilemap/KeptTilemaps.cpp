@@ -21,6 +21,7 @@ public:
     bool IsInView(const Rect& area, const Matrix& toWorld) const override { return m_Painter.IsInView(area, toWorld); }
     std::optional<Rect> TargetPixels() const override { return m_Painter.TargetPixels(); }
     bool DrawsWindow() const override { return m_Painter.DrawsWindow(); }
+    bool DrawsKeptView() const override { return m_Painter.DrawsKeptView(); }
 
 private:
     const Painter& m_Painter;
@@ -67,7 +68,8 @@ void KeptTilemaps::Draw(Painter& painter) {
     // A pixel of the target is scale × the world point + offset, for an upright camera without perspective.
     const bool isUpright = worldToClip[0][1] == 0 && worldToClip[1][0] == 0 && worldToClip[0][3] == 0 &&
                            worldToClip[1][3] == 0 && worldToClip[3][3] == 1;
-    if (!painter.DrawsWindow() || !target || !isUpright || camera->Background().a < 1) {
+    // A camera's kept picture of its whole view takes in only the bands that come into view, and the layers in them.
+    if (!painter.DrawsWindow() || !target || !isUpright || camera->Background().a < 1 || painter.DrawsKeptView()) {
         for (const Ref<Tilemap>& layer : m_Layers) {
             if (layer && layer->IsActiveAndEnabled()) {
                 layer->Draw(painter);

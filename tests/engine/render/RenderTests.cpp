@@ -923,6 +923,127 @@ TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeFrameWould) {
     }
 }
 
+/// The pixels in which the window's picture differs from a whole frame drawn afresh, and the first of them.
+std::string Stale(const Texture& shown, const Texture& fresh) {
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (shown.GetPixel(x, y) != fresh.GetPixel(x, y) && wrong++ == 0) {
+                first = Format(", the first at ({0}, {1}): {2} for {3}", x, y, shown.GetPixel(x, y).ToHex(),
+                               fresh.GetPixel(x, y).ToHex());
+            }
+        }
+    }
+    return wrong == 0 ? "" : Format("{0} pixels stale{1}", wrong, first);
+}
+
+// A camera that keeps its picture draws into it only what came into view and what changed in the world, and shows
+// the window the rest from it: the window must show what a whole frame would, the camera being on whole pixels.
+TEST_F(RenderTest, AKeptViewShowsWhatAWholeFrameWouldWhileTheCameraMovesAndTheWorldChanges) {
+    m_Camera->SetBackground({0.2f, 0.2f, 0.3f});
+    m_Camera->SetKeepsPicture(true);
+    // A world wider than the view, of squares of many colours, one that walks, one that changes its colour, and one
+    // in front, under an overlay that stays where it is. No edge passes through the middle of a pixel, where turning
+    // the picture upside down would turn the rule of which side takes the pixel too.
+    for (int at = 0; at < 180; ++at) {
+        const Color shade(static_cast<float>(at % 7) / 6, static_cast<float>(at % 5) / 4, static_cast<float>(at % 3) / 2);
+        AddSquare(shade, {static_cast<float>(at % 30) * 1.7f - 25.02f, static_cast<float>(at / 30) * 1.9f - 5.47f, 0})
+            ->SetSize({1.23f, 0.88f});
+    }
+    const Ref<SpriteRenderer> walker = AddSquare(Color::White(), {0, 0, 0});
+    walker->SetSortingOrder(1);
+    const Ref<SpriteRenderer> blinker = AddSquare(s_Red, {2, 1, 0});
+    blinker->SetSortingOrder(1);
+    AddSquare(s_Green.WithAlpha(0.5f), {-1, -1, 0})->SetSortingLayer(SortingLayer::Foreground);
+    AddSketch([](Painter& painter) { painter.Draw(Band(1700, 1800), Matrix(1), {.Tint = s_Blue.WithAlpha(0.5f)}); });
+    m_Renderer.CountFill(true);
+    // What the last frame or capture filled for the camera, into its picture or straight.
+    const auto filled = [&](bool intoPicture) {
+        std::int64_t pixels = 0;
+        for (const auto& [part, count] : m_Renderer.Statistics().Filled.ByPart) {
+            const bool isPicture = part.find(" kept") != std::string::npos;
+            pixels += part.starts_with(m_Camera->GetSceneObject()->GetScene()->Name() + ":Camera") &&
+                              isPicture == intoPicture && part.find('/') != std::string::npos
+                          ? count
+                          : 0;
+        }
+        return pixels;
+    };
+    // Whether the last frame drew the picture whole, by comparing what it filled with what a capture does; and that
+    // it shows what the capture does.
+    const auto check = [&](const char* change, bool isWhole) {
+        const std::int64_t kept = filled(true);
+        EXPECT_EQ(Stale(*m_Renderer.ReadShown(), *Renderer::CaptureWindow(m_Window.PixelSize())), "") << change;
+        const std::int64_t whole = filled(false);
+        if (isWhole) {
+            EXPECT_NEAR(kept, whole, whole / 50) << change;
+        } else {
+            // What came into view and what changed, and no more.
+            EXPECT_LT(kept, whole * 3 / 4) << change;
+        }
+    };
+
+    // A unit is ten pixels: the camera moves by whole pixels, and a step of it by the same.
+    struct Case {
+        const char* Change;
+        Vector2 Move;
+        std::function<void()> Make;
+        bool IsWhole = false; ///< Whether the picture is drawn anew.
+    };
+    const Case cases[] = {
+        {"the first frame", {}, [] {}, true},
+        {"a step right", {0.3f, 0}, [&] { walker->GetTransform()->SetPosition({0.35f, 0, 0}); }},
+        {"a step up and left, the walker stepping a little",
+         {-1.2f, 0.4f},
+         [&] { walker->GetTransform()->SetPosition({0.5f, 0.1f, 0}); }},
+        {"a step down, the blinker blue", {0, -0.7f}, [&] { blinker->SetColor(s_Blue); }},
+        {"the camera still, the blinker red", {}, [&] { blinker->SetColor(s_Red); }},
+        {"a long way, a third of a view", {6.4f, 2.3f}, [&] { walker->GetTransform()->SetPosition({4, 1, 0}); }},
+        {"beyond the view", {-25, 0}, [] {}, true},
+        {"back by steps", {3.1f, -0.2f}, [&] { blinker->SetColor(s_Green); }},
+        {"the walker under the camera's step", {1.4f, 0.5f}, [&] { walker->GetTransform()->SetPosition({-5, 2, 0}); }},
+        {"the view's scale", {0.5f, 0}, [&] { m_Camera->SetOrthographicSize(2.7f); }, true},
+        {"a step after", {-0.4f, 0}, [&] { walker->GetTransform()->SetPosition({-4, 2, 0}); }},
+    };
+    Vector3 at{0, 0, -10};
+    for (const auto& [change, move, make, isWhole] : cases) {
+        at += Vector3(move, 0);
+        m_Camera->GetTransform()->SetPosition(at);
+        make();
+        Step();
+        check(change, isWhole);
+    }
+
+    // Switched off, it lets its picture go; switched on again, it draws it anew.
+    m_Camera->SetEnabled(false);
+    Step();
+    blinker->SetColor(s_Blue);
+    Step();
+    m_Camera->SetEnabled(true);
+    Step();
+    check("switched on again", true);
+    // Standing still for half a second of frames, it draws straight, and moving again, it draws its picture anew.
+    for (int frame = 0; frame < 31; ++frame) {
+        blinker->SetColor(frame % 2 == 0 ? s_Red : s_Green);
+        Step();
+    }
+    EXPECT_EQ(filled(true), 0);
+    EXPECT_EQ(Stale(*m_Renderer.ReadShown(), *Renderer::CaptureWindow(m_Window.PixelSize())), "");
+    at += Vector3(0.2f, 0, 0);
+    m_Camera->GetTransform()->SetPosition(at);
+    Step();
+    check("moving after standing still", true);
+    // And a camera that does not keep it draws its view straight.
+    m_Camera->SetKeepsPicture(false);
+    at += Vector3(0.6f, 0, 0);
+    m_Camera->GetTransform()->SetPosition(at);
+    Step();
+    EXPECT_EQ(filled(true), 0);
+    EXPECT_GT(filled(false), 0);
+    EXPECT_EQ(Stale(*m_Renderer.ReadShown(), *Renderer::CaptureWindow(m_Window.PixelSize())), "");
+}
+
 // A software rasteriser pays for each pixel that it clears or fills, whatever is drawn over it later: under an opaque
 // piece that fills a whole box of change, nothing is.
 TEST_F(RenderTest, WhatAnOpaquePieceFillingABoxHidesIsNeitherClearedNorFilled) {
@@ -1329,6 +1450,58 @@ TEST(Batcher, ListsWhatEachBatchNeedsAndKnowsAPieceThatWasOnlyMoved) {
     Mesh two = quad;
     two.AddRect({-0.3f, -0.5f, 0.2f, 0.2f}, {0, 0, 1, 1});
     EXPECT_EQ(pieceOf(two, Matrix(1)).Shape, 0);
+}
+
+// A large mesh is compared by its parts that share no vertex, as the cells of a sheet of fog; and a view listed from a
+// pixel that moved with it by whole pixels lists the same looks.
+TEST(Batcher, ListsTheApartPartsOfALargeMeshAsPiecesAndLooksFromAPixel) {
+    const Rect viewport(0, 0, 100, 100);
+    // Cells of a grid of three by three vertices, side by side in clip space: two triangles to each square of it.
+    const auto cell = [](Mesh& mesh, Vector2 corner) {
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        for (int x = 0; x < 3; ++x) {
+            for (int y = 0; y < 3; ++y) {
+                mesh.Vertices.push_back({.Position = {corner + Vector2(x, y) * 0.25f, 0}, .Tint = Color::White()});
+            }
+        }
+        for (std::uint32_t x = 1; x < 3; ++x) {
+            for (std::uint32_t y = 1; y < 3; ++y) {
+                const std::uint32_t here = first + x * 3 + y, left = here - 3;
+                mesh.Indices.insert(mesh.Indices.end(), {left - 1, left, here, left - 1, here, here - 1});
+            }
+        }
+    };
+    const auto pieces = [&](const Mesh& mesh, const Matrix& moved, std::optional<Vector2> from) {
+        Batcher batcher;
+        batcher.Begin(moved, viewport);
+        if (from) {
+            batcher.ListLooksFrom(*from);
+        }
+        batcher.Draw(mesh, Matrix(1), {});
+        return batcher.Result().Pieces;
+    };
+    Mesh sheet;
+    for (const Vector2& corner : {Vector2(-0.9f, -0.9f), Vector2(-0.3f, -0.9f), Vector2(0.3f, 0.2f)}) {
+        cell(sheet, corner);
+    }
+    EXPECT_EQ(pieces(sheet, Matrix(1), std::nullopt).size(), 3);
+    // A triangle that joins the last cell to the first makes them one.
+    Mesh joined = sheet;
+    joined.Indices.insert(joined.Indices.end(), {0, 20, 26});
+    EXPECT_EQ(pieces(joined, Matrix(1), std::nullopt).size(), 1);
+
+    // Moved by 6 pixels right and 2 down, as a camera that moved the other way, and listed from a pixel moved so too.
+    Matrix moved(1);
+    moved[3] = Vector4(0.12f, -0.04f, 0, 1);
+    const std::vector<DrawnPiece> before = pieces(sheet, Matrix(1), Vector2(10, 20));
+    const std::vector<DrawnPiece> after = pieces(sheet, moved, Vector2(16, 18));
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t piece = 0; piece < before.size(); ++piece) {
+        EXPECT_EQ(after[piece].Look, before[piece].Look) << piece;
+        EXPECT_EQ(after[piece].Area.Min - before[piece].Area.Min, glm::ivec2(6, -2)) << piece;
+        EXPECT_EQ(after[piece].Area.Size(), before[piece].Area.Size()) << piece;
+    }
+    EXPECT_NE(pieces(sheet, moved, std::nullopt)[0].Look, pieces(sheet, Matrix(1), std::nullopt)[0].Look);
 }
 
 TEST(Batcher, KnowsABatchThatShowsNoPictureSmallerThanItsFullLevelIsSampledAlone) {

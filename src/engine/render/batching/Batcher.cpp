@@ -158,6 +158,7 @@ void Batcher::Begin(const Matrix& worldToClip, std::optional<Rect> viewport, std
     m_Clips.assign(1, {Vector2(-1), Vector2(1)});
     m_Masks.clear();
     m_Opacities.assign(1, 1);
+    m_LooksFrom.reset();
 }
 
 void Batcher::BeginPart(std::string_view layer, std::string_view object) {
@@ -502,14 +503,30 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
         }
         return box;
     };
+    // The corners of a piece counted from a pixel, to a sixteenth of one, as its look is listed from there.
+    const auto placed = [&](std::span<const PackedVertex> vertices) {
+        constexpr float steps = 16;
+        m_Placed.assign(vertices.begin(), vertices.end());
+        for (PackedVertex& vertex : m_Placed) {
+            const Vector2 pixel = glm::round((PixelOf(vertex.Position, viewport) - *m_LooksFrom) * steps);
+            // Without -0, which is another word than 0.
+            vertex.Position = Vector4(pixel + 0.0f, vertex.Position.z, vertex.Position.w);
+        }
+        return HashOf(std::span<const PackedVertex>(m_Placed));
+    };
     const auto add = [&](std::span<const PackedVertex> vertices, std::uint64_t shape, Box box) {
-        box = box.Within(m_Clips.back());
+        box = m_LooksFrom && m_Clips.size() == 1 ? box : box.Within(m_Clips.back());
         if (box.IsEmpty()) {
             return;
         }
         // A pixel more on each side takes in the rim, however it is rounded and filtered.
-        const Vector2 min = viewport.Min() + (box.Min + 1.0f) / 2.0f * viewport.Size() - 1.0f;
-        const Vector2 max = viewport.Min() + (box.Max + 1.0f) / 2.0f * viewport.Size() + 1.0f;
+        Vector2 min = viewport.Min() + (box.Min + 1.0f) / 2.0f * viewport.Size() - 1.0f;
+        Vector2 max = viewport.Min() + (box.Max + 1.0f) / 2.0f * viewport.Size() + 1.0f;
+        if (m_LooksFrom) {
+            // To a sixteenth of a pixel from there, as its look is, so that a piece that stayed keeps its area.
+            min = glm::round((min - *m_LooksFrom) * 16.0f) / 16.0f + *m_LooksFrom;
+            max = glm::round((max - *m_LooksFrom) * 16.0f) / 16.0f + *m_LooksFrom;
+        }
         const PixelBox area = PixelBox::Around(Rect::Between(min, max));
         m_List.Batches.back().Area = m_List.Batches.back().Area.With(area);
         // What may be behind the eye is not placed on the screen.
@@ -517,7 +534,7 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
         const bool isPlaced = vertices.size() <= quad && std::ranges::all_of(vertices, [](const PackedVertex& vertex) {
                                   return vertex.Position.w > 0;
                               });
-        m_List.Pieces.push_back({.Look = Mixed(Mixed(look, HashOf(vertices)), shape),
+        m_List.Pieces.push_back({.Look = Mixed(Mixed(look, m_LooksFrom ? placed(vertices) : HashOf(vertices)), shape),
                                  .Shape = isPlaced ? Mixed(Mixed(look, ShapeOf(vertices, viewport)), shape) | 1 : 0,
                                  .Place = isPlaced ? PixelOf(vertices[0].Position, viewport) : Vector2(0),
                                  .Area = area,
@@ -540,6 +557,38 @@ void Batcher::AddPiece(const Mesh& mesh, const Paint& paint, const BatchState& s
     for (std::size_t at = 0; isQuads && at < mesh.Indices.size(); at += 3) {
         isQuads = mesh.Indices[at] / quad == mesh.Indices[at + 1] / quad &&
                   mesh.Indices[at] / quad == mesh.Indices[at + 2] / quad;
+    }
+    if (!isQuads && span.x * span.y > s_SpreadShare && mesh.Indices.size() % 3 == 0) {
+        // So too each part of a larger mesh whose triangles share no vertex with those before, as the cells of a sheet
+        // of fog are: a cell that changes, or one added at the sheet's edge as it follows a camera, changes only there.
+        std::vector<std::pair<std::size_t, std::uint32_t>>& parts = m_Parts; // Their first index and first vertex.
+        parts.clear();
+        std::uint32_t most = 0;
+        bool isApart = true; ///< No triangle reaches back into a part before its own.
+        for (std::size_t at = 0; isApart && at < mesh.Indices.size(); at += 3) {
+            const auto [least, last] = std::minmax({mesh.Indices[at], mesh.Indices[at + 1], mesh.Indices[at + 2]});
+            if (parts.empty() || least > most) {
+                parts.emplace_back(at, parts.empty() ? 0 : most + 1);
+            }
+            isApart = least >= parts.back().second;
+            most = std::max(most, last);
+        }
+        if (isApart && parts.size() > 1) {
+            for (std::size_t part = 0; part < parts.size(); ++part) {
+                const auto [firstIndex, first] = parts[part];
+                const bool isLast = part + 1 == parts.size();
+                const std::size_t endIndex = isLast ? mesh.Indices.size() : parts[part + 1].first;
+                const std::size_t end = isLast ? vertices.size() : parts[part + 1].second;
+                m_PartIndices.assign(mesh.Indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                                     mesh.Indices.begin() + static_cast<std::ptrdiff_t>(endIndex));
+                for (std::uint32_t& index : m_PartIndices) {
+                    index -= first;
+                }
+                const std::span<const PackedVertex> within = vertices.subspan(first, end - first);
+                add(within, HashOf(std::span<const std::uint32_t>(m_PartIndices)), boxAround(within));
+            }
+            return;
+        }
     }
     if (!isQuads) {
         return add(vertices, HashOf(std::span(mesh.Indices)), whole);

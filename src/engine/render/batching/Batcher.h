@@ -12,6 +12,10 @@ public:
     /// Without, `target` is that part of the target, if it is known.
     void Begin(const Matrix& worldToClip, std::optional<Rect> viewport = std::nullopt,
                std::optional<Rect> target = std::nullopt);
+    /// Lists each piece's look with its corners' places counted from that pixel of the viewport, and its area beyond
+    /// the view's edges: a view that moved by whole pixels lists the pieces that stayed with the same looks, and
+    /// their areas moved by as many pixels. Until the next `Begin`.
+    void ListLooksFrom(Vector2 pixel) { m_LooksFrom = pixel; }
     /// Call when the view has been drawn: orders the textures of each batch by how they are sampled.
     void End();
     const DrawList& Result() const { return m_List; }
@@ -33,6 +37,7 @@ public:
     bool IsInView(const Rect& area, const Matrix& toWorld) const override;
     std::optional<Rect> TargetPixels() const override { return m_Viewport ? m_Viewport : m_Target; }
     bool DrawsWindow() const override { return m_Viewport.has_value(); }
+    bool DrawsKeptView() const override { return m_LooksFrom.has_value(); }
     void BeginPart(std::string_view layer, std::string_view object) override;
     void BeginPartWithin(int depth, std::string_view object) override;
 
@@ -81,6 +86,11 @@ private:
     std::vector<float> m_Opacities;
     std::optional<Rect> m_Viewport;
     std::optional<Rect> m_Target;
+    std::optional<Vector2> m_LooksFrom;
+    std::vector<PackedVertex> m_Placed; ///< Room for a piece's vertices as its look is listed from a pixel.
+    /// Room for the parts of a mesh that share no vertices, and for the indices of one from its first vertex.
+    std::vector<std::pair<std::size_t, std::uint32_t>> m_Parts;
+    std::vector<std::uint32_t> m_PartIndices;
     Mesh m_Strips;                       ///< A ramp's piece as it is drawn.
     std::vector<PackedVertex> m_Corners; ///< A ramp's piece as its texture would be drawn.
 };

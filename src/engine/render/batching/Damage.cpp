@@ -122,18 +122,18 @@ void DamageTracker::Join(std::vector<PixelBox>& boxes, std::size_t most) {
     }
 }
 
-void DamageTracker::Begin(Vector2Int targetSize) {
+void DamageTracker::Begin(const PixelBox& bounds) {
     m_Next.clear();
     m_Held.clear();
-    if (targetSize != m_Size) {
-        m_Size = targetSize;
+    m_Extra.clear();
+    if (bounds.Size() != m_Bounds.Size()) {
         m_Whole = true;
     }
+    m_Bounds = bounds;
 }
 
 std::vector<PixelBox> DamageTracker::Finish() {
-    const PixelBox whole{{0, 0}, m_Size};
-    std::vector<PixelBox> damage = m_Whole ? std::vector{whole} : Compare();
+    std::vector<PixelBox> damage = m_Whole ? std::vector{m_Bounds} : Compare();
     std::erase_if(damage, &PixelBox::IsEmpty);
     m_Whole = false;
     m_Last.swap(m_Next);
@@ -155,8 +155,11 @@ std::vector<PixelBox> DamageTracker::Compare() {
     }
 
     std::vector<PixelBox> damage;
-    const PixelBox bounds{{0, 0}, m_Size};
+    const PixelBox& bounds = m_Bounds;
     const auto add = [&](const PixelBox& area) { Include(damage, area.Within(bounds)); };
+    for (const PixelBox& box : m_Extra) {
+        add(box);
+    }
     // The earlier pieces by their looks, chained from the first to the last of each. A table kept from frame to frame
     // finds them without a search, and without an allocation for each piece, as a hash map would need.
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();

@@ -52,13 +52,18 @@ public:
     static constexpr float VisibleStep = 0.5f;
 
     /// Starts listing a frame for a target of that size. A new size has the whole of it drawn.
-    void Begin(Vector2Int targetSize);
+    void Begin(Vector2Int targetSize) { Begin(PixelBox{{0, 0}, targetSize}); }
+    /// The same for those pixels of a target that moves over a larger one, as a view over the world: only changes
+    /// within them count, and a new size has the whole of them drawn.
+    void Begin(const PixelBox& bounds);
     void Add(const DrawnPiece& piece) { m_Next.push_back(piece); }
     /// Ends the list, and gives the boxes to draw again, which do not overlap: none if nothing changed, the whole
     /// target the first time.
     std::vector<PixelBox> Finish();
     /// The next frame is drawn whole, as when the target has lost its picture.
     void Invalidate() { m_Whole = true; }
+    /// Has that box drawn again in this frame too, for a change that no piece shows.
+    void Damage(const PixelBox& box) { m_Extra.push_back(box); }
     /// The pieces of the last frame, by their place in its list, that are to be drawn shifted by so many pixels, to
     /// where they show.
     const std::vector<std::pair<std::size_t, Vector2>>& Held() const { return m_Held; }
@@ -83,7 +88,8 @@ private:
     std::vector<std::size_t> m_LookChain;
     std::vector<Shaped> m_ByShape;
     std::vector<char> m_Kept;
-    Vector2Int m_Size{0};
+    std::vector<PixelBox> m_Extra;
+    PixelBox m_Bounds;
     bool m_Whole = true;
 };
 

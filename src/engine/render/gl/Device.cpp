@@ -3,6 +3,7 @@
 #include "engine/app/Stopwatch.h"
 #include "engine/render/DrawnPicture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/KeptView.h"
 
 namespace Engine {
 
@@ -110,6 +111,10 @@ Device::Device() {
 
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
+
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    m_CopiesKeptViews = extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") !=
+                                          std::string_view::npos;
 }
 
 Device::~Device() {
@@ -292,7 +297,7 @@ void Device::Draw(const DrawList& list, Color background, std::string_view view,
         if (isWhole) {
             batches.push_back(batch);
             drawn.push_back(&batch);
-        } else if (batch.Area.Overlaps(*m_Damage)) {
+        } else if (PixelBox{batch.Area.Min + m_AreaShift, batch.Area.Max + m_AreaShift}.Overlaps(*m_Damage)) {
             Batch within = batch;
             within.FirstIndex = m_Within.size();
             within.IndexCount = AppendTrianglesWithin(list, batch, *m_Damage, m_Viewport, m_Within);
@@ -385,6 +390,117 @@ void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& 
         }
         m_Statistics.Filled.Add(program.Name, "window", {}, pixels);
     }
+}
+
+void Device::DrawKept(const KeptView& kept, const DrawList& list, Color background,
+                      std::span<const std::pair<PixelBox, glm::ivec2>> boxes, std::string_view view) {
+    if (boxes.empty()) {
+        return;
+    }
+    const Stopwatch driver;
+    GLint shown = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.Framebuffer());
+    const glm::ivec4 viewport = m_Viewport;
+    const std::optional<PixelBox> damage = m_Damage;
+    m_Statistics.DriverSeconds += driver.Seconds();
+    for (const auto& [box, shift] : boxes) {
+        m_Viewport = {viewport.x + shift.x, viewport.y + shift.y, viewport.z, viewport.w};
+        m_AreaShift = shift;
+        m_Damage = box;
+        glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.Min.x, box.Min.y, box.Size().x, box.Size().y);
+        Draw(list, background, view);
+    }
+    const Stopwatch back;
+    m_Viewport = viewport;
+    m_AreaShift = {};
+    m_Damage = damage;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+    glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+    if (m_Damage) {
+        glScissor(m_Damage->Min.x, m_Damage->Min.y, m_Damage->Size().x, m_Damage->Size().y);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    m_Statistics.DriverSeconds += back.Seconds();
+}
+
+void Device::ShowKept(const KeptView& kept, std::span<const std::pair<PixelBox, PixelBox>> copies,
+                      std::string_view view) {
+    if (copies.empty()) {
+        return;
+    }
+    const Stopwatch driver;
+    std::int64_t pixels = 0;
+    for (const auto& [from, to] : copies) {
+        pixels += to.Area();
+    }
+    if (kept.IsCopied()) {
+        // A driver copies memory only for a blit of whole pixels, one for one, with its source upside down and no
+        // scissor: the boxes keep to the frame's confines themselves.
+        GLint shown = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.Framebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        for (const auto& [from, to] : copies) {
+            glBlitFramebuffer(from.Min.x, from.Max.y, from.Max.x, from.Min.y, to.Min.x, to.Min.y, to.Max.x, to.Max.y,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(shown));
+        if (m_Damage) {
+            glEnable(GL_SCISSOR_TEST);
+        }
+        ++m_Statistics.DrawCalls;
+        if (m_CountsFill) {
+            m_Statistics.Filled.Add("copy", std::string(view), {}, pixels);
+        }
+        m_Statistics.DriverSeconds += driver.Seconds();
+        return;
+    }
+    // Else as quads of the plainest program, each pixel on one of the picture's.
+    DrawList quads;
+    const Vector2 origin(m_Viewport.x, m_Viewport.y), across(m_Viewport.z, m_Viewport.w);
+    const Vector2 texels(kept.Size());
+    for (const auto& [from, to] : copies) {
+        const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
+        const std::array<std::pair<Vector2Int, Vector2Int>, 4> corners{
+            {{to.Min, {from.Min.x, from.Max.y}},
+             {{to.Max.x, to.Min.y}, from.Max},
+             {to.Max, {from.Max.x, from.Min.y}},
+             {{to.Min.x, to.Max.y}, from.Min}}};
+        for (const auto& [at, texel] : corners) {
+            quads.Vertices.push_back({.Position = {(Vector2(at) - origin) / across * 2.0f - 1.0f, 0, 1},
+                                      .Uv = Vector2(texel) / texels,
+                                      .Clip = {INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX}});
+        }
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+            quads.Indices.push_back(first + corner);
+        }
+    }
+    const Program& program = m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
+    glUseProgram(program.Id);
+    glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);
+    glUniform2fv(program.ScreenSize, 1, &Screen::Size()[0]);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, kept.Colour());
+    if (m_SlotSamplers[0] != 0) {
+        glBindSampler(0, 0);
+        m_SlotSamplers[0] = 0;
+    }
+    // The picture is opaque, and blending would leave each pixel as it is, only slower.
+    glDisable(GL_BLEND);
+    glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(quads.Indices).size_bytes(), quads.Indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++m_Statistics.DrawCalls;
+    if (m_CountsFill) {
+        m_Statistics.Filled.Add(program.Name, std::string(view), {}, pixels);
+    }
+    m_Statistics.DriverSeconds += driver.Seconds();
 }
 
 const Program& Device::DrawBatch(const Batch& batch) {

@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-/// Carries out draw lists with OpenGL ES 3. It lives while a window's context is current.
 class DrawnPicture;
+class KeptView;
 
+/// Carries out draw lists with OpenGL ES 3. It lives while a window's context is current.
 class Device {
 public:
     Device();
@@ -48,6 +49,15 @@ public:
         ForgetDrawn();
         m_Uploads.ForgetUnused();
     }
+    /// Whether the window can take a `KeptView` by a copy of memory, as its driver keeps pictures of its kind.
+    bool CopiesKeptViews() const { return m_CopiesKeptViews; }
+    /// Draws the list into boxes of the kept view, over the background: into each box with the list's viewport moved
+    /// by so many pixels, as the box lies in the view's picture.
+    void DrawKept(const KeptView& kept, const DrawList& list, Color background,
+                  std::span<const std::pair<PixelBox, glm::ivec2>> boxes, std::string_view view);
+    /// Shows boxes of the kept view in the target, each read upside down into a box of the target of its size: by a copy
+    /// where it `IsCopied`, else as quads.
+    void ShowKept(const KeptView& kept, std::span<const std::pair<PixelBox, PixelBox>> copies, std::string_view view);
     /// Draws those boxes of a texture of the bound target's size onto it, pixel for pixel. A software rasteriser
     /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.
     void Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes);
@@ -97,12 +107,15 @@ private:
     std::array<GLuint, 2> m_FullLevel{};
     std::array<GLuint, Batch::Slots> m_SlotSamplers{}; ///< As bound.
     glm::ivec4 m_Viewport;
+    /// Where the pixels of the list's areas lie in the target, as while drawing into a kept view.
+    glm::ivec2 m_AreaShift{0};
     std::optional<PixelBox> m_Damage;
     std::vector<std::uint32_t> m_Within; ///< The indices of the triangles that reach into the box.
     std::unordered_map<Ref<const Texture>, DrawnCopy> m_Drawn;
     FrameStatistics m_Statistics;
     bool m_ShowedTime = false;
     bool m_CountsFill = false;
+    bool m_CopiesKeptViews = false;
 };
 
 } // namespace Engine

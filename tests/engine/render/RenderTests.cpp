@@ -31,13 +31,14 @@ namespace {
 
 constexpr Color s_Red{1, 0, 0}, s_Green{0, 1, 0}, s_Blue{0, 0, 1}, s_Black = Color::Black();
 
-/// An overlay that draws whatever a test tells it to.
+/// An overlay, or a thing of the world, that draws whatever a test tells it to.
 class Sketch final : public Drawable {
 public:
     std::function<void(Painter&)> Strokes;
+    bool Overlay = true;
 
     void Draw(Painter& painter) override { Strokes(painter); }
-    bool IsOverlay() const override { return true; }
+    bool IsOverlay() const override { return Overlay; }
 };
 
 /// The whole height of the screen between two x.
@@ -947,7 +948,8 @@ TEST_F(RenderTest, AKeptViewShowsWhatAWholeFrameWouldWhileTheCameraMovesAndTheWo
     // in front, under an overlay that stays where it is. No edge passes through the middle of a pixel, where turning
     // the picture upside down would turn the rule of which side takes the pixel too.
     for (int at = 0; at < 180; ++at) {
-        const Color shade(static_cast<float>(at % 7) / 6, static_cast<float>(at % 5) / 4, static_cast<float>(at % 3) / 2);
+        const Color shade(static_cast<float>(at % 7) / 6, static_cast<float>(at % 5) / 4,
+                          static_cast<float>(at % 3) / 2);
         AddSquare(shade, {static_cast<float>(at % 30) * 1.7f - 25.02f, static_cast<float>(at / 30) * 1.9f - 5.47f, 0})
             ->SetSize({1.23f, 0.88f});
     }
@@ -957,6 +959,21 @@ TEST_F(RenderTest, AKeptViewShowsWhatAWholeFrameWouldWhileTheCameraMovesAndTheWo
     blinker->SetSortingOrder(1);
     AddSquare(s_Green.WithAlpha(0.5f), {-1, -1, 0})->SetSortingLayer(SortingLayer::Foreground);
     AddSketch([](Painter& painter) { painter.Draw(Band(1700, 1800), Matrix(1), {.Tint = s_Blue.WithAlpha(0.5f)}); });
+    // And a mask that comes into the world later, when the picture needs a stencil for it.
+    bool isMasking = false;
+    Vector2 maskAt{0};
+    const Ref<Sketch> masked = SceneObject::Create("Masked")->AddComponent<Sketch>();
+    masked->Overlay = false;
+    masked->Strokes = [&](Painter& painter) {
+        if (isMasking) {
+            Mesh hole, square;
+            hole.AddRect({maskAt.x - 0.3f, maskAt.y - 0.3f, 0.6f, 0.4f}, {0, 0, 1, 1});
+            square.AddRect({maskAt.x - 0.4f, maskAt.y - 0.4f, 0.8f, 0.8f}, {0, 0, 1, 1});
+            painter.PushMask(hole, Matrix(1), nullptr);
+            painter.Draw(square, Matrix(1), {.Tint = s_Green});
+            painter.PopMask();
+        }
+    };
     m_Renderer.CountFill(true);
     // What the last frame or capture filled for the camera, into its picture or straight.
     const auto filled = [&](bool intoPicture) {
@@ -1003,6 +1020,12 @@ TEST_F(RenderTest, AKeptViewShowsWhatAWholeFrameWouldWhileTheCameraMovesAndTheWo
         {"beyond the view", {-25, 0}, [] {}, true},
         {"back by steps", {3.1f, -0.2f}, [&] { blinker->SetColor(s_Green); }},
         {"the walker under the camera's step", {1.4f, 0.5f}, [&] { walker->GetTransform()->SetPosition({-5, 2, 0}); }},
+        {"a mask in the world",
+         {0.3f, 0.1f},
+         [&] {
+             isMasking = true;
+             maskAt = Vector2(m_Camera->GetTransform()->Position()) + Vector2(1.1f, 0.6f);
+         }},
         {"the view's scale", {0.5f, 0}, [&] { m_Camera->SetOrthographicSize(2.7f); }, true},
         {"a step after", {-0.4f, 0}, [&] { walker->GetTransform()->SetPosition({-4, 2, 0}); }},
     };

@@ -113,8 +113,8 @@ Device::Device() {
     glDisable(GL_DITHER);
 
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    m_CopiesKeptViews = extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") !=
-                                          std::string_view::npos;
+    m_CopiesKeptViews =
+        extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
 }
 
 Device::~Device() {
@@ -262,9 +262,7 @@ void Device::Expect(const DrawList& list) {
 void Device::Draw(const DrawList& list, Color background, std::string_view view, std::size_t from) {
     Stopwatch driver;
     const std::span<const Batch> shown = std::span(list.Batches).subspan(std::min(from, list.Batches.size()));
-    const bool usesStencil = std::ranges::any_of(shown, [](const Batch& each) {
-        return each.State.Step != MaskStep::None || (each.State.Look && each.State.Look->GetCutOut() != CutOut::None);
-    });
+    const bool usesStencil = UsesStencil(shown);
     if (usesStencil) {
         glStencilMask(s_DepthBits | s_CutOutBit);
         glClear(GL_STENCIL_BUFFER_BIT);
@@ -392,12 +390,21 @@ void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& 
     }
 }
 
-void Device::DrawKept(const KeptView& kept, const DrawList& list, Color background,
+bool Device::UsesStencil(std::span<const Batch> batches) {
+    return std::ranges::any_of(batches, [](const Batch& each) {
+        return each.State.Step != MaskStep::None || (each.State.Look && each.State.Look->GetCutOut() != CutOut::None);
+    });
+}
+
+void Device::DrawKept(KeptView& kept, const DrawList& list, Color background,
                       std::span<const std::pair<PixelBox, glm::ivec2>> boxes, std::string_view view) {
     if (boxes.empty()) {
         return;
     }
     const Stopwatch driver;
+    if (UsesStencil(list.Batches)) {
+        kept.HoldStencil();
+    }
     GLint shown = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
     glBindFramebuffer(GL_FRAMEBUFFER, kept.Framebuffer());
@@ -442,6 +449,8 @@ void Device::ShowKept(const KeptView& kept, std::span<const std::pair<PixelBox, 
         // scissor: the boxes keep to the frame's confines themselves.
         GLint shown = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
+        // A mask's shape drawn last may have left the colours unwritten, which some drivers keep to in a blit.
+        glColorMask(true, true, true, true);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.Framebuffer());
         glDisable(GL_SCISSOR_TEST);
         for (const auto& [from, to] : copies) {
@@ -465,11 +474,10 @@ void Device::ShowKept(const KeptView& kept, std::span<const std::pair<PixelBox, 
     const Vector2 texels(kept.Size());
     for (const auto& [from, to] : copies) {
         const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
-        const std::array<std::pair<Vector2Int, Vector2Int>, 4> corners{
-            {{to.Min, {from.Min.x, from.Max.y}},
-             {{to.Max.x, to.Min.y}, from.Max},
-             {to.Max, {from.Max.x, from.Min.y}},
-             {{to.Min.x, to.Max.y}, from.Min}}};
+        const std::array<std::pair<Vector2Int, Vector2Int>, 4> corners{{{to.Min, {from.Min.x, from.Max.y}},
+                                                                        {{to.Max.x, to.Min.y}, from.Max},
+                                                                        {to.Max, {from.Max.x, from.Min.y}},
+                                                                        {{to.Min.x, to.Max.y}, from.Min}}};
         for (const auto& [at, texel] : corners) {
             quads.Vertices.push_back({.Position = {(Vector2(at) - origin) / across * 2.0f - 1.0f, 0, 1},
                                       .Uv = Vector2(texel) / texels,
@@ -671,6 +679,12 @@ bool Covers(const DrawList& list, const Batch& batch, std::span<const DrawList::
 } // namespace
 
 std::optional<std::size_t> Device::Hiding(const DrawList& list, const PixelBox& box) {
+    // The marks of a cut-out hold for all that follows in the view, hidden or not.
+    if (std::ranges::any_of(list.Batches, [](const Batch& batch) {
+            return batch.State.Look && batch.State.Look->GetCutOut() == CutOut::Mark;
+        })) {
+        return std::nullopt;
+    }
     // Batch by batch from the last, the pieces that are opaque themselves, whatever else shares their call: blending
     // leaves an opaque pixel as it is drawn.
     std::vector<DrawList::PieceSpan> opaque;

@@ -31,8 +31,9 @@ public:
     /// One view, on its background unless that is clear. `view` names it in the count of pixels filled. The batches
     /// before `from` are passed over, as what `Hiding` found hides them.
     void Draw(const DrawList& list, Color background, std::string_view view = "view", std::size_t from = 0);
-    /// The last batch of the list that hides all behind it in that box of the target: one with a piece that covers
-    /// the whole box, opaque, unclipped and unmasked there. Nothing drawn before it would show in the box, and a
+    /// The last batch of the list that hides all behind it in that box of the target: one whose opaque, unclipped and
+    /// unmasked pieces together cover the whole box, side by side. None in a view that marks a cut-out, whose marks
+    /// hold for what follows. Nothing drawn before it would show in the box, and a
     /// software rasteriser would fill each of those pixels for nothing, as it does clearing them.
     std::optional<std::size_t> Hiding(const DrawList& list, const PixelBox& box);
 
@@ -53,10 +54,10 @@ public:
     bool CopiesKeptViews() const { return m_CopiesKeptViews; }
     /// Draws the list into boxes of the kept view, over the background: into each box with the list's viewport moved
     /// by so many pixels, as the box lies in the view's picture.
-    void DrawKept(const KeptView& kept, const DrawList& list, Color background,
+    void DrawKept(KeptView& kept, const DrawList& list, Color background,
                   std::span<const std::pair<PixelBox, glm::ivec2>> boxes, std::string_view view);
-    /// Shows boxes of the kept view in the target, each read upside down into a box of the target of its size: by a copy
-    /// where it `IsCopied`, else as quads.
+    /// Shows boxes of the kept view in the target, each read upside down into a box of the target of its size: by a
+    /// copy where it `IsCopied`, else as quads.
     void ShowKept(const KeptView& kept, std::span<const std::pair<PixelBox, PixelBox>> copies, std::string_view view);
     /// Draws those boxes of a texture of the bound target's size onto it, pixel for pixel. A software rasteriser
     /// copies this way at the cost of any draw, where a blit compiles code of its own at its first use.
@@ -74,6 +75,8 @@ public:
     bool ShowedTime() const { return m_ShowedTime; }
 
 private:
+    /// Whether any of them draws or keeps to a mask.
+    static bool UsesStencil(std::span<const Batch> batches);
     /// Gives the program that drew it.
     const Program& DrawBatch(const Batch& batch);
     /// Whether each of its pixels takes the colour of its textures in full, and they are opaque everywhere: it is

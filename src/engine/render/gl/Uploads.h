@@ -36,9 +36,12 @@ public:
 
     /// Binds the texture to the unit, after sending it if it is new or has changed. Tells whether it sent it.
     bool Bind(const Texture& texture, int unit);
+    /// Whether a texture that has been bound covers whatever is behind it everywhere: not one whose pixels were
+    /// edited since, which its next binding sends again.
+    bool IsOpaque(const Texture& texture) {
+        return UploadOf(Fitting(texture)).IsPacked && !Fitting(texture).File().empty();
+    }
     /// Keeps a texture of a file until another of that file is expected, which then takes over its copy.
-    /// Whether a texture that has been bound covers whatever is behind it everywhere.
-    bool IsOpaque(const Texture& texture) { return UploadOf(Fitting(texture)).IsPacked; }
     void KeepAsStandIn(std::shared_ptr<const Texture> texture) { m_StandIns.push_back(std::move(texture)); }
     /// See `Device::ReadAhead`.
     void ReadAhead(std::map<std::filesystem::path, std::vector<std::uint8_t>> pixels) {

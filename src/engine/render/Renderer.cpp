@@ -3,6 +3,7 @@
 #include "engine/app/Stopwatch.h"
 #include "engine/app/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Kept.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/batching/Batcher.h"
@@ -17,6 +18,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
+
+using Kept::Mixed;
+using Kept::Wrapped;
 
 namespace {
 
@@ -37,28 +41,6 @@ void Fill(Texture& texture, Color32 color) {
     for (std::size_t at = 0; at < bytes.size(); at += sizeof color) {
         std::memcpy(&bytes[at], &color, sizeof color);
     }
-}
-
-std::uint64_t Mixed(std::uint64_t seed, std::span<const std::byte> bytes) {
-    for (const std::byte each : bytes) {
-        seed = (seed ^ static_cast<std::uint64_t>(each)) * 0x100000001b3;
-    }
-    return seed;
-}
-
-template <class Value>
-std::uint64_t Mixed(std::uint64_t seed, const Value& value) {
-    return Mixed(seed, std::as_bytes(std::span(&value, 1)));
-}
-
-/// The pixels from `first` to `end` of the world, along one axis, as they lie within a picture of `size`: one run, or
-/// two where they pass its edge. Each is the world's first and the picture's first, and the length.
-std::vector<std::array<int, 3>> Wrapped(int first, int end, int size) {
-    const int within = ((first % size) + size) % size, length = end - first;
-    if (within + length <= size) {
-        return {{first, within, length}};
-    }
-    return {{first, within, size - within}, {first + size - within, 0, length - (size - within)}};
 }
 
 PixelBox Moved(const PixelBox& box, glm::ivec2 by) {
@@ -316,10 +298,10 @@ std::vector<PixelBox> Renderer::FindKeptDamage(std::size_t view) {
     if (!isWhole) {
         // What came into view: a band along each side that moved in, where what went out of view lay.
         const PixelBox held = kept.Held->Within(shown);
-        for (const PixelBox& band : {PixelBox{shown.Min, {held.Min.x, shown.Max.y}},
-                                     PixelBox{{held.Max.x, shown.Min.y}, shown.Max},
-                                     PixelBox{{held.Min.x, shown.Min.y}, {held.Max.x, held.Min.y}},
-                                     PixelBox{{held.Min.x, held.Max.y}, {held.Max.x, shown.Max.y}}}) {
+        for (const PixelBox& band :
+             {PixelBox{shown.Min, {held.Min.x, shown.Max.y}}, PixelBox{{held.Max.x, shown.Min.y}, shown.Max},
+              PixelBox{{held.Min.x, shown.Min.y}, {held.Max.x, held.Min.y}},
+              PixelBox{{held.Min.x, held.Max.y}, {held.Max.x, shown.Max.y}}}) {
             if (!band.IsEmpty()) {
                 kept.Drawn.push_back(band);
             }
@@ -495,9 +477,8 @@ void Renderer::Batch(const std::vector<const Camera*>& cameras, std::optional<Re
                 kept->Held.reset();
             }
         }
-        std::erase_if(m_KeptViews, [&](const std::unique_ptr<KeptViewState>& kept) {
-            return !Contains(keeping, kept.get());
-        });
+        std::erase_if(m_KeptViews,
+                      [&](const std::unique_ptr<KeptViewState>& kept) { return !Contains(keeping, kept.get()); });
     }
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         Matrix worldToClip = cameras[view] ? cameras[view]->WorldToClip() : overlay;
@@ -553,8 +534,7 @@ std::optional<Renderer::DrawStart> Renderer::HiddenBelow(const std::vector<const
     return std::nullopt;
 }
 
-void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start, const PixelBox* box,
-                      bool drawsKept) {
+void Renderer::Submit(const std::vector<const Camera*>& cameras, DrawStart start, const PixelBox* box, bool drawsKept) {
     for (std::size_t view = 0; view < cameras.size(); ++view) {
         m_Device->Expect(m_Batchers[view].Result());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawnPicture.h"
+#include "engine/render/Kept.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/Tilemap.h"
 
@@ -10,6 +11,9 @@
 #include <cstring>
 
 namespace Engine {
+
+using Kept::Mixed;
+using Kept::Wrapped;
 
 namespace {
 
@@ -26,28 +30,6 @@ public:
 private:
     const Painter& m_Painter;
 };
-
-std::uint64_t Mixed(std::uint64_t seed, std::span<const std::byte> bytes) {
-    for (const std::byte each : bytes) {
-        seed = (seed ^ static_cast<std::uint64_t>(each)) * 0x100000001b3;
-    }
-    return seed;
-}
-
-template <class Value>
-std::uint64_t Mixed(std::uint64_t seed, const Value& value) {
-    return Mixed(seed, std::as_bytes(std::span(&value, 1)));
-}
-
-/// The rows or columns from `first` to `end` of the world, as they lie within a picture of `size`: one run, or two
-/// where they pass its edge. Each is the world's first and the picture's first, and the length.
-std::vector<std::array<int, 3>> Wrapped(int first, int end, int size) {
-    const int within = ((first % size) + size) % size, length = end - first;
-    if (within + length <= size) {
-        return {{first, within, length}};
-    }
-    return {{first, within, size - within}, {first + size - within, 0, length - (size - within)}};
-}
 
 } // namespace
 

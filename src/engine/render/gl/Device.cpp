@@ -346,29 +346,29 @@ void Device::CountFill(const DrawList& list, const Batch& batch, const Program& 
     }
 }
 
-void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes) {
-    DrawList quads;
-    const Vector2 clip = Vector2(2) / Vector2(size);
-    for (const PixelBox& box : boxes) {
-        const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
-        for (const Vector2Int& corner :
-             {box.Min, Vector2Int(box.Max.x, box.Min.y), box.Max, Vector2Int(box.Min.x, box.Max.y)}) {
-            quads.Vertices.push_back({.Position = {Vector2(corner) * clip - Vector2(1), 0, 1},
-                                      .Uv = Vector2(corner) / Vector2(size),
-                                      .Clip = {INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX}});
-        }
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
-            quads.Indices.push_back(first + corner);
-        }
+namespace {
+
+/// Adds a quad of those corners, each where it lies in clip space and the texture, in order round it.
+void AddQuad(DrawList& quads, const std::array<std::pair<Vector2, Vector2>, 4>& corners) {
+    const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
+    for (const auto& [at, texel] : corners) {
+        quads.Vertices.push_back(
+            {.Position = {at, 0, 1}, .Uv = texel, .Clip = {INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX}});
     }
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        quads.Indices.push_back(first + corner);
+    }
+}
+
+} // namespace
+
+const Program& Device::DrawOpaqueQuads(GLuint texture, const DrawList& quads, const Vector4& viewport) {
     // A plain picture, which needs none of the extras of a batch.
     const Program& program = m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(true, true, true, true);
     glUseProgram(program.Id);
-    glUniform4f(program.Viewport, 0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform4fv(program.Viewport, 1, &viewport[0]);
     glUniform2fv(program.ScreenSize, 1, &Screen::Size()[0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -381,6 +381,24 @@ void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& 
     glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(quads.Indices).size_bytes(), quads.Indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    return program;
+}
+
+void Device::Copy(GLuint texture, Vector2Int size, const std::vector<PixelBox>& boxes) {
+    DrawList quads;
+    const Vector2 clip = Vector2(2) / Vector2(size);
+    for (const PixelBox& box : boxes) {
+        std::array<std::pair<Vector2, Vector2>, 4> corners;
+        for (std::size_t corner = 0; const Vector2Int& at : {box.Min, Vector2Int(box.Max.x, box.Min.y), box.Max,
+                                                             Vector2Int(box.Min.x, box.Max.y)}) {
+            corners[corner++] = {Vector2(at) * clip - Vector2(1), Vector2(at) / Vector2(size)};
+        }
+        AddQuad(quads, corners);
+    }
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    const Program& program =
+        DrawOpaqueQuads(texture, quads, Vector4(0, 0, static_cast<float>(size.x), static_cast<float>(size.y)));
     if (m_CountsFill) {
         std::int64_t pixels = 0;
         for (const PixelBox& box : boxes) {
@@ -473,37 +491,18 @@ void Device::ShowKept(const KeptView& kept, std::span<const std::pair<PixelBox, 
     const Vector2 origin(m_Viewport.x, m_Viewport.y), across(m_Viewport.z, m_Viewport.w);
     const Vector2 texels(kept.Size());
     for (const auto& [from, to] : copies) {
-        const auto first = static_cast<std::uint32_t>(quads.Vertices.size());
-        const std::array<std::pair<Vector2Int, Vector2Int>, 4> corners{{{to.Min, {from.Min.x, from.Max.y}},
-                                                                        {{to.Max.x, to.Min.y}, from.Max},
-                                                                        {to.Max, {from.Max.x, from.Min.y}},
-                                                                        {{to.Min.x, to.Max.y}, from.Min}}};
-        for (const auto& [at, texel] : corners) {
-            quads.Vertices.push_back({.Position = {(Vector2(at) - origin) / across * 2.0f - 1.0f, 0, 1},
-                                      .Uv = Vector2(texel) / texels,
-                                      .Clip = {INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX}});
+        const std::array<std::pair<Vector2Int, Vector2Int>, 4> pixels{{{to.Min, {from.Min.x, from.Max.y}},
+                                                                       {{to.Max.x, to.Min.y}, from.Max},
+                                                                       {to.Max, {from.Max.x, from.Min.y}},
+                                                                       {{to.Min.x, to.Max.y}, from.Min}}};
+        std::array<std::pair<Vector2, Vector2>, 4> corners;
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            corners[corner] = {(Vector2(pixels[corner].first) - origin) / across * 2.0f - 1.0f,
+                               Vector2(pixels[corner].second) / texels};
         }
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
-            quads.Indices.push_back(first + corner);
-        }
+        AddQuad(quads, corners);
     }
-    const Program& program = m_Programs.Get(nullptr, {}, ShaderOutput::Premultiplied, 1, 0);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(true, true, true, true);
-    glUseProgram(program.Id);
-    glUniform4fv(program.Viewport, 1, &Vector4(m_Viewport)[0]);
-    glUniform2fv(program.ScreenSize, 1, &Screen::Size()[0]);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, kept.Colour());
-    if (m_SlotSamplers[0] != 0) {
-        glBindSampler(0, 0);
-        m_SlotSamplers[0] = 0;
-    }
-    // The picture is opaque, and blending would leave each pixel as it is, only slower.
-    glDisable(GL_BLEND);
-    glBufferData(GL_ARRAY_BUFFER, std::span(quads.Vertices).size_bytes(), quads.Vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(quads.Indices).size_bytes(), quads.Indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    const Program& program = DrawOpaqueQuads(kept.Colour(), quads, Vector4(m_Viewport));
     ++m_Statistics.DrawCalls;
     if (m_CountsFill) {
         m_Statistics.Filled.Add(program.Name, std::string(view), {}, pixels);

@@ -75,6 +75,9 @@ public:
     bool ShowedTime() const { return m_ShowedTime; }
 
 private:
+    /// Draws those quads of an opaque texture, by the plainest program and without blending, into the bound target,
+    /// whose clip space lies on `viewport` (left, bottom, width, height). Gives the program.
+    const Program& DrawOpaqueQuads(GLuint texture, const DrawList& quads, const Vector4& viewport);
     /// Whether any of them draws or keeps to a mask.
     static bool UsesStencil(std::span<const Batch> batches);
     /// Gives the program that drew it.
